@@ -22,7 +22,8 @@ inline constexpr std::int16_t TypeD = 4;
 
 inline constexpr std::int16_t CelebrationNone = 0;
 inline constexpr std::int16_t CelebrationOverTarget = 1;  // more switches set than TargetCount
-inline constexpr std::int16_t CelebrationWithinTarget = 2;  // another set of switches, within target
+inline constexpr std::int16_t CelebrationWithinTarget =
+    2;                                               // another set of switches, within target
 inline constexpr std::int16_t CelebrationExact = 3;  // exactly the hidden switches
 
 struct PuzzleState {
