@@ -1,0 +1,35 @@
+# Sourced by run.sh and test.sh: installs the Debian packages that are missing, quietly when
+# everything is already there.
+
+# Building the game and its tests.
+BUILD_PACKAGES=(cmake make g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev
+  libbenchmark-dev qt6-base-dev libqt6widgets6 fontconfig fonts-dejavu-core)
+# Running the real-window test and checking the installable package.
+TEST_PACKAGES=(xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
+  desktop-file-utils appstream dpkg-dev file)
+
+install_missing() {
+  local missing=()
+  local package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$package")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "Missing packages: ${missing[*]}; install them as root (sudo is not available)." >&2
+      return 1
+    fi
+    sudo=(sudo)
+  fi
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}" >/dev/null
+}
+
+build_jobs() { nproc 2>/dev/null || echo 2; }
