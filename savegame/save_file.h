@@ -1,6 +1,7 @@
 // The saved game "Brenvik.dat": two CR LF lines, written at close and read once at start-up.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,16 @@ namespace brenvik {
 
 inline constexpr char SaveFileName[] = "Brenvik.dat";
 
+// A sound file is under 200 bytes; anything longer than this is damaged and is not read further.
+inline constexpr std::size_t MaxSaveFileBytes = 4096;
+
+// Column 0 is the top bit of the ten, so a row code reads like the board: 0712 is 1011001000.
+// All ten columns are packed, those beyond BoardWidth included; a cell other than 0 counts as 1.
+std::int16_t RowCode(const GridRow& row);
+
+// Sets columns 0..9 of row from a code in 0..1023; column 10 is left alone.
+void SetRowFromCode(GridRow& row, std::int16_t code);
+
 struct RestoreResult {
   bool Restored = false;
   // The list index of the level selector the restored type hides; 0 when nothing was restored.
@@ -22,7 +33,10 @@ struct RestoreResult {
 std::string FormatSaveFile(const PuzzleState& state, std::int16_t hiddenLevelIndex);
 
 // Reads the bytes of a save file into state, all or nothing: a file that fails any check
-// leaves every field and grid of state as it was and reports nothing restored.
+// leaves every field and grid of state as it was and reports nothing restored. Apart from
+// line ends of LF alone and a missing last line end, only the bytes FormatSaveFile writes for
+// a state the game can reach are accepted. On success the eight saved fields and rows
+// 0..PlayRows-1 (columns 0..9) of Lights, Goal, Switches and Answer are replaced; nothing else.
 RestoreResult ParseSaveFile(std::string_view bytes, PuzzleState& state);
 
 // Replaces the file at path with the game; the previous file survives a failed write.

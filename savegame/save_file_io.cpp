@@ -1,0 +1,173 @@
+// Writing the save file so the previous game survives any failure, and reading it warily.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "savegame/save_file.h"
+
+namespace brenvik {
+
+namespace {
+
+void Complain(const std::string& path, const std::string& what) {
+  const std::string line = "brenvik: " + path + ": " + what + "\n";
+  std::fputs(line.c_str(), stderr);
+}
+
+std::string SystemError(const char* step) {
+  return std::string(step) + ": " + std::strerror(errno);
+}
+
+std::string DirectoryOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) {
+    return ".";
+  }
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The new file keeps the permissions of the one it replaces; a first file gets the usual
+// 0666 less the umask rather than the 0600 that mkstemp gives.
+mode_t ModeForNewFile(const std::string& path) {
+  struct stat old {};
+  if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    return old.st_mode & 0777;
+  }
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+    if (written < 0 && errno == EINTR) {
+      continue;
+    }
+    if (written <= 0) {
+      if (written == 0) {
+        errno = ENOSPC;
+      }
+      return false;
+    }
+    done += static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+// Makes the rename itself durable. A failure here loses nothing: the rename has happened.
+void SyncDirectory(const std::string& directory) {
+  const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    fsync(fd);
+    close(fd);
+  }
+}
+
+}  // namespace
+
+bool SaveGame(const PuzzleState& state, std::int16_t hiddenLevelIndex, const std::string& path) {
+  const std::string bytes = FormatSaveFile(state, hiddenLevelIndex);
+  // The temporary file sits next to the target, so the rename never crosses a file system.
+  std::string temporary = path + ".XXXXXX";
+  const int fd = mkstemp(temporary.data());
+  if (fd < 0) {
+    Complain(path, "game not saved: " + SystemError("cannot create a temporary file"));
+    return false;
+  }
+  const auto fail = [&](const char* step) {
+    Complain(path, "game not saved, the old file is kept: " + SystemError(step));
+    unlink(temporary.c_str());
+    return false;
+  };
+  if (fchmod(fd, ModeForNewFile(path)) != 0) {
+    const int error = errno;
+    close(fd);
+    errno = error;
+    return fail("cannot set permissions");
+  }
+  if (!WriteAll(fd, bytes)) {
+    const int error = errno;
+    close(fd);
+    errno = error;
+    return fail("cannot write");
+  }
+  if (fsync(fd) != 0) {
+    const int error = errno;
+    close(fd);
+    errno = error;
+    return fail("cannot flush to disk");
+  }
+  if (close(fd) != 0) {
+    return fail("cannot close");
+  }
+  if (rename(temporary.c_str(), path.c_str()) != 0) {
+    return fail("cannot replace");
+  }
+  SyncDirectory(DirectoryOf(path));
+  return true;
+}
+
+RestoreResult RestoreGame(PuzzleState& state, const std::string& path) {
+  // Look before opening: a FIFO or a device of that name must not be opened at all.
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) {
+    if (errno != ENOENT && errno != ENOTDIR) {
+      Complain(path, "no game restored: " + SystemError("cannot look at the file"));
+    }
+    return {};
+  }
+  if (!S_ISREG(info.st_mode)) {
+    Complain(path, "no game restored: not a regular file");
+    return {};
+  }
+  // O_NONBLOCK in case something else was put in its place since the look above.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    Complain(path, "no game restored: " + SystemError("cannot open"));
+    return {};
+  }
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    Complain(path, "no game restored: not a regular file");
+    return {};
+  }
+  // One byte more than a file may hold tells an oversized file from one that just fits.
+  std::string bytes(MaxSaveFileBytes + 1, '\0');
+  std::size_t size = 0;
+  while (size < bytes.size()) {
+    const ssize_t got = read(fd, bytes.data() + size, bytes.size() - size);
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got < 0) {
+      const std::string error = SystemError("cannot read");
+      close(fd);
+      Complain(path, "no game restored: " + error);
+      return {};
+    }
+    if (got == 0) {
+      break;
+    }
+    size += static_cast<std::size_t>(got);
+  }
+  close(fd);
+  if (size > MaxSaveFileBytes) {
+    Complain(path, "no game restored: the file is too large to be a saved game");
+    return {};
+  }
+  bytes.resize(size);
+  const RestoreResult result = ParseSaveFile(bytes, state);
+  if (!result.Restored) {
+    Complain(path, "no game restored: the file is damaged");
+  }
+  return result;
+}
+
+}  // namespace brenvik
