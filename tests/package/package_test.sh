@@ -35,9 +35,9 @@ icon_sizes=(16 32 64 128)
 # Every file the game installs, relative to the prefix /usr; nothing more may appear.
 expected_files=(
   bin/brenvik
-  share/applications/$app_id.desktop
+  "share/applications/$app_id.desktop"
   share/man/man6/brenvik.6.gz
-  share/metainfo/$app_id.metainfo.xml
+  "share/metainfo/$app_id.metainfo.xml"
 )
 for size in "${icon_sizes[@]}"; do
   expected_files+=("share/icons/hicolor/${size}x${size}/apps/brenvik.png")
@@ -115,11 +115,13 @@ check_installed_tree() {
   local name=$1 prefix=$2
   local bin=$prefix/bin/brenvik
   [ -x "$bin" ] || fail "$name: $bin is not executable"
-  file -b "$bin" | grep -q '^ELF .* executable' || fail "$name: $bin is not an ELF program"
+  [[ "$(file -b "$bin")" == "ELF "*" executable"* ]] || fail "$name: $bin is not an ELF program"
   for size in "${icon_sizes[@]}"; do
     local png=$prefix/share/icons/hicolor/${size}x${size}/apps/brenvik.png
-    file -b "$png" | grep -q "^PNG image data, $size x $size," ||
-      fail "$name: the ${size}x${size} icon is $(file -b "$png")"
+    local kind
+    kind=$(file -b "$png")
+    [[ "$kind" == "PNG image data, $size x $size,"* ]] ||
+      fail "$name: the ${size}x${size} icon is $kind"
   done
   cmp -s "$desktop_file" "$prefix/share/applications/$app_id.desktop" ||
     fail "$name: the installed desktop entry differs from packaging/"
@@ -173,19 +175,21 @@ else
 
   description=$(field Description)
   summary=$(echo "$description" | head -n 1)
-  [ -n "$summary" ] && [ ${#summary} -le 80 ] || fail "Description summary: '$summary'"
+  if [ -z "$summary" ] || [ ${#summary} -gt 80 ]; then
+    fail "Description summary: '$summary'"
+  fi
   [ "$(echo "$description" | wc -l)" -ge 3 ] || fail "Description has no extended text"
 
   # dpkg-deb -c lines: mode owner/group size date time ./path
   listing=$(dpkg-deb -c "$deb")
   check_file_list "the .deb" \
     "$(echo "$listing" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | LC_ALL=C sort)"
-  echo "$listing" | awk '$2 != "root/root" {print}' | grep -q . &&
-    fail "the .deb has files not owned by root:"$'\n'"$(echo "$listing" | awk '$2 != "root/root"')"
-  echo "$listing" | grep -Eq '^-rwxr-xr-x .* \./usr/bin/brenvik$' ||
+  not_root=$(awk '$2 != "root/root"' <<<"$listing")
+  [ -z "$not_root" ] || fail "the .deb has files not owned by root:"$'\n'"$not_root"
+  grep -Eq '^-rwxr-xr-x .* \./usr/bin/brenvik$' <<<"$listing" ||
     fail "the .deb holds no executable /usr/bin/brenvik"
-  echo "$listing" | awk '$1 ~ /^-/ && $6 != "./usr/bin/brenvik" && $1 != "-rw-r--r--"' |
-    grep -q . && fail "the .deb has data files that are not mode 644"
+  odd_modes=$(awk '$1 ~ /^-/ && $6 != "./usr/bin/brenvik" && $1 != "-rw-r--r--"' <<<"$listing")
+  [ -z "$odd_modes" ] || fail "the .deb has data files that are not mode 644:"$'\n'"$odd_modes"
 
   unpacked=$work/unpacked
   dpkg-deb -x "$deb" "$unpacked"
