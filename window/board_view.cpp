@@ -1,0 +1,110 @@
+// Drawing the board and hit-testing presses on it.
+#include "window/board_view.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace brenvik {
+
+double RoundHalfEven(double value) {
+  const double down = std::floor(value);
+  const double rest = value - down;
+  if (rest < 0.5) {
+    return down;
+  }
+  if (rest > 0.5) {
+    return down + 1.0;
+  }
+  return std::fmod(down, 2.0) == 0.0 ? down : down + 1.0;
+}
+
+int RowsShown(const PuzzleState& state) {
+  return state.PlayRows == 1 ? 3 : 2 * state.BoardHeight;
+}
+
+SpriteStrip::SpriteStrip(const QString& path) : pixmap_(path) {}
+
+QRectF SpriteStrip::Source(int index) const {
+  const qreal scale = pixmap_.devicePixelRatio();
+  return {index * CellSize * scale, 0.0, CellSize * scale, CellSize * scale};
+}
+
+namespace {
+
+void CopyCell(QPainter& painter, const SpriteStrip& img, int column, int row, int sprite) {
+  painter.drawPixmap(QRectF(column * CellSize, row * CellSize, CellSize, CellSize), img.Pixmap(),
+                     img.Source(sprite));
+}
+
+}  // namespace
+
+void PaintBoard(QPainter& painter, const PuzzleState& state, const SpriteStrip& img) {
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  const bool celebrating = state.Celebration != CelebrationNone;
+  if (state.PlayRows == 1) {
+    for (int column = 0; column < state.BoardWidth; ++column) {
+      const Grid& top = celebrating ? state.AnimGrid : state.Goal;
+      CopyCell(painter, img, column, 0, SpriteLightOff + top[0][column]);
+      CopyCell(painter, img, column, 1, SpriteLightOff + state.Lights[0][column]);
+      CopyCell(painter, img, column, 2, SpriteSwitchOff + state.Switches[0][column]);
+    }
+    return;
+  }
+  const Grid& lights = celebrating ? state.AnimGrid : state.Lights;
+  for (int row = 0; row < state.BoardHeight; ++row) {
+    for (int column = 0; column < state.BoardWidth; ++column) {
+      CopyCell(painter, img, column, row, SpriteLightOff + lights[row][column]);
+      CopyCell(painter, img, column, state.BoardHeight + row,
+               SpriteSwitchOff + state.Switches[row][column]);
+    }
+  }
+}
+
+std::optional<SwitchPosition> HitTest(const PuzzleState& state, QPointF position) {
+  const double x = RoundHalfEven(position.x());
+  const double y = RoundHalfEven(position.y());
+  // Division truncates towards zero, so a press just left of or above the cells would land on
+  // column or row 0: everything outside the board is turned away first.
+  if (x < 0.0 || y < 0.0 || x >= state.BoardWidth * CellSize || y >= RowsShown(state) * CellSize) {
+    return std::nullopt;
+  }
+  const auto column = static_cast<std::int16_t>(static_cast<int>(x) / CellSize);
+  const int row = static_cast<int>(y) / CellSize;
+  if (state.PlayRows == 1) {
+    return SwitchPosition{column, 0};
+  }
+  return SwitchPosition{column, static_cast<std::int16_t>(row % state.BoardHeight)};
+}
+
+BoardView::BoardView(const PuzzleState& state, const SpriteStrip& img, QWidget* parent)
+    : QFrame(parent), state_(state), img_(img) {
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(2);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void BoardView::Redraw() {
+  repaint();
+}
+
+void BoardView::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  Pict_Paint();
+}
+
+void BoardView::Pict_Paint() {
+  QPainter painter(this);
+  painter.translate(contentsRect().topLeft());
+  PaintBoard(painter, state_, img_);
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+  // Mouse positions count from the outer corner, the board from the inside of the frame.
+  emit MouseDown(event->position() - contentsRect().topLeft());
+}
+
+}  // namespace brenvik

@@ -1,0 +1,407 @@
+// The window's panel, its handlers, the count label, start-up and close.
+#include "window/form1.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFont>
+#include <QFrame>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMoveEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringList>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/celebration.h"
+#include "engine/new_game.h"
+#include "engine/play.h"
+
+namespace brenvik {
+
+namespace {
+
+constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                        Qt::WindowCloseButtonHint;
+
+constexpr int TimerIntervalMs = 50;
+
+// The panel's rectangles are small: the usual 9 pt face needs 44 pixels for "Height:" in a
+// 41 pixel label. At this size every caption and every item fits its control.
+constexpr int PanelFontPixels = 11;
+
+// Layout units per inch; a screen of 96 pixels per inch has 15 of them to a pixel.
+constexpr double TwipsPerInch = 1440.0;
+
+struct Rect {
+  int Left;
+  int Top;
+  int Width;
+  int Height;
+};
+
+// Positions and sizes in layout units, the controls' relative to FrMain.
+constexpr Rect DesignInterior{0, 0, 3705, 3870};
+constexpr Rect FrMainRect{0, 0, 1455, 3735};
+constexpr Rect PictRect{1440, 0, 2265, 3870};
+constexpr Rect LbTypeRect{120, 150, 495, 255};
+constexpr Rect CmTypeRect{720, 120, 615, 300};
+constexpr Rect LbLevelRect{120, 510, 615, 255};
+constexpr Rect CmLevelRect{720, 480, 615, 300};  // CmCount and CmLevel share it
+constexpr Rect LbWidRect{120, 870, 615, 255};
+constexpr Rect CmWidthRect{720, 840, 615, 300};
+constexpr Rect LbHeightRect{120, 1260, 615, 255};
+constexpr Rect CmHeightRect{720, 1200, 615, 300};
+constexpr Rect LbCountRect{120, 1590, 1215, 255};
+constexpr Rect CbStartRect{120, 1920, 1215, 495};
+constexpr Rect CbResetRect{120, 2520, 1215, 495};
+constexpr Rect CnEndRect{120, 3120, 1215, 495};
+
+// The first item of each list stands for the value its handler adds to the index.
+constexpr std::int16_t FirstWidth = 4;
+constexpr std::int16_t FirstHeight = 4;
+
+QComboBox* NewSelector(QWidget* parent, const QStringList& items) {
+  auto* combo = new QComboBox(parent);
+  combo->addItems(items);
+  // The first item added is selected at once; nothing is selected until start-up selects it.
+  combo->setCurrentIndex(-1);
+  return combo;
+}
+
+QStringList Numbers(int first, int last) {
+  QStringList items;
+  for (int value = first; value <= last; ++value) {
+    items << QString::number(value);
+  }
+  return items;
+}
+
+QLabel* NewLabel(QWidget* parent, const QString& text, QWidget* buddy) {
+  auto* label = new QLabel(text, parent);
+  label->setBuddy(buddy);
+  return label;
+}
+
+QPushButton* NewButton(QWidget* parent, const QString& text) {
+  auto* button = new QPushButton(text, parent);
+  // Enter on a focused button presses that button; elsewhere it presses CbStart.
+  button->setAutoDefault(true);
+  return button;
+}
+
+}  // namespace
+
+Form1::Form1(Form1Options options)
+    : QWidget(nullptr, WindowFlags),
+      random_(std::move(options.Random)),
+      savePath_(std::move(options.SavePath)) {
+  setWindowTitle(QStringLiteral("Brenvik"));
+  QIcon icon;
+  for (const int side : {16, 32, 64, 128}) {
+    icon.addFile(QStringLiteral(":/icon_%1.png").arg(side), QSize(side, side));
+  }
+  setWindowIcon(icon);
+  QFont panelFont = font();
+  panelFont.setPixelSize(PanelFontPixels);
+  setFont(panelFont);
+
+  CreateControls();
+  Form1_Load();
+  CentreOnScreen();
+}
+
+Form1::~Form1() = default;
+
+void Form1::CreateControls() {
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(TimerIntervalMs);
+  Timer1->setTimerType(Qt::PreciseTimer);
+  connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+
+  // The board comes first, so it is first in the tab order and takes the focus at the start.
+  Pict = new BoardView(State, Img, this);
+  connect(Pict, &BoardView::MouseDown, this, &Form1::Pict_MouseDown);
+
+  FrMain = new QFrame(this);
+  FrMain->setFrameShape(QFrame::NoFrame);
+
+  CmType = NewSelector(
+      FrMain, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+  LbType = NewLabel(FrMain, QStringLiteral("&Type:"), CmType);
+  CmCount = NewSelector(FrMain, Numbers(1, 3));
+  CmLevel = NewSelector(FrMain, Numbers(1, 8));
+  // The type rules point it at whichever level selector is visible.
+  LbLevel = NewLabel(FrMain, QStringLiteral("&Level:"), CmCount);
+  CmWidth = NewSelector(FrMain, Numbers(FirstWidth, MaxBoardSide));
+  LbWid = NewLabel(FrMain, QStringLiteral("&Width:"), CmWidth);
+  CmHeight = NewSelector(FrMain, Numbers(FirstHeight, MaxBoardSide));
+  LbHeight = NewLabel(FrMain, QStringLiteral("&Height:"), CmHeight);
+
+  LbCount = new QLabel(FrMain);
+  LbCount->setFrameShape(QFrame::Box);
+  LbCount->setAlignment(Qt::AlignCenter);
+
+  CbStart = NewButton(FrMain, QStringLiteral("&Start"));
+  CbReset = NewButton(FrMain, QStringLiteral("&Reset"));
+  CnEnd = NewButton(FrMain, QStringLiteral("&End"));
+
+  setTabOrder(Pict, CmType);
+  setTabOrder(CmType, CmCount);
+  setTabOrder(CmCount, CmLevel);
+  setTabOrder(CmLevel, CmWidth);
+  setTabOrder(CmWidth, CmHeight);
+  setTabOrder(CmHeight, CbStart);
+  setTabOrder(CbStart, CbReset);
+  setTabOrder(CbReset, CnEnd);
+  // The board overlaps the panel's last pixel column and is drawn over it.
+  Pict->raise();
+  Pict->setFocus();
+
+  connect(CmType, &QComboBox::activated, this, &Form1::CmType_Click);
+  connect(CmCount, &QComboBox::activated, this, &Form1::CmCount_Click);
+  connect(CmLevel, &QComboBox::activated, this, &Form1::CmLevel_Click);
+  connect(CmWidth, &QComboBox::activated, this, &Form1::CmWidth_Click);
+  connect(CmHeight, &QComboBox::activated, this, &Form1::CmHeight_Click);
+  connect(CbStart, &QPushButton::clicked, this, &Form1::CbStart_Click);
+  connect(CbReset, &QPushButton::clicked, this, &Form1::CbReset_Click);
+  connect(CnEnd, &QPushButton::clicked, this, &Form1::CnEnd_Click);
+}
+
+int Form1::PixelsX(int twips) const {
+  return static_cast<int>(RoundHalfEven(static_cast<double>(twips) / TwipsX));
+}
+
+int Form1::PixelsY(int twips) const {
+  return static_cast<int>(RoundHalfEven(static_cast<double>(twips) / TwipsY));
+}
+
+void Form1::PlaceControls() {
+  const auto place = [this](QWidget* widget, const Rect& rect) {
+    widget->setGeometry(PixelsX(rect.Left), PixelsY(rect.Top), PixelsX(rect.Width),
+                        PixelsY(rect.Height));
+  };
+  resize(PixelsX(DesignInterior.Width), PixelsY(DesignInterior.Height));
+  place(FrMain, FrMainRect);
+  place(Pict, PictRect);
+  place(LbType, LbTypeRect);
+  place(CmType, CmTypeRect);
+  place(LbLevel, LbLevelRect);
+  place(CmCount, CmLevelRect);
+  place(CmLevel, CmLevelRect);
+  place(LbWid, LbWidRect);
+  place(CmWidth, CmWidthRect);
+  place(LbHeight, LbHeightRect);
+  place(CmHeight, CmHeightRect);
+  place(LbCount, LbCountRect);
+  place(CbStart, CbStartRect);
+  place(CbReset, CbResetRect);
+  place(CnEnd, CnEndRect);
+}
+
+void Form1::Form1_Load() {
+  if (!random_) {
+    random_ = std::make_unique<SeededRandom>(SeededRandom::FromClock());
+  }
+
+  // A pixel is never less than one layout unit, however dense the screen claims to be.
+  const QScreen* display = screen();
+  TwipsX = static_cast<std::int16_t>(
+      std::max(1.0, RoundHalfEven(TwipsPerInch / display->logicalDotsPerInchX())));
+  TwipsY = static_cast<std::int16_t>(
+      std::max(1.0, RoundHalfEven(TwipsPerInch / display->logicalDotsPerInchY())));
+  PlaceControls();
+
+  SetDefaults(State);
+  const RestoreResult restored = RestoreGame(State, savePath_);
+
+  // Selections made from code raise no activated signal, so the handlers below never run on
+  // their own here; the type rules are run by hand, and the other four would return at once.
+  State.Loading = true;
+  const bool typeA = State.GameType == TypeA;
+  CmCount->setCurrentIndex(typeA ? State.Level - 1 : restored.HiddenLevelIndex);
+  CmLevel->setCurrentIndex(typeA ? restored.HiddenLevelIndex : State.Level - 1);
+  CmType->setCurrentIndex(State.GameType - 1);
+  CmType_Click();
+  CmWidth->setCurrentIndex(State.BoardWidth - FirstWidth);
+  CmHeight->setCurrentIndex(State.BoardHeight - FirstHeight);
+  State.Loading = false;
+
+  FitWindow();
+
+  if (restored.Restored) {
+    ShowCount();
+    if (State.Celebration != CelebrationNone) {
+      Timer1->start();
+    }
+  } else {
+    NewPuzzle();
+  }
+}
+
+void Form1::Form1_Unload() {
+  const QComboBox* hidden = State.GameType == TypeA ? CmLevel : CmCount;
+  const auto hiddenLevelIndex = static_cast<std::int16_t>(hidden->currentIndex());
+  // A failed write leaves the previous file in place and is reported on standard error; the
+  // window closes either way.
+  SaveGame(State, hiddenLevelIndex, savePath_);
+}
+
+void Form1::Perform(WindowEffects effects) {
+  if (effects.Timer == TimerChange::Start && !Timer1->isActive()) {
+    Timer1->start();
+  } else if (effects.Timer == TimerChange::Stop) {
+    Timer1->stop();
+  }
+  if (effects.ShowCount) {
+    ShowCount();
+  }
+  if (effects.Redraw) {
+    Pict->Redraw();
+  }
+}
+
+void Form1::NewPuzzle() {
+  Perform(NewGame(State, *random_));
+}
+
+void Form1::ShowCount() {
+  LbCount->setText(QStringLiteral("Count:%1/%2").arg(State.PressCount).arg(State.TargetCount));
+}
+
+void Form1::CmType_Click() {
+  State.GameType = static_cast<std::int16_t>(CmType->currentIndex() + 1);
+  const bool typeA = State.GameType == TypeA;
+  State.PlayRows = typeA ? std::int16_t{1} : State.BoardHeight;
+  State.Level =
+      static_cast<std::int16_t>(1 + (typeA ? CmCount->currentIndex() : CmLevel->currentIndex()));
+  CmCount->setVisible(typeA);
+  CmLevel->setVisible(!typeA);
+  // A label whose buddy is hidden does nothing, so "&Level:" follows the visible selector.
+  LbLevel->setBuddy(typeA ? CmCount : CmLevel);
+  LbHeight->setEnabled(!typeA);
+  CmHeight->setEnabled(!typeA);
+  if (State.Loading) {
+    return;
+  }
+  FitWindow();
+  NewPuzzle();
+}
+
+void Form1::CmCount_Click() {
+  if (State.Loading) {
+    return;
+  }
+  State.Level = static_cast<std::int16_t>(CmCount->currentIndex() + 1);
+  NewPuzzle();
+}
+
+void Form1::CmLevel_Click() {
+  if (State.Loading) {
+    return;
+  }
+  State.Level = static_cast<std::int16_t>(CmLevel->currentIndex() + 1);
+  NewPuzzle();
+}
+
+void Form1::CmWidth_Click() {
+  if (State.Loading) {
+    return;
+  }
+  State.BoardWidth = static_cast<std::int16_t>(CmWidth->currentIndex() + FirstWidth);
+  FitWindow();
+  NewPuzzle();
+}
+
+void Form1::CmHeight_Click() {
+  if (State.Loading) {
+    return;
+  }
+  // Only reachable in types B to D, where the rows in play are the board's height.
+  State.BoardHeight = static_cast<std::int16_t>(CmHeight->currentIndex() + FirstHeight);
+  State.PlayRows = State.BoardHeight;
+  FitWindow();
+  NewPuzzle();
+}
+
+void Form1::CbStart_Click() {
+  Pict->setFocus();
+  NewPuzzle();
+}
+
+void Form1::CbReset_Click() {
+  Perform(ResetSwitches(State));
+  Pict->setFocus();
+}
+
+void Form1::CnEnd_Click() {
+  close();
+}
+
+void Form1::Pict_MouseDown(QPointF position) {
+  // The board view is as large as the board; should the toolkit grant more, a press beside
+  // the cells does nothing, also during a celebration.
+  const std::optional<SwitchPosition> cell = HitTest(State, position);
+  if (!cell) {
+    return;
+  }
+  Perform(PressBoard(State, *random_, cell->Column, cell->Row));
+}
+
+void Form1::Timer1_Timer() {
+  // After a reset the timer keeps running; StepCelebration then asks for nothing, not even a
+  // redraw.
+  Perform(StepCelebration(State));
+}
+
+void Form1::keyPressEvent(QKeyEvent* event) {
+  // Keys reach the window only when the focused control leaves them: the board and closed
+  // selectors pass Enter and Esc on, a focused button takes Enter itself, an open list both.
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (modifiers == Qt::NoModifier) {
+    switch (event->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        CbStart->click();
+        return;
+      case Qt::Key_Escape:
+        CnEnd->click();
+        return;
+      default:
+        break;
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  // Every way of closing ends here; the game is saved once and the close always goes ahead.
+  if (!unloaded_) {
+    unloaded_ = true;
+    Form1_Unload();
+  }
+  event->accept();
+}
+
+void Form1::CentreOnScreen() {
+  QRect outer = frameGeometry();
+  outer.moveCenter(screen()->availableGeometry().center());
+  move(outer.topLeft());
+}
+
+void Form1::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // Before the window manager has framed the window its frame is unknown and the first
+  // centring used the interior alone; once the frame shows up, centre the whole window again.
+  if (!centredInFrame_ && isVisible() && frameGeometry().size() != size()) {
+    centredInFrame_ = true;
+    CentreOnScreen();
+  }
+}
+
+}  // namespace brenvik
