@@ -11,6 +11,7 @@
 #include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStringList>
 #include <QTimer>
 
@@ -150,6 +151,16 @@ void Form1::CreateControls() {
   CbStart = NewButton(FrMain, QStringLiteral("&Start"));
   CbReset = NewButton(FrMain, QStringLiteral("&Reset"));
   CnEnd = NewButton(FrMain, QStringLiteral("&End"));
+
+  // Named as the game calls them, for anyone inspecting the window.
+  const std::pair<QObject*, const char*> names[] = {
+      {Timer1, "Timer1"},   {Pict, "Pict"},       {FrMain, "FrMain"},     {LbType, "LbType"},
+      {CmType, "CmType"},   {LbLevel, "LbLevel"}, {CmCount, "CmCount"},   {CmLevel, "CmLevel"},
+      {LbWid, "LbWid"},     {CmWidth, "CmWidth"}, {LbHeight, "LbHeight"}, {CmHeight, "CmHeight"},
+      {LbCount, "LbCount"}, {CbStart, "CbStart"}, {CbReset, "CbReset"},   {CnEnd, "CnEnd"}};
+  for (const auto& [control, name] : names) {
+    control->setObjectName(QLatin1String(name));
+  }
 
   setTabOrder(Pict, CmType);
   setTabOrder(CmType, CmCount);
@@ -394,14 +405,23 @@ void Form1::CentreOnScreen() {
   move(outer.topLeft());
 }
 
-void Form1::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
+void Form1::CentreOnceFramed() {
   // Before the window manager has framed the window its frame is unknown and the first
   // centring used the interior alone; once the frame shows up, centre the whole window again.
   if (!centredInFrame_ && isVisible() && frameGeometry().size() != size()) {
     centredInFrame_ = true;
     CentreOnScreen();
   }
+}
+
+void Form1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  CentreOnceFramed();
+}
+
+void Form1::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  CentreOnceFramed();
 }
 
 }  // namespace brenvik

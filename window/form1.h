@@ -20,6 +20,7 @@ class QKeyEvent;
 class QLabel;
 class QMoveEvent;
 class QPushButton;
+class QShowEvent;
 class QTimer;
 
 namespace brenvik {
@@ -84,6 +85,7 @@ class Form1 final : public QWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
 
  private:
@@ -96,6 +98,7 @@ class Form1 final : public QWidget {
   void Perform(WindowEffects effects);
   void NewPuzzle();
   void CentreOnScreen();
+  void CentreOnceFramed();
   int PixelsX(int twips) const;
   int PixelsY(int twips) const;
 

@@ -1,0 +1,108 @@
+// Building a Form1 for a test: its own save file in a temporary folder, a seeded generator that
+// counts its draws, and the user's ways of choosing an item.
+#pragma once
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/puzzle_state.h"
+#include "engine/random_source.h"
+#include "window/form1.h"
+
+namespace brenvik::testing {
+
+// Counts the draws, so a test can tell whether a new puzzle was built.
+class CountingRandom final : public RandomSource {
+ public:
+  explicit CountingRandom(std::uint64_t seed) : random_(seed) {}
+  double Next() override {
+    ++draws_;
+    return random_.Next();
+  }
+  std::size_t Draws() const { return draws_; }
+
+ private:
+  SeededRandom random_;
+  std::size_t draws_ = 0;
+};
+
+class FormFixture : public ::testing::Test {
+ protected:
+  std::string SavePath() const {
+    return dir_.filePath(QStringLiteral("Brenvik.dat")).toStdString();
+  }
+
+  void WriteSaveFile(const std::string& bytes) const {
+    QFile file(QString::fromStdString(SavePath()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())),
+              static_cast<qint64>(bytes.size()));
+  }
+
+  // Empty when there is no file.
+  std::string ReadSaveFile() const {
+    QFile file(QString::fromStdString(SavePath()));
+    if (!file.open(QIODevice::ReadOnly)) {
+      return {};
+    }
+    return file.readAll().toStdString();
+  }
+
+  bool SaveFileExists() const { return QFile::exists(QString::fromStdString(SavePath())); }
+
+  Form1& Start(std::uint64_t seed = 7) {
+    auto random = std::make_unique<CountingRandom>(seed);
+    random_ = random.get();
+    Form1Options options;
+    options.Random = std::move(random);
+    options.SavePath = SavePath();
+    form_ = std::make_unique<Form1>(std::move(options));
+    return *form_;
+  }
+
+  // Shown and active, as keys and access keys need.
+  Form1& StartShown(std::uint64_t seed = 7) {
+    Form1& form = Start(seed);
+    form.show();
+    form.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    return form;
+  }
+
+  std::size_t Draws() const { return random_->Draws(); }
+
+  QTemporaryDir dir_;
+  std::unique_ptr<Form1> form_;
+  CountingRandom* random_ = nullptr;
+};
+
+// A user's choice of an item: the list shows it and the selector reports the choice.
+inline void Choose(QComboBox* combo, int index) {
+  combo->setCurrentIndex(index);
+  emit combo->activated(index);
+}
+
+// Grids all 0 and nothing to celebrate: any single press then leaves the lights off the goal,
+// so presses only set and clear switches.
+inline void ClearBoard(PuzzleState& state) {
+  state.Lights = {};
+  state.Goal = {};
+  state.Switches = {};
+  state.Answer = {};
+  state.AnimGrid = {};
+  state.PressCount = 0;
+  state.Celebration = CelebrationNone;
+}
+
+}  // namespace brenvik::testing
