@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# The built game in a real X window under a window manager: it restores a saved puzzle, is
+# solved with two clicks on the board, closed with Esc and must have saved exactly the solved
+# game; started again it must have the fitted size and save the same game when the window
+# manager closes it.
+#
+#   real_window_test.sh <path to brenvik>
+set -euo pipefail
+
+game=$(readlink -f "$1")
+for tool in Xvfb openbox xdotool xwininfo xprop wmctrl cmp; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is not installed" >&2
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "$work/game.log" ]; then
+    sed 's/^/  game: /' "$work/game.log" >&2
+  fi
+  exit 1
+}
+
+# wait_for <seconds> <command...>: runs the command every 50 ms until it succeeds.
+wait_for() {
+  local tries=$(($1 * 20))
+  shift
+  until "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.05
+  done
+}
+
+# A display of its own: Xvfb picks a free number and writes it once it accepts clients.
+# -noreset keeps the server up between the two runs of the game.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$work/display" \
+  2>"$work/xvfb.log" &
+pids+=($!)
+wait_for 20 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for 20 wm_running || fail "openbox did not start: $(cat "$work/openbox.log")"
+
+game_pid=
+window=
+start_game() {
+  (cd "$work" && exec "$game") >"$work/game.log" 2>&1 &
+  game_pid=$!
+  pids+=("$game_pid")
+  find_window() {
+    window=$(xdotool search --onlyvisible --name '^Brenvik$' 2>/dev/null | head -n 1)
+    [ -n "$window" ]
+  }
+  wait_for 20 find_window || fail "no window named Brenvik appeared"
+  # Framed by the window manager, so clicks and keys land where they should.
+  framed() { xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
+  wait_for 20 framed || fail "the window manager never framed the window"
+}
+
+wait_for_exit() {
+  exited() { ! kill -0 "$game_pid" 2>/dev/null; }
+  wait_for 20 exited || fail "the game did not exit after $1"
+  local status=0
+  wait "$game_pid" || status=$?
+  [ "$status" -eq 0 ] || fail "the game exited with status $status after $1"
+}
+
+interior_size() {
+  xwininfo -id "$window" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }'
+}
+
+# Type A, 8 wide: goal 10110010, hidden switches in columns 2 and 5, none set yet, so the
+# lights start as 11001100 (each switch flips its column and both neighbours).
+printf '1,1,1,8,4,2,0,0,0\r\n0816071200000144\r\n' >"$work/Brenvik.dat"
+# Solved with exactly the hidden switches: lights back at the goal, two switches set,
+# verdict 3, and CmLevel, hidden in type A, still at its first item.
+printf '1,1,1,8,4,2,2,3,0\r\n0712071201440144\r\n' >"$work/expected.dat"
+
+# The board starts 96 pixels from the window's left edge inside a 2 pixel frame; its cells are
+# 32 pixels square: goal row, lights row, switch row.
+click_switch() {
+  local column=$1
+  xdotool mousemove --window "$window" $((96 + 2 + 32 * column + 16)) $((2 + 64 + 16)) click 1
+}
+
+start_game
+size=$(interior_size)
+[ "$size" = "356x249" ] || fail "restored window's interior is $size, expected 356x249"
+click_switch 2
+click_switch 5
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+xdotool key Escape
+wait_for_exit "Esc"
+cmp "$work/Brenvik.dat" "$work/expected.dat" ||
+  fail "saved game after solving: $(od -c "$work/Brenvik.dat")"
+
+# Again, from the solved game: same fitted size; closed by the window manager, it saves the
+# same game once more (the celebration's frame is not part of the file).
+start_game
+size=$(interior_size)
+[ "$size" = "356x249" ] || fail "restarted window's interior is $size, expected 356x249"
+wmctrl -i -c "$window"
+wait_for_exit "the window manager's close"
+cmp "$work/Brenvik.dat" "$work/expected.dat" ||
+  fail "saved game after the second run: $(od -c "$work/Brenvik.dat")"
+
+echo "PASS: solved in a real window, saved on Esc and on the window manager's close"
