@@ -47,7 +47,7 @@ struct Rect {
 };
 
 // Positions and sizes in layout units, the controls' relative to FrMain.
-constexpr Rect DesignInterior{0, 0, 3705, 3870};
+constexpr Rect InitialInterior{0, 0, 3705, 3870};
 constexpr Rect FrMainRect{0, 0, 1455, 3735};
 constexpr Rect PictRect{1440, 0, 2265, 3870};
 constexpr Rect LbTypeRect{120, 150, 495, 255};
@@ -197,7 +197,7 @@ void Form1::PlaceControls() {
     widget->setGeometry(PixelsX(rect.Left), PixelsY(rect.Top), PixelsX(rect.Width),
                         PixelsY(rect.Height));
   };
-  resize(PixelsX(DesignInterior.Width), PixelsY(DesignInterior.Height));
+  resize(PixelsX(InitialInterior.Width), PixelsY(InitialInterior.Height));
   place(FrMain, FrMainRect);
   place(Pict, PictRect);
   place(LbType, LbTypeRect);
