@@ -5,6 +5,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // Wayland desktops match the window to its menu entry by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brenvik.Brenvik"));
   brenvik::Form1 form;
   form.show();
   return QApplication::exec();
