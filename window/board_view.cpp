@@ -25,41 +25,63 @@ int RowsShown(const PuzzleState& state) {
   return state.PlayRows == 1 ? 3 : 2 * state.BoardHeight;
 }
 
-SpriteStrip::SpriteStrip(const QString& path) : pixmap_(path) {}
+SpriteStrip::SpriteStrip(const QString& path, const QString& sharpPath)
+    : pixmap_(path), sharp_(sharpPath) {}
 
-QRectF SpriteStrip::Source(int index) const {
-  const qreal scale = pixmap_.devicePixelRatio();
+const QPixmap& SpriteStrip::Pixmap(qreal ratio) const {
+  return ratio > 1.0 && !sharp_.isNull() ? sharp_ : pixmap_;
+}
+
+QRectF SpriteStrip::Source(int index, qreal ratio) const {
+  const qreal scale = Pixmap(ratio).devicePixelRatio();
   return {index * CellSize * scale, 0.0, CellSize * scale, CellSize * scale};
 }
 
 namespace {
 
-void CopyCell(QPainter& painter, const SpriteStrip& img, int column, int row, int sprite) {
-  painter.drawPixmap(QRectF(column * CellSize, row * CellSize, CellSize, CellSize), img.Pixmap(),
-                     img.Source(sprite));
-}
+// One paint draws from one strip; its four source rectangles are worked out once.
+class CellCopier {
+ public:
+  CellCopier(QPainter& painter, const SpriteStrip& img)
+      : painter_(painter), pixmap_(img.Pixmap(painter.device()->devicePixelRatioF())) {
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    for (int sprite = 0; sprite < 4; ++sprite) {
+      sources_[sprite] = img.Source(sprite, ratio);
+    }
+  }
+
+  void Copy(int column, int row, int sprite) {
+    painter_.drawPixmap(QRectF(column * CellSize, row * CellSize, CellSize, CellSize), pixmap_,
+                        sources_[sprite]);
+  }
+
+ private:
+  QPainter& painter_;
+  const QPixmap& pixmap_;
+  QRectF sources_[4];
+};
 
 }  // namespace
 
 void PaintBoard(QPainter& painter, const PuzzleState& state, const SpriteStrip& img) {
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  CellCopier cells(painter, img);
   const bool celebrating = state.Celebration != CelebrationNone;
   if (state.PlayRows == 1) {
     for (int column = 0; column < state.BoardWidth; ++column) {
       const Grid& top = celebrating ? state.AnimGrid : state.Goal;
-      CopyCell(painter, img, column, 0, SpriteLightOff + top[0][column]);
-      CopyCell(painter, img, column, 1, SpriteLightOff + state.Lights[0][column]);
-      CopyCell(painter, img, column, 2, SpriteSwitchOff + state.Switches[0][column]);
+      cells.Copy(column, 0, SpriteLightOff + top[0][column]);
+      cells.Copy(column, 1, SpriteLightOff + state.Lights[0][column]);
+      cells.Copy(column, 2, SpriteSwitchOff + state.Switches[0][column]);
     }
     return;
   }
   const Grid& lights = celebrating ? state.AnimGrid : state.Lights;
   for (int row = 0; row < state.BoardHeight; ++row) {
     for (int column = 0; column < state.BoardWidth; ++column) {
-      CopyCell(painter, img, column, row, SpriteLightOff + lights[row][column]);
-      CopyCell(painter, img, column, state.BoardHeight + row,
-               SpriteSwitchOff + state.Switches[row][column]);
+      cells.Copy(column, row, SpriteLightOff + lights[row][column]);
+      cells.Copy(column, state.BoardHeight + row, SpriteSwitchOff + state.Switches[row][column]);
     }
   }
 }
@@ -89,6 +111,10 @@ BoardView::BoardView(const PuzzleState& state, const SpriteStrip& img, QWidget* 
 
 void BoardView::Redraw() {
   repaint();
+}
+
+void BoardView::PressCell(int row, int column) {
+  emit MouseDown(QPointF(column * CellSize + CellSize / 2, row * CellSize + CellSize / 2));
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {

@@ -33,23 +33,29 @@ double RoundHalfEven(double value);
 // above a grid of switches.
 int RowsShown(const PuzzleState& state);
 
-// Img, the sprite strip: four 32 x 32 cells side by side, never shown itself. The strip may be
-// drawn at a higher resolution (a device pixel ratio above 1); Source() then gives the larger
-// rectangle and the painter still draws one 32 x 32 board cell from it.
+// Img, the sprite strip: four 32 x 32 cells side by side, never shown itself. It comes twice:
+// as drawn for a screen of one device pixel per board pixel, and drawn at twice the size (its
+// pixmap's device pixel ratio is 2) for denser screens, so that no cell is ever enlarged there.
+// Both are loaded once, with the window; a paint only picks one.
 class SpriteStrip {
  public:
-  explicit SpriteStrip(const QString& path = QStringLiteral(":/sprites.jpg"));
+  explicit SpriteStrip(const QString& path = QStringLiteral(":/sprites.jpg"),
+                       const QString& sharpPath = QStringLiteral(":/sprites@2x.jpg"));
 
-  const QPixmap& Pixmap() const { return pixmap_; }
-  // The cell of sprite index in the pixmap's own pixels.
-  QRectF Source(int index) const;
+  // The strip to draw with on a device of this pixel ratio: the sharp one above 1, also at
+  // ratios such as 1.5, where shrinking it loses less than enlarging the plain one.
+  const QPixmap& Pixmap(qreal ratio = 1.0) const;
+  // The cell of sprite index in that strip's own pixels.
+  QRectF Source(int index, qreal ratio = 1.0) const;
 
  private:
   QPixmap pixmap_;
+  QPixmap sharp_;
 };
 
 // Copies every cell of the board onto painter, whose origin is the board's top-left corner.
-// A plain copy of each cell: nothing is blended and nothing is cleared first.
+// A plain copy of each cell: nothing is blended and nothing is cleared first. The strip is the
+// one for the pixel ratio of the painter's device.
 void PaintBoard(QPainter& painter, const PuzzleState& state, const SpriteStrip& img);
 
 struct SwitchPosition {
@@ -73,6 +79,12 @@ class BoardView final : public QFrame {
   // Draws the board now, before the caller returns; a hidden window draws nothing and gets
   // its board from the paint request that comes when it is shown.
   void Redraw();
+
+  // The puzzle the board shows; its accessible interface reads the cells from it.
+  const PuzzleState& Puzzle() const { return state_; }
+  // What a mouse press on the centre of this board cell does; row counts the rows shown, from
+  // the top.
+  void PressCell(int row, int column);
 
  signals:
   // Any mouse button; position in pixels of the board, the frame left out.

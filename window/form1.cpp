@@ -21,6 +21,7 @@
 #include "engine/celebration.h"
 #include "engine/new_game.h"
 #include "engine/play.h"
+#include "window/accessibility.h"
 
 namespace brenvik {
 
@@ -89,6 +90,14 @@ QLabel* NewLabel(QWidget* parent, const QString& text, QWidget* buddy) {
   return label;
 }
 
+// What a screen reader says of a control: its name and what it is for.
+void Describe(QWidget* control, const QString& name, const QString& description) {
+  if (!name.isEmpty()) {
+    control->setAccessibleName(name);
+  }
+  control->setAccessibleDescription(description);
+}
+
 QPushButton* NewButton(QWidget* parent, const QString& text) {
   auto* button = new QPushButton(text, parent);
   // Enter on a focused button presses that button; elsewhere it presses CbStart.
@@ -102,6 +111,8 @@ Form1::Form1(Form1Options options)
     : QWidget(nullptr, WindowFlags),
       random_(std::move(options.Random)),
       savePath_(std::move(options.SavePath)) {
+  // Before any control exists, so that each gets its own interface from the start.
+  InstallAccessibility();
   setWindowTitle(QStringLiteral("Brenvik"));
   QIcon icon;
   for (const int side : {16, 32, 64, 128}) {
@@ -161,6 +172,31 @@ void Form1::CreateControls() {
   for (const auto& [control, name] : names) {
     control->setObjectName(QLatin1String(name));
   }
+
+  // The selectors go by their labels' words; the count label's name is its text and the
+  // buttons' names are their captions, both without the access key's "&".
+  Describe(this, {}, QStringLiteral("A puzzle of lights and switches"));
+  Describe(Pict, QStringLiteral("Board"),
+           QStringLiteral("Lights above switches; pressing a switch flips a pattern of lights"));
+  Describe(FrMain, QStringLiteral("Controls"),
+           QStringLiteral("The puzzle's type, level and size, the count and the commands"));
+  Describe(LbType, QStringLiteral("Type:"), QStringLiteral("Names the type selector"));
+  Describe(CmType, QStringLiteral("Type"),
+           QStringLiteral("Puzzle type, A to D: which lights a switch flips"));
+  Describe(LbLevel, QStringLiteral("Level:"), QStringLiteral("Names the level selector"));
+  Describe(CmCount, QStringLiteral("Level"),
+           QStringLiteral("Level, 1 to 3: the higher, the more switches are hidden"));
+  Describe(CmLevel, QStringLiteral("Level"),
+           QStringLiteral("Level, 1 to 8: the higher, the more switches are hidden"));
+  Describe(LbWid, QStringLiteral("Width:"), QStringLiteral("Names the width selector"));
+  Describe(CmWidth, QStringLiteral("Width"), QStringLiteral("Columns of the board, 4 to 10"));
+  Describe(LbHeight, QStringLiteral("Height:"), QStringLiteral("Names the height selector"));
+  Describe(CmHeight, QStringLiteral("Height"),
+           QStringLiteral("Rows of the board, 4 to 10; type A plays a single row"));
+  Describe(LbCount, {}, QStringLiteral("Switches set, against the target count"));
+  Describe(CbStart, {}, QStringLiteral("Builds a new puzzle"));
+  Describe(CbReset, {}, QStringLiteral("Clears your switches, back to the puzzle's start"));
+  Describe(CnEnd, {}, QStringLiteral("Saves the game and closes the window"));
 
   setTabOrder(Pict, CmType);
   setTabOrder(CmType, CmCount);
@@ -250,6 +286,8 @@ void Form1::Form1_Load() {
     if (State.Celebration != CelebrationNone) {
       Timer1->start();
     }
+    // The board's interface may have been made with the controls, before the game was read.
+    AnnounceBoardChanges(*Pict);
   } else {
     NewPuzzle();
   }
@@ -274,6 +312,7 @@ void Form1::Perform(WindowEffects effects) {
   }
   if (effects.Redraw) {
     Pict->Redraw();
+    AnnounceBoardChanges(*Pict);
   }
 }
 

@@ -178,11 +178,17 @@ TEST_P(BoardPaint, EveryCellIsItsSpriteCellPixelForPixel) {
   }
   FillKnownBoard(form.State, paint.Celebration);
 
-  const QImage board =
-      form.Pict->grab(form.Pict->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+  // Also run on a screen of device pixel ratio 2 (see CMakeLists.txt): there every board cell
+  // is 64 x 64 device pixels and must come unscaled from the strip drawn at that size.
+  const QPixmap grab = form.Pict->grab(form.Pict->contentsRect());
+  const qreal ratio = grab.devicePixelRatio();
+  ASSERT_TRUE(ratio == 1.0 || ratio == 2.0) << "no strip is drawn for ratio " << ratio;
+  const int side = ratio == 2.0 ? 64 : 32;
+  const QImage board = grab.toImage().convertToFormat(QImage::Format_RGB32);
   const QImage strip =
-      QImage(QStringLiteral(":/sprites.jpg")).convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(strip.size(), QSize(128, 32));
+      QImage(ratio == 2.0 ? QStringLiteral(":/sprites@2x.jpg") : QStringLiteral(":/sprites.jpg"))
+          .convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(strip.size(), QSize(4 * side, side));
 
   const PuzzleState& state = form.State;
   const bool celebrating = paint.Celebration != CelebrationNone;
@@ -205,14 +211,14 @@ TEST_P(BoardPaint, EveryCellIsItsSpriteCellPixelForPixel) {
       shown.push_back({&state.Switches, row, 2});
     }
   }
-  ASSERT_EQ(board.size(), QSize(state.BoardWidth * 32, static_cast<int>(shown.size()) * 32));
+  ASSERT_EQ(board.size(), QSize(state.BoardWidth * side, static_cast<int>(shown.size()) * side));
 
   for (std::size_t boardRow = 0; boardRow < shown.size(); ++boardRow) {
     const ShownRow& row = shown[boardRow];
     for (int column = 0; column < state.BoardWidth; ++column) {
       const int sprite = row.FirstSprite + (*row.Cells)[row.GridRow][column];
-      const QImage cell = board.copy(column * 32, static_cast<int>(boardRow) * 32, 32, 32);
-      EXPECT_EQ(cell, strip.copy(sprite * 32, 0, 32, 32))
+      const QImage cell = board.copy(column * side, static_cast<int>(boardRow) * side, side, side);
+      EXPECT_EQ(cell, strip.copy(sprite * side, 0, side, side))
           << "board row " << boardRow << ", column " << column << ": expected sprite " << sprite
           << " from " << RowText(*row.Cells, row.GridRow, state.BoardWidth);
     }

@@ -72,8 +72,10 @@ TEST_F(FormFixture, WindowLooksAsItShould) {
   EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
   const QList<QSize> iconSizes = form.windowIcon().availableSizes();
-  EXPECT_TRUE(iconSizes.contains(QSize(16, 16)));
-  EXPECT_TRUE(iconSizes.contains(QSize(32, 32)));
+  // 64 and 128 for dense screens and for desktops that show large icons.
+  for (const int side : {16, 32, 64, 128}) {
+    EXPECT_TRUE(iconSizes.contains(QSize(side, side))) << side;
+  }
   EXPECT_EQ(form.LbCount->frameShape(), QFrame::Box);
   EXPECT_EQ(form.LbCount->alignment(), Qt::AlignCenter);
   for (QComboBox* combo : {form.CmType, form.CmCount, form.CmLevel, form.CmWidth, form.CmHeight}) {

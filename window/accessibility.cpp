@@ -1,0 +1,559 @@
+// The accessible interfaces of the window, the selectors and the board.
+//
+// The board is a table with a row for each row of cells shown and a column for each column of
+// the board: in type A the goal row, the lights and the switches; otherwise the rows of lights
+// above the rows of switches. Each cell names what it is, where it stands (counted from 1, as
+// people count) and how it stands: "Light, row 3, column 5, on", "Switch, row 3, column 5, set",
+// and in type A, with its single row, "Goal, column 5, on". Switch cells are checkable and
+// checked when set; lights and goal lights are read-only and checked when on. A switch cell's
+// one action presses it, as a click would.
+//
+// A celebration is told through the board, not through its cells: the cells keep naming the
+// goal and the lights, which then match, while the animation frames that the board draws over
+// them are left out, so that no tick sends anything. The board's description names the verdict
+// instead, and the board is marked animated while it runs.
+#include "window/accessibility.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QFrame>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/puzzle_state.h"
+#include "window/board_view.h"
+#include "window/form1.h"
+
+namespace brenvik {
+
+namespace {
+
+constexpr int MaxRowsShown = 2 * MaxBoardSide;
+constexpr int MaxCells = MaxRowsShown * MaxBoardSide;
+
+constexpr int CellIndex(int row, int column) {
+  return row * MaxBoardSide + column;
+}
+
+enum class CellKind : std::uint8_t { Goal, Light, Switch };
+
+struct CellShown {
+  CellKind Kind;
+  int GridRow;  // the row of the grid the cell shows
+  bool On;
+};
+
+// The cell in a row and column of the table; the caller keeps both inside the board.
+CellShown ShownAt(const PuzzleState& state, int row, int column) {
+  if (state.PlayRows == 1) {
+    switch (row) {
+      case 0:
+        return {CellKind::Goal, 0, state.Goal[0][column] != 0};
+      case 1:
+        return {CellKind::Light, 0, state.Lights[0][column] != 0};
+      default:
+        return {CellKind::Switch, 0, state.Switches[0][column] != 0};
+    }
+  }
+  if (row < state.BoardHeight) {
+    return {CellKind::Light, row, state.Lights[row][column] != 0};
+  }
+  const int switchRow = row - state.BoardHeight;
+  return {CellKind::Switch, switchRow, state.Switches[switchRow][column] != 0};
+}
+
+QString CellName(const PuzzleState& state, int row, int column) {
+  const CellShown cell = ShownAt(state, row, column);
+  QString name;
+  switch (cell.Kind) {
+    case CellKind::Goal:
+      name = QStringLiteral("Goal");
+      break;
+    case CellKind::Light:
+      name = QStringLiteral("Light");
+      break;
+    case CellKind::Switch:
+      name = QStringLiteral("Switch");
+      break;
+  }
+  // A single row needs no row number.
+  if (state.PlayRows != 1) {
+    name += QStringLiteral(", row %1").arg(cell.GridRow + 1);
+  }
+  name += QStringLiteral(", column %1, ").arg(column + 1);
+  if (cell.Kind == CellKind::Switch) {
+    name += cell.On ? QStringLiteral("set") : QStringLiteral("not set");
+  } else {
+    name += cell.On ? QStringLiteral("on") : QStringLiteral("off");
+  }
+  return name;
+}
+
+QString BoardDescription(const PuzzleState& state) {
+  const QString next = QStringLiteral("; press the board for a new puzzle");
+  switch (state.Celebration) {
+    case CelebrationOverTarget:
+      return QStringLiteral("Solved, with more switches set than the target") + next;
+    case CelebrationWithinTarget:
+      return QStringLiteral("Solved within the target, with other switches than the hidden ones") +
+             next;
+    case CelebrationExact:
+      return QStringLiteral("Solved with exactly the hidden switches") + next;
+    default:
+      break;
+  }
+  return state.PlayRows == 1 ? QStringLiteral("Set switches until the lights match the goal row")
+                             : QStringLiteral("Set switches until every light is on");
+}
+
+// What a reader was last told of the board.
+struct BoardTold {
+  int Rows = 0;
+  int Columns = 0;
+  bool SingleRow = false;
+  std::int16_t Celebration = CelebrationNone;
+  std::array<bool, MaxCells> On{};
+};
+
+BoardTold Tell(const PuzzleState& state) {
+  BoardTold told;
+  told.Rows = RowsShown(state);
+  told.Columns = state.BoardWidth;
+  told.SingleRow = state.PlayRows == 1;
+  told.Celebration = state.Celebration;
+  for (int row = 0; row < told.Rows; ++row) {
+    for (int column = 0; column < told.Columns; ++column) {
+      told.On[CellIndex(row, column)] = ShownAt(state, row, column).On;
+    }
+  }
+  return told;
+}
+
+bool accessibilityOn = false;
+
+class BoardAccessible;
+
+std::vector<BoardAccessible*>& LiveBoards() {
+  static std::vector<BoardAccessible*> boards;
+  return boards;
+}
+
+class CellAccessible final : public QAccessibleInterface,
+                             public QAccessibleTableCellInterface,
+                             public QAccessibleActionInterface {
+ public:
+  CellAccessible(BoardView* board, int row, int column)
+      : board_(board), row_(row), column_(column) {}
+
+  bool isValid() const override {
+    return board_ && row_ < RowsShown(board_->Puzzle()) && column_ < board_->Puzzle().BoardWidth;
+  }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return board_ ? board_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(board_.data());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+  QString text(QAccessible::Text type) const override {
+    if (type != QAccessible::Name || !isValid()) {
+      return {};
+    }
+    return CellName(board_->Puzzle(), row_, column_);
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+
+  QRect rect() const override {
+    if (!isValid()) {
+      return {};
+    }
+    const QPoint origin = board_->mapToGlobal(board_->contentsRect().topLeft());
+    return {origin + QPoint(column_ * CellSize, row_ * CellSize), QSize(CellSize, CellSize)};
+  }
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    if (!isValid()) {
+      state.invalid = true;
+      return state;
+    }
+    const CellShown cell = ShownAt(board_->Puzzle(), row_, column_);
+    const bool isSwitch = cell.Kind == CellKind::Switch;
+    state.checkable = isSwitch;
+    state.readOnly = !isSwitch;
+    state.checked = cell.On;
+    state.invisible = !board_->isVisible();
+    return state;
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    switch (type) {
+      case QAccessible::TableCellInterface:
+        return static_cast<QAccessibleTableCellInterface*>(this);
+      case QAccessible::ActionInterface:
+        return static_cast<QAccessibleActionInterface*>(this);
+      default:
+        return nullptr;
+    }
+  }
+
+  // A cell of its own, one row and one column.
+  bool isSelected() const override { return false; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return column_; }
+  int rowIndex() const override { return row_; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return parent(); }
+
+  QStringList actionNames() const override {
+    if (!isValid() || ShownAt(board_->Puzzle(), row_, column_).Kind != CellKind::Switch) {
+      return {};
+    }
+    return {pressAction()};
+  }
+  void doAction(const QString& action) override {
+    if (action == pressAction() && actionNames().contains(action)) {
+      board_->PressCell(row_, column_);
+    }
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QPointer<BoardView> board_;
+  int row_;
+  int column_;
+};
+
+class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  explicit BoardAccessible(BoardView* board)
+      : QAccessibleWidget(board, QAccessible::Table), told_(Tell(board->Puzzle())) {
+    LiveBoards().push_back(this);
+  }
+
+  ~BoardAccessible() override {
+    std::erase(LiveBoards(), this);
+    for (const QAccessible::Id id : cells_) {
+      if (id != 0) {
+        QAccessible::deleteAccessibleInterface(id);
+      }
+    }
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TableInterface) {
+      return static_cast<QAccessibleTableInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QString text(QAccessible::Text type) const override {
+    if (type == QAccessible::Description) {
+      return BoardDescription(Puzzle());
+    }
+    return QAccessibleWidget::text(type);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.animated = Puzzle().Celebration != CelebrationNone;
+    return state;
+  }
+
+  int childCount() const override { return rowCount() * columnCount(); }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= childCount()) {
+      return nullptr;
+    }
+    return cellAt(index / columnCount(), index % columnCount());
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    QAccessibleInterface* asked = const_cast<QAccessibleInterface*>(child);
+    QAccessibleTableCellInterface* cell = asked ? asked->tableCellInterface() : nullptr;
+    if (cell == nullptr || cell->table() != this || !asked->isValid()) {
+      return -1;
+    }
+    return cell->rowIndex() * columnCount() + cell->columnIndex();
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const BoardView* board = Board();
+    const QPoint inside = board->mapFromGlobal(QPoint(x, y)) - board->contentsRect().topLeft();
+    if (inside.x() < 0 || inside.y() < 0) {
+      return nullptr;
+    }
+    return cellAt(inside.y() / CellSize, inside.x() / CellSize);
+  }
+
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) {
+      return nullptr;
+    }
+    QAccessible::Id& id = cells_[CellIndex(row, column)];
+    if (id == 0) {
+      id = QAccessible::registerAccessibleInterface(new CellAccessible(Board(), row, column));
+    }
+    return QAccessible::accessibleInterface(id);
+  }
+  int selectedCellCount() const override { return 0; }
+  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+  QString columnDescription(int column) const override {
+    return QStringLiteral("Column %1").arg(column + 1);
+  }
+  QString rowDescription(int row) const override {
+    const PuzzleState& state = Puzzle();
+    if (row < 0 || row >= rowCount()) {
+      return {};
+    }
+    if (state.PlayRows == 1) {
+      const char* const rows[] = {"Goal", "Lights", "Switches"};
+      return QLatin1String(rows[row]);
+    }
+    return row < state.BoardHeight
+               ? QStringLiteral("Lights, row %1").arg(row + 1)
+               : QStringLiteral("Switches, row %1").arg(row - state.BoardHeight + 1);
+  }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  int columnCount() const override { return Puzzle().BoardWidth; }
+  int rowCount() const override { return RowsShown(Puzzle()); }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override { DropCellsOutside(); }
+
+  // From here on, the board as it stands is what the reader knows.
+  void Resync() { told_ = Tell(Puzzle()); }
+
+  void Announce() {
+    const BoardTold now = Tell(Puzzle());
+    if (now.Rows != told_.Rows || now.Columns != told_.Columns) {
+      // Another shape: every cell is new, and the reader hears of the table as a whole.
+      DropCellsOutside();
+      QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+      QAccessible::updateAccessibility(&reset);
+    } else {
+      for (int row = 0; row < now.Rows; ++row) {
+        for (int column = 0; column < now.Columns; ++column) {
+          const int index = CellIndex(row, column);
+          if (now.On[index] == told_.On[index]) {
+            continue;
+          }
+          QAccessibleInterface* cell = cellAt(row, column);
+          QAccessible::State checked;
+          checked.checked = true;
+          QAccessibleStateChangeEvent stateChange(cell, checked);
+          QAccessible::updateAccessibility(&stateChange);
+          QAccessibleEvent nameChange(cell, QAccessible::NameChanged);
+          QAccessible::updateAccessibility(&nameChange);
+        }
+      }
+    }
+    if (now.Celebration != told_.Celebration || now.SingleRow != told_.SingleRow) {
+      QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&described);
+    }
+    if ((now.Celebration != CelebrationNone) != (told_.Celebration != CelebrationNone)) {
+      QAccessible::State animated;
+      animated.animated = true;
+      QAccessibleStateChangeEvent stateChange(this, animated);
+      QAccessible::updateAccessibility(&stateChange);
+    }
+    told_ = now;
+  }
+
+ private:
+  BoardView* Board() const { return static_cast<BoardView*>(widget()); }
+  const PuzzleState& Puzzle() const { return Board()->Puzzle(); }
+
+  // Cells of a shape the board no longer has go; those still inside keep their place.
+  void DropCellsOutside() {
+    for (int row = 0; row < MaxRowsShown; ++row) {
+      for (int column = 0; column < MaxBoardSide; ++column) {
+        QAccessible::Id& id = cells_[CellIndex(row, column)];
+        if (id != 0 && (row >= rowCount() || column >= columnCount())) {
+          QAccessible::deleteAccessibleInterface(id);
+          id = 0;
+        }
+      }
+    }
+  }
+
+  mutable std::array<QAccessible::Id, MaxCells> cells_{};
+  BoardTold told_;
+};
+
+// A drop-down list that only offers its items. Qt names one on Linux after its current item
+// and leaves the label to a relation, whatever name it was given; this one answers to its own
+// accessible name ("Type", "Width") and gives the current item as its value and as its text.
+class SelectorAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit SelectorAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+  QString text(QAccessible::Text type) const override {
+    switch (type) {
+      case QAccessible::Name:
+        if (!Combo()->accessibleName().isEmpty()) {
+          return Combo()->accessibleName();
+        }
+        return Combo()->currentText();
+      case QAccessible::Value:
+        return Combo()->currentText();
+      default:
+        return QAccessibleWidget::text(type);
+    }
+  }
+
+  // The list that opens below it.
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 ? QAccessible::queryAccessibleInterface(Combo()->view()) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child != nullptr && child->object() == Combo()->view() ? 0 : -1;
+  }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) {
+      return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QStringList actionNames() const override {
+    QStringList names = QAccessibleWidget::actionNames();
+    names << showMenuAction() << pressAction();
+    return names;
+  }
+  void doAction(const QString& action) override {
+    if (action != showMenuAction() && action != pressAction()) {
+      QAccessibleWidget::doAction(action);
+    } else if (Combo()->view()->isVisible()) {
+      Combo()->hidePopup();
+    } else {
+      Combo()->showPopup();
+    }
+  }
+
+  // The current item, read only.
+  QString text(int startOffset, int endOffset) const override {
+    const QString item = Combo()->currentText();
+    const auto size = static_cast<int>(item.size());
+    const int start = std::clamp(startOffset, 0, size);
+    const int end = endOffset < 0 ? size : std::clamp(endOffset, start, size);
+    return item.mid(start, end - start);
+  }
+  int characterCount() const override { return static_cast<int>(Combo()->currentText().size()); }
+  void selection(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = 0;
+  }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* startOffset, int* endOffset) const override {
+    *startOffset = offset;
+    *endOffset = offset;
+    return {};
+  }
+
+ private:
+  QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* WindowFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String(Form1::staticMetaObject.className())) {
+    // A plain widget as a top level would read as a "filler"; readers look for a frame.
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  }
+  if (className == QLatin1String(BoardView::staticMetaObject.className())) {
+    return new BoardAccessible(static_cast<BoardView*>(object));
+  }
+  if (className == QLatin1String("QComboBox")) {
+    auto* combo = static_cast<QComboBox*>(object);
+    if (!combo->isEditable()) {
+      return new SelectorAccessible(combo);
+    }
+  }
+  if (className == QLatin1String("QFrame")) {
+    // Qt calls every frame a border, which readers take for a window frame of its own; one
+    // drawn without a border, as the panel is, only groups the controls in it.
+    auto* frame = static_cast<QFrame*>(object);
+    if (frame->frameShape() == QFrame::NoFrame) {
+      return new QAccessibleWidget(frame, QAccessible::Grouping);
+    }
+  }
+  return nullptr;
+}
+
+class ActivationWatch final : public QAccessible::ActivationObserver {
+ public:
+  void accessibilityActiveChanged(bool active) override {
+    // While nobody listened nothing was told; a reader that starts now reads the board as
+    // it stands, so changes are counted from here.
+    if (active && !accessibilityOn) {
+      for (BoardAccessible* board : LiveBoards()) {
+        board->Resync();
+      }
+    }
+    accessibilityOn = active;
+  }
+};
+
+}  // namespace
+
+void InstallAccessibility() {
+  static bool installed = false;
+  if (installed) {
+    return;
+  }
+  installed = true;
+  static ActivationWatch watch;
+  QAccessible::installFactory(&WindowFactory);
+  QAccessible::installActivationObserver(&watch);
+  accessibilityOn = QAccessible::isActive();
+}
+
+bool AccessibilityOn() {
+  return accessibilityOn;
+}
+
+void AnnounceBoardChanges(BoardView& board) {
+  if (!accessibilityOn) {
+    return;
+  }
+  if (auto* table = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(&board))) {
+    table->Announce();
+  }
+}
+
+}  // namespace brenvik
