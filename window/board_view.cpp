@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 namespace brenvik {
 
@@ -25,11 +26,17 @@ int RowsShown(const PuzzleState& state) {
   return state.PlayRows == 1 ? 3 : 2 * state.BoardHeight;
 }
 
-SpriteStrip::SpriteStrip(const QString& path, const QString& sharpPath)
-    : pixmap_(path), sharp_(sharpPath) {}
+SpriteStrip::SpriteStrip(const QString& path, QString sharpPath)
+    : pixmap_(path), sharpPath_(std::move(sharpPath)) {}
 
 const QPixmap& SpriteStrip::Pixmap(qreal ratio) const {
-  return ratio > 1.0 && !sharp_.isNull() ? sharp_ : pixmap_;
+  if (ratio <= 1.0) {
+    return pixmap_;
+  }
+  if (!sharp_) {
+    sharp_.emplace(sharpPath_);
+  }
+  return sharp_->isNull() ? pixmap_ : *sharp_;
 }
 
 QRectF SpriteStrip::Source(int index, qreal ratio) const {

@@ -36,11 +36,12 @@ int RowsShown(const PuzzleState& state);
 // Img, the sprite strip: four 32 x 32 cells side by side, never shown itself. It comes twice:
 // as drawn for a screen of one device pixel per board pixel, and drawn at twice the size (its
 // pixmap's device pixel ratio is 2) for denser screens, so that no cell is ever enlarged there.
-// Both are loaded once, with the window; a paint only picks one.
+// The plain one is read with the window; the sharp one at the first paint that needs it, so a
+// screen of ratio 1 never pays for it. A paint only picks one.
 class SpriteStrip {
  public:
   explicit SpriteStrip(const QString& path = QStringLiteral(":/sprites.jpg"),
-                       const QString& sharpPath = QStringLiteral(":/sprites@2x.jpg"));
+                       QString sharpPath = QStringLiteral(":/sprites@2x.jpg"));
 
   // The strip to draw with on a device of this pixel ratio: the sharp one above 1, also at
   // ratios such as 1.5, where shrinking it loses less than enlarging the plain one.
@@ -50,7 +51,8 @@ class SpriteStrip {
 
  private:
   QPixmap pixmap_;
-  QPixmap sharp_;
+  QString sharpPath_;
+  mutable std::optional<QPixmap> sharp_;
 };
 
 // Copies every cell of the board onto painter, whose origin is the board's top-left corner.
