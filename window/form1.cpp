@@ -176,8 +176,8 @@ void Form1::CreateControls() {
   // The selectors go by their labels' words; the count label's name is its text and the
   // buttons' names are their captions, both without the access key's "&".
   Describe(this, {}, QStringLiteral("A puzzle of lights and switches"));
-  Describe(Pict, QStringLiteral("Board"),
-           QStringLiteral("Lights above switches; pressing a switch flips a pattern of lights"));
+  // The board's description follows the game: what to do, or the verdict.
+  Pict->setAccessibleName(QStringLiteral("Board"));
   Describe(FrMain, QStringLiteral("Controls"),
            QStringLiteral("The puzzle's type, level and size, the count and the commands"));
   Describe(LbType, QStringLiteral("Type:"), QStringLiteral("Names the type selector"));
