@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034
 # Sourced by run.sh and test.sh: installs the Debian packages that are missing, quietly when
 # everything is already there.
 

@@ -19,40 +19,13 @@ if [ "${1:-}" != "--inside" ]; then
 fi
 shift
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do
-    kill "$pid" 2>/dev/null || true
-  done
-  for pid in "${pids[@]}"; do
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=tests/support/x_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 
-# wait_for <seconds> <command...>: runs the command every 50 ms until it succeeds.
-wait_for() {
-  local tries=$(($1 * 20))
-  shift
-  until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.05
-  done
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$work/display" \
-  2>"$work/xvfb.log" &
-pids+=($!)
-if ! wait_for 20 test -s "$work/display"; then
+if ! start_xvfb; then
   echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")" >&2
   exit 1
 fi
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
 
 # Qt looks for the accessibility bus when it starts and does not start it itself. With the
 # settings in memory, no desktop's settings decide whether it is on.
