@@ -96,20 +96,8 @@ void BM_PictRender(benchmark::State& bench) {
 }
 BENCHMARK(BM_PictRender);
 
-// The same widget without the background fill that comes before its own paint.
-void BM_PictRenderNoBackground(benchmark::State& bench) {
-  Form1& form = *TheGame().form;
-  QImage image(form.Pict->size(), QImage::Format_RGB32);
-  for (auto _ : bench) {
-    form.Pict->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    benchmark::DoNotOptimize(image.constBits());
-    benchmark::ClobberMemory();
-  }
-  bench.SetBytesProcessed(static_cast<std::int64_t>(bench.iterations() * BoardBytes));
-}
-BENCHMARK(BM_PictRenderNoBackground);
-
-// Only the cells' rectangle, without the background: what a redraw of the cells alone asks for.
+// Only the cells' rectangle, as a repaint of the interior alone asks for: no background, and the
+// frame clipped away.
 void BM_PictRenderInterior(benchmark::State& bench) {
   Form1& form = *TheGame().form;
   QImage image(form.Pict->size(), QImage::Format_RGB32);

@@ -188,7 +188,7 @@ def stop(process):
             process.wait()
 
 
-def run_once(program, watcher, workdir, xvfb_pid, frames_dir=None):
+def run_once(program, watcher, workdir, xvfb_pid, frames_dir=None, window_s=WINDOW_S):
     os.makedirs(workdir, exist_ok=True)
     if program.save is not None:
         with open(os.path.join(workdir, "Brenvik.dat"), "wb") as f:
@@ -197,6 +197,7 @@ def run_once(program, watcher, workdir, xvfb_pid, frames_dir=None):
     record = {"program": program.name}
     watcher.drain()
     start_ns = time.monotonic_ns()
+    record["start_ns"] = start_ns
     process = subprocess.Popen(program.argv, cwd=workdir, stdout=log, stderr=log,
                                stdin=subprocess.DEVNULL, start_new_session=True)
     try:
@@ -208,6 +209,10 @@ def run_once(program, watcher, workdir, xvfb_pid, frames_dir=None):
                                if process.poll() is not None else "no painted window")
             return record
         record["first_paint_ms"] = (shot.at_ns - start_ns) / 1e6
+        # Where the time went: up to the window's creation, then its mapping, then its paint.
+        for key, times in (("created_ms", watcher.created), ("mapped_ms", watcher.mapped)):
+            if window in times:
+                record[key] = (times[window] - start_ns) / 1e6
         record["window"] = [shot.width, shot.height]
         if program.keys:
             subprocess.run(["xdotool", "windowfocus", "--sync", str(window), "key",
@@ -228,7 +233,7 @@ def run_once(program, watcher, workdir, xvfb_pid, frames_dir=None):
         record["rss_kb"] = memory["VmRSS"]
         record["memory_kb"] = memory
         before = Sample(process.pid, xvfb_pid)
-        time.sleep(WINDOW_S)
+        time.sleep(window_s)
         after = Sample(process.pid, xvfb_pid)
         record[program.kind] = window_figures(before, after)
         if frames_dir:
@@ -325,6 +330,8 @@ def main():
     parser.add_argument("--rounds", type=int, default=7)
     parser.add_argument("--out", required=True)
     parser.add_argument("--only", default="", help="comma-separated program names to run")
+    parser.add_argument("--window", type=float, default=WINDOW_S,
+                        help="seconds of idle or animated running measured after the settling")
     parser.add_argument("--candidate", default="",
                         help="another build of the game, measured as 'candidate' beside it")
     parser.add_argument("--frames", action="store_true",
@@ -365,11 +372,11 @@ def main():
             workdir = os.path.join(args.out, "runs", tag, program.name.replace(" ", "_"))
             frames = (os.path.join(workdir, "frames")
                       if args.frames and round_index == 0 else None)
-            record = run_once(program, watcher, workdir, xvfb_pid, frames)
+            record = run_once(program, watcher, workdir, xvfb_pid, frames, args.window)
             record["round"] = round_index
             print(json.dumps({k: v for k, v in record.items()
-                              if k in ("round", "program", "first_paint_ms", "settled_ms",
-                                       "rss_kb", "error")}), flush=True)
+                              if k in ("round", "program", "created_ms", "mapped_ms",
+                                       "first_paint_ms", "rss_kb", "error")}), flush=True)
             if round_index >= 0:
                 runs.append(record)
             with open(os.path.join(args.out, "results.json"), "w") as f:

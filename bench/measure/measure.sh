@@ -16,6 +16,11 @@ shift $(($# < 3 ? $# : 3))
 for tool in Xvfb openbox dbus-run-session /usr/games/sgt-flip /usr/games/lightsoff; do
   command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
 done
+# Only ever clears a directory that an earlier measurement made.
+if [ -e "$out" ] && [ ! -e "$out/machine.txt" ]; then
+  echo "$out exists and holds no earlier measurement; not overwriting it" >&2
+  exit 1
+fi
 rm -rf "$out"
 mkdir -p "$out/home" "$out/runtime"
 chmod 700 "$out/runtime"

@@ -211,6 +211,9 @@ class Watcher:
         self.fd = x.XConnectionNumber(self.dpy)
         self.damages = {}
         self.pids = {}
+        # When each watched window was created and last mapped (time.monotonic_ns()).
+        self.created = {}
+        self.mapped = {}
         x.XSelectInput(self.dpy, self.root, SUBSTRUCTURE_NOTIFY_MASK)
         x.XSync(self.dpy, 0)
 
@@ -278,6 +281,8 @@ class Watcher:
             self.x.XSelectInput(self.dpy, window, 0)
         self.damages.clear()
         self.pids.clear()
+        self.created.clear()
+        self.mapped.clear()
         self.x.XSync(self.dpy, 0)
         self.drain()
 
@@ -309,8 +314,10 @@ class Watcher:
                 kind = event.type
                 if kind == CREATE_NOTIFY and event.xcreatewindow.parent == self.root:
                     self._track(event.xcreatewindow.window)
+                    self.created[event.xcreatewindow.window] = time.monotonic_ns()
                 elif kind == MAP_NOTIFY and event.xmap.window in self.damages:
                     candidates.add(event.xmap.window)
+                    self.mapped[event.xmap.window] = time.monotonic_ns()
                 elif kind == self.damage_notify:
                     window = event.xdamage.drawable
                     self.xd.XDamageSubtract(self.dpy, event.xdamage.damage, 0, 0)
