@@ -114,10 +114,13 @@ BoardView::BoardView(const PuzzleState& state, const SpriteStrip& img, QWidget* 
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(2);
   setFocusPolicy(Qt::StrongFocus);
+  // The frame and the cells cover every pixel, so nothing is cleared under them first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void BoardView::Redraw() {
-  repaint();
+  // A change of the game changes cells only; the frame stays as it was drawn.
+  repaint(contentsRect());
 }
 
 void BoardView::PressCell(int row, int column) {
@@ -125,13 +128,22 @@ void BoardView::PressCell(int row, int column) {
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
-  QFrame::paintEvent(event);
+  // The sunken frame costs more to draw than the 200 cells; draw it only when it was uncovered.
+  if (!contentsRect().contains(event->rect())) {
+    QFrame::paintEvent(event);
+  }
   Pict_Paint();
 }
 
 void BoardView::Pict_Paint() {
   QPainter painter(this);
-  painter.translate(contentsRect().topLeft());
+  const QRect interior = contentsRect();
+  // The cells cover the interior that the window fitting gives the board; should the toolkit
+  // grant more, the rest is cleared, since nothing is cleared under an opaque paint.
+  if (interior.size() != QSize(state_.BoardWidth * CellSize, RowsShown(state_) * CellSize)) {
+    painter.fillRect(interior, palette().window());
+  }
+  painter.translate(interior.topLeft());
   PaintBoard(painter, state_, img_);
 }
 

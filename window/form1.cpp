@@ -404,8 +404,13 @@ void Form1::Pict_MouseDown(QPointF position) {
 }
 
 void Form1::Timer1_Timer() {
-  // After a reset the timer keeps running; StepCelebration then asks for nothing, not even a
-  // redraw.
+  // "Reset" ends a celebration and leaves the timer running. Its first tick after that changes
+  // nothing and redraws nothing, and stops the timer, so an idle window never wakes; the next
+  // verdict starts it again.
+  if (State.Celebration == CelebrationNone) {
+    Timer1->stop();
+    return;
+  }
   Perform(StepCelebration(State));
 }
 

@@ -497,21 +497,24 @@ TEST_F(FormFixture, TicksRedrawOnlyWhileACelebrationRuns) {
   EXPECT_EQ(counter.Paints, 2);
   EXPECT_EQ(form.State.AnimPhase, 1);
 
-  // Reset ends the celebration and leaves the timer running; its ticks then do nothing.
+  // Reset ends the celebration and leaves the timer running; its ticks then do nothing, and
+  // the first of them stops the timer so that the idle window never wakes.
   form.CbReset->click();
   EXPECT_EQ(counter.Paints, 3);
   EXPECT_TRUE(form.Timer1->isActive());
   const Grid frame = form.State.AnimGrid;
   form.Timer1_Timer();
+  EXPECT_FALSE(form.Timer1->isActive()) << "an idle tick kept the timer running";
   form.Timer1_Timer();
   EXPECT_EQ(counter.Paints, 3) << "a tick without a celebration redrew the board";
   EXPECT_EQ(form.State.AnimPhase, 1);
   EXPECT_EQ(form.State.AnimGrid, frame);
 
-  // Solving again restarts the animation; a new puzzle stops the timer.
+  // Solving again restarts the animation and its timer; a new puzzle stops the timer.
   form.Pict_MouseDown(QPointF(130, 40));
   EXPECT_EQ(form.State.Celebration, CelebrationExact);
   EXPECT_EQ(form.State.AnimPhase, 0);
+  EXPECT_TRUE(form.Timer1->isActive());
   form.CbStart->click();
   EXPECT_FALSE(form.Timer1->isActive());
   form.Pict->removeEventFilter(&counter);
