@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "savegame/save_file.h"
+#include "tests/savegame/restore_oracle.h"
 
 namespace {
 
@@ -89,27 +90,6 @@ bool Playable(const PuzzleState& state, std::int16_t hiddenLevelIndex) {
   return pressed == state.PressCount;
 }
 
-// The target with the saved fields and rows 0..PlayRows-1 (columns 0..9) taken from restored.
-PuzzleState OnlySavedPartsFrom(const PuzzleState& restored, PuzzleState target) {
-  target.GameType = restored.GameType;
-  target.Level = restored.Level;
-  target.PlayRows = restored.PlayRows;
-  target.BoardWidth = restored.BoardWidth;
-  target.BoardHeight = restored.BoardHeight;
-  target.TargetCount = restored.TargetCount;
-  target.PressCount = restored.PressCount;
-  target.Celebration = restored.Celebration;
-  for (Grid PuzzleState::*grid :
-       {&PuzzleState::Lights, &PuzzleState::Goal, &PuzzleState::Switches, &PuzzleState::Answer}) {
-    for (int row = 0; row < restored.PlayRows && row < GridSize; ++row) {
-      for (int column = 0; column < 10; ++column) {
-        (target.*grid)[row][column] = (restored.*grid)[row][column];
-      }
-    }
-  }
-  return target;
-}
-
 // The writer's bytes, or the same with LF alone for either line end or without the last one.
 bool WriterBytesUpToLineEnds(std::string_view bytes, const std::string& canonical) {
   const std::size_t firstEnd = canonical.find("\r\n");
@@ -145,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   Require(Playable(state, result.HiddenLevelIndex), "an accepted file gives an unplayable game");
-  Require(Same(state, OnlySavedPartsFrom(state, before)),
+  Require(Same(state, brenvik::testing_support::ExpectedAfterRestore(state, before)),
           "a restore changed more than the saved fields and rows");
   const std::string canonical = brenvik::FormatSaveFile(state, result.HiddenLevelIndex);
   Require(WriterBytesUpToLineEnds(bytes, canonical),

@@ -9,39 +9,19 @@
 #include "engine/new_game.h"
 #include "engine/random_source.h"
 #include "savegame/save_file.h"
+#include "tests/savegame/restore_oracle.h"
 #include "tests/savegame/save_test_support.h"
 
 namespace brenvik {
 namespace {
 
+using testing_support::ExpectedAfterRestore;
 using testing_support::LivedInState;
 using testing_support::RandomHiddenLevelIndex;
 using testing_support::RandomSavableState;
 using testing_support::RowPicture;
 using testing_support::SameState;
 using testing_support::SetRow;
-
-// What a successful restore into target must leave: the saved fields and the rows in play
-// (columns 0..9) from saved, everything else from target.
-PuzzleState ExpectedAfterRestore(const PuzzleState& saved, PuzzleState target) {
-  target.GameType = saved.GameType;
-  target.Level = saved.Level;
-  target.PlayRows = saved.PlayRows;
-  target.BoardWidth = saved.BoardWidth;
-  target.BoardHeight = saved.BoardHeight;
-  target.TargetCount = saved.TargetCount;
-  target.PressCount = saved.PressCount;
-  target.Celebration = saved.Celebration;
-  for (Grid PuzzleState::*grid :
-       {&PuzzleState::Lights, &PuzzleState::Goal, &PuzzleState::Switches, &PuzzleState::Answer}) {
-    for (int row = 0; row < saved.PlayRows; ++row) {
-      for (int column = 0; column < MaxBoardSide; ++column) {
-        (target.*grid)[row][column] = (saved.*grid)[row][column];
-      }
-    }
-  }
-  return target;
-}
 
 struct WorkedExample {
   const char* Name;
