@@ -29,10 +29,7 @@ fail() {
 start_xvfb || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export QT_QPA_PLATFORM=xcb
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 20 wm_running || fail "openbox did not start: $(cat "$work/openbox.log")"
+start_window_manager || fail "openbox did not start managing windows: $(cat "$work/openbox.log")"
 
 game_pid=
 window=

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# The built game in a real X window, ended by the system instead of the player: a signal
+# (TERM, INT, HUP, also two in a row and during a celebration) must leave exactly the file
+# that Esc leaves after the same presses, with status 0.
+#
+#   system_endings_test.sh <path to brenvik>
+set -euo pipefail
+
+game=$(readlink -f "$1")
+for tool in Xvfb openbox xdotool xprop cmp; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is not installed" >&2
+    exit 77
+  fi
+done
+
+# shellcheck source=tests/support/x_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "$work/game.log" ]; then
+    sed 's/^/  game: /' "$work/game.log" >&2
+  fi
+  exit 1
+}
+
+start_xvfb || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export QT_QPA_PLATFORM=xcb
+start_window_manager || fail "openbox did not start managing windows: $(cat "$work/openbox.log")"
+
+# Type A, 8 wide: goal 10110010, hidden switches in columns 2 and 5, none set yet.
+printf '1,1,1,8,4,2,0,0,0\r\n0816071200000144\r\n' >"$work/start.dat"
+
+game_pid=
+window=
+# start_game [prefix...]: the game in $work/run, from start.dat; a prefix runs before it.
+start_game() {
+  rm -rf "$work/run"
+  mkdir "$work/run"
+  cp "$work/start.dat" "$work/run/Brenvik.dat"
+  (cd "$work/run" && exec "$@" "$game") >"$work/game.log" 2>&1 &
+  game_pid=$!
+  pids+=("$game_pid")
+  find_window() {
+    window=$(xdotool search --onlyvisible --name '^Brenvik$' 2>/dev/null | head -n 1)
+    [ -n "$window" ]
+  }
+  wait_for 20 find_window || fail "no window named Brenvik appeared"
+  framed() { xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
+  wait_for 20 framed || fail "the window manager never framed the window"
+}
+
+# wait_for_exit <what ended it>: waits for the game to end and sets status to its status.
+status=
+wait_for_exit() {
+  exited() { ! kill -0 "$game_pid" 2>/dev/null; }
+  wait_for 20 exited || fail "the game did not exit after $1"
+  status=0
+  wait "$game_pid" || status=$?
+}
+
+# The board starts 96 pixels from the window's left edge inside a 2 pixel frame; its cells are
+# 32 pixels square: goal row, lights row, switch row.
+press() {
+  local column
+  for column in "$@"; do
+    xdotool mousemove --window "$window" $((96 + 2 + 32 * column + 16)) $((2 + 64 + 16)) click 1
+  done
+}
+
+# The file must be whole: the game's own bytes and no temporary file left beside it.
+check_file() {
+  local expected=$1 what=$2
+  cmp -s "$work/run/Brenvik.dat" "$expected" ||
+    fail "$what: saved $(od -c "$work/run/Brenvik.dat" 2>&1), expected $(od -c "$expected")"
+  local leftovers
+  leftovers=$(find "$work/run" -name 'Brenvik.dat.*' | head -n 3)
+  [ -z "$leftovers" ] || fail "$what: a temporary file was left behind: $leftovers"
+}
+
+# The presses before each ending: one switch set and the puzzle still open, or both hidden
+# switches set, which solves it and starts the celebration.
+play() {
+  case $1 in
+    open) press 3 ;;
+    solved) press 2 5 ;;
+  esac
+}
+
+# What Esc saves after each of them.
+for name in open solved; do
+  start_game
+  play "$name"
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  xdotool key Escape
+  wait_for_exit "Esc"
+  [ "$status" -eq 0 ] || fail "Esc after the presses ($name): status $status"
+  cp "$work/run/Brenvik.dat" "$work/esc_$name.dat"
+done
+# The solved game keeps its verdict; the celebration's frame is not part of the file.
+printf '1,1,1,8,4,2,2,3,0\r\n0712071201440144\r\n' | cmp -s - "$work/esc_solved.dat" ||
+  fail "Esc after solving saved $(od -c "$work/esc_solved.dat")"
+
+# name | presses | the signals, sent one right after the other
+cases=(
+  "SIGTERM|open|TERM"
+  "SIGINT|open|INT"
+  "SIGHUP|open|HUP"
+  "SIGTERM during the celebration|solved|TERM"
+  "SIGHUP during the celebration|solved|HUP"
+  "two SIGTERMs in quick succession|open|TERM TERM"
+  "SIGINT then SIGTERM in quick succession|solved|INT TERM"
+)
+for row in "${cases[@]}"; do
+  IFS='|' read -r name which signals <<<"$row"
+  start_game
+  play "$which"
+  for signal in $signals; do
+    kill -s "$signal" "$game_pid"
+  done
+  wait_for_exit "$name"
+  [ "$status" -eq 0 ] || fail "$name: status $status, expected 0"
+  check_file "$work/esc_$which.dat" "$name"
+done
+
+# Started with SIGHUP ignored, as nohup does: the hang-up leaves the game running, and the
+# player's own Esc still saves.
+start_game nohup
+play open
+kill -s HUP "$game_pid"
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+xdotool key Escape
+wait_for_exit "Esc after an ignored SIGHUP"
+[ "$status" -eq 0 ] || fail "an ignored SIGHUP: status $status, expected 0 after Esc"
+check_file "$work/esc_open.dat" "Esc after an ignored SIGHUP"
+
+echo "PASS: signals, a signal twice and during a celebration all saved the game once"

@@ -1,0 +1,85 @@
+// Signals reach the event loop through a pipe.
+#include "window/shutdown_watch.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+
+#include "window/form1.h"
+
+namespace brenvik {
+
+namespace {
+
+constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// Made once and kept open for the rest of the process, so that a signal arriving while the
+// program winds down writes into a pipe that still exists, never into a file descriptor that
+// was closed and reused.
+int signalPipe[2] = {-1, -1};
+
+// A signal handler may only do what is safe at any instant: one write(2), errno kept.
+extern "C" void OnEndingSignal(int /*signal*/) {
+  const int saved = errno;
+  const char byte = 1;
+  // When the pipe is full a close is already asked for; the byte that does not fit is not missed.
+  [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
+  errno = saved;
+}
+
+bool InstallSignalHandlers() {
+  static const bool installed = [] {
+    if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+      std::perror("brenvik: the game will not be saved when a signal ends it");
+      return false;
+    }
+    struct sigaction action {};
+    action.sa_handler = OnEndingSignal;
+    // Interrupted calls resume, and the handler never runs inside itself for another of the three.
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : EndingSignals) {
+      sigaddset(&action.sa_mask, signal);
+    }
+    for (const int signal : EndingSignals) {
+      struct sigaction previous {};
+      if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) {
+        continue;
+      }
+      sigaction(signal, &action, nullptr);
+    }
+    return true;
+  }();
+  return installed;
+}
+
+}  // namespace
+
+ShutdownWatch::ShutdownWatch(Form1& form) : form_(form) {
+  if (InstallSignalHandlers()) {
+    notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &ShutdownWatch::SignalArrived);
+  }
+}
+
+ShutdownWatch::~ShutdownWatch() {
+  // A signal this watch never answered is not left for another one to find.
+  char bytes[64];
+  while (signalPipe[0] >= 0 && read(signalPipe[0], bytes, sizeof bytes) > 0) {
+  }
+}
+
+void ShutdownWatch::SignalArrived() {
+  // Every byte stands for the same request; one close answers them all.
+  char bytes[64];
+  while (read(signalPipe[0], bytes, sizeof bytes) > 0) {
+  }
+  form_.close();
+}
+
+}  // namespace brenvik

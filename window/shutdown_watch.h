@@ -1,0 +1,34 @@
+// The endings the system chooses instead of the player, each turned into the game's one save.
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+namespace brenvik {
+
+class Form1;
+
+// While it lives, the program ends like a close however the system ends it:
+// - SIGTERM, SIGINT and SIGHUP close the window through its normal close path, so the program
+//   then leaves its event loop with status 0. A signal that was ignored when the program
+//   started (as nohup does for SIGHUP) stays ignored.
+// Make it on the thread that runs the window, after the window, and let it go before the
+// window.
+class ShutdownWatch final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ShutdownWatch(Form1& form);
+  ~ShutdownWatch() override;
+  ShutdownWatch(const ShutdownWatch&) = delete;
+  ShutdownWatch& operator=(const ShutdownWatch&) = delete;
+
+ private:
+  void SignalArrived();
+
+  Form1& form_;
+  QSocketNotifier* notifier_ = nullptr;
+};
+
+}  // namespace brenvik
