@@ -210,6 +210,9 @@ void Form1::CreateControls() {
   Pict->raise();
   Pict->setFocus();
 
+  // Every change of either level selector, by the user or by the code, keeps the cached index.
+  connect(CmCount, &QComboBox::currentIndexChanged, this, &Form1::NoteHiddenLevel);
+  connect(CmLevel, &QComboBox::currentIndexChanged, this, &Form1::NoteHiddenLevel);
   connect(CmType, &QComboBox::activated, this, &Form1::CmType_Click);
   connect(CmCount, &QComboBox::activated, this, &Form1::CmCount_Click);
   connect(CmLevel, &QComboBox::activated, this, &Form1::CmLevel_Click);
@@ -294,11 +297,21 @@ void Form1::Form1_Load() {
 }
 
 void Form1::Form1_Unload() {
-  const QComboBox* hidden = State.GameType == TypeA ? CmLevel : CmCount;
-  const auto hiddenLevelIndex = static_cast<std::int16_t>(hidden->currentIndex());
   // A failed write leaves the previous file in place and is reported on standard error; the
   // window closes either way.
-  SaveGame(State, hiddenLevelIndex, savePath_);
+  SaveGame(State, hiddenLevelIndex_, savePath_);
+}
+
+void Form1::SaveAtExit() {
+  if (!unloaded_) {
+    unloaded_ = true;
+    Form1_Unload();
+  }
+}
+
+void Form1::NoteHiddenLevel() {
+  const QComboBox* hidden = State.GameType == TypeA ? CmLevel : CmCount;
+  hiddenLevelIndex_ = static_cast<std::int16_t>(hidden->currentIndex());
 }
 
 void Form1::Perform(WindowEffects effects) {
@@ -330,6 +343,7 @@ void Form1::CmType_Click() {
   State.PlayRows = typeA ? std::int16_t{1} : State.BoardHeight;
   State.Level =
       static_cast<std::int16_t>(1 + (typeA ? CmCount->currentIndex() : CmLevel->currentIndex()));
+  NoteHiddenLevel();
   CmCount->setVisible(typeA);
   CmLevel->setVisible(!typeA);
   // A label whose buddy is hidden does nothing, so "&Level:" follows the visible selector.

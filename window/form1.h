@@ -78,6 +78,10 @@ class Form1 final : public QWidget {
   void Timer1_Timer();
 
   void ShowCount();
+  // For a program that ends without its window closing (the display is gone): saves the game
+  // unless a close already did. Reads only the game record and fields of its own, never a
+  // control or the window system.
+  void SaveAtExit();
   // Sizes the board to the puzzle and the window around the board and the panel; only sizes
   // change, never positions.
   void FitWindow();
@@ -93,6 +97,7 @@ class Form1 final : public QWidget {
   void PlaceControls();
   void Form1_Load();
   void Form1_Unload();
+  void NoteHiddenLevel();
   // Performs what an engine operation asks of the window, always in the order timer, count
   // label, board.
   void Perform(WindowEffects effects);
@@ -106,6 +111,9 @@ class Form1 final : public QWidget {
   std::string savePath_;
   bool centredInFrame_ = false;
   bool unloaded_ = false;
+  // The list index of the level selector that the type hides, kept as the selectors and the type
+  // change, so that a save needs no control.
+  std::int16_t hiddenLevelIndex_ = 0;
 };
 
 }  // namespace brenvik

@@ -1,14 +1,17 @@
-// Signals reach the event loop through a pipe.
+// Signals reach the event loop through a pipe; the toolkit's own exit() is met by an exit hook.
 #include "window/shutdown_watch.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "window/form1.h"
 
@@ -58,12 +61,35 @@ bool InstallSignalHandlers() {
   return installed;
 }
 
+// The window whose game the exit hook saves, and the thread that runs it.
+std::atomic<Form1*> exitForm{nullptr};
+pthread_t windowThread;
+
+// Runs inside exit(). Qt's X11 platform calls exit(1) from its event processing on the window's
+// thread once the display connection is broken, between two handlers, so the game record is
+// whole. The stack below, the window with it, is not unwound by exit(); only static objects are
+// destroyed, and those made after this hook was registered are already gone, so the save
+// touches no Qt object and no window system, only the record and plain C++ and POSIX calls.
+// An exit() called from any other thread could find the record half changed; it saves nothing.
+extern "C" void SaveGameAtExit() {
+  Form1* form = exitForm.exchange(nullptr);
+  if (form != nullptr && pthread_equal(pthread_self(), windowThread) != 0) {
+    form->SaveAtExit();
+  }
+}
+
 }  // namespace
 
 ShutdownWatch::ShutdownWatch(Form1& form) : form_(form) {
   if (InstallSignalHandlers()) {
     notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &ShutdownWatch::SignalArrived);
+  }
+
+  static const bool hooked = std::atexit(SaveGameAtExit) == 0;
+  if (hooked) {
+    windowThread = pthread_self();
+    exitForm.store(&form);
   }
 }
 
@@ -72,6 +98,8 @@ ShutdownWatch::~ShutdownWatch() {
   char bytes[64];
   while (signalPipe[0] >= 0 && read(signalPipe[0], bytes, sizeof bytes) > 0) {
   }
+  Form1* watched = &form_;
+  exitForm.compare_exchange_strong(watched, nullptr);
 }
 
 void ShutdownWatch::SignalArrived() {

@@ -13,6 +13,8 @@ class Form1;
 // - SIGTERM, SIGINT and SIGHUP close the window through its normal close path, so the program
 //   then leaves its event loop with status 0. A signal that was ignored when the program
 //   started (as nohup does for SIGHUP) stays ignored.
+// - When the toolkit ends the process itself (it calls exit() once the display connection is
+//   broken), the game is saved from its record before the process is gone.
 // Make it on the thread that runs the window, after the window, and let it go before the
 // window.
 class ShutdownWatch final : public QObject {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The built game in a real X window, ended by the system instead of the player: a signal
 # (TERM, INT, HUP, also two in a row and during a celebration) must leave exactly the file
-# that Esc leaves after the same presses, with status 0.
+# that Esc leaves after the same presses, with status 0; the X server stopped under a running
+# game must leave the game as it stood.
 #
 #   system_endings_test.sh <path to brenvik>
 set -euo pipefail
@@ -26,6 +27,7 @@ fail() {
 }
 
 start_xvfb || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+xvfb_pid=${pids[-1]}
 export QT_QPA_PLATFORM=xcb
 start_window_manager || fail "openbox did not start managing windows: $(cat "$work/openbox.log")"
 
@@ -135,4 +137,14 @@ wait_for_exit "Esc after an ignored SIGHUP"
 [ "$status" -eq 0 ] || fail "an ignored SIGHUP: status $status, expected 0 after Esc"
 check_file "$work/esc_open.dat" "Esc after an ignored SIGHUP"
 
-echo "PASS: signals, a signal twice and during a celebration all saved the game once"
+# Last, as it takes the display with it: the X server stops under a running game.
+start_game
+play solved
+kill -s TERM "$xvfb_pid"
+wait_for_exit "the X server stopped"
+[ "$status" -ne 0 ] || fail "the game reported success though its display went away"
+grep -q 'The X11 connection broke' "$work/game.log" ||
+  fail "the game did not end through the broken X connection"
+check_file "$work/esc_solved.dat" "the X server stopped"
+
+echo "PASS: signals, a signal twice, a celebration and a lost display all saved the game once"

@@ -1,10 +1,12 @@
-// The endings the system chooses: a signal closes the window through its close path.
+// The endings the system chooses: a signal closes the window through its close path, the save
+// at exit writes the game once and needs no control.
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QTest>
 
 #include <csignal>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,9 @@
 
 namespace brenvik::testing {
 namespace {
+
+// Type A with the hidden selector CmLevel at index 5, solved and celebrating.
+constexpr char CelebratingTypeA[] = "1,2,1,8,4,3,3,3,5\r\n0712071203360336\r\n";
 
 // What the close path saves: the record and the index read from the hidden selector itself.
 std::string AsCloseSaves(const Form1& form) {
@@ -49,6 +54,65 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalEndings, ::testing::Values(SIGTERM, SIGI
                                               : info.param == SIGINT ? "Int"
                                                                      : "Hup");
                          });
+
+// The save at exit reads the hidden level index from its cache, never from a selector; each row
+// changes what that index must be in another way.
+struct HiddenLevelCase {
+  const char* Name;
+  std::function<void(Form1&)> Change;
+};
+
+void PrintTo(const HiddenLevelCase& row, std::ostream* out) {
+  *out << row.Name;
+}
+
+class SaveAtExit : public FormFixture, public ::testing::WithParamInterface<HiddenLevelCase> {};
+
+TEST_P(SaveAtExit, WritesWhatTheCloseWouldWrite) {
+  WriteSaveFile(CelebratingTypeA);
+  Form1& form = StartShown();
+  GetParam().Change(form);
+  const std::string expected = AsCloseSaves(form);
+  form.SaveAtExit();
+  EXPECT_EQ(ReadSaveFile(), expected);
+
+  // Once saved, neither another save at exit nor the close writes again.
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(SavePath())));
+  form.SaveAtExit();
+  form.close();
+  EXPECT_FALSE(SaveFileExists());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SaveAtExit,
+    ::testing::Values(HiddenLevelCase{"as restored, during the celebration", [](Form1&) {}},
+                      HiddenLevelCase{"type C chosen: CmCount is hidden now",
+                                      [](Form1& f) { Choose(f.CmType, 2); }},
+                      HiddenLevelCase{"type C, then a level chosen: the hidden one stays",
+                                      [](Form1& f) {
+                                        Choose(f.CmType, 2);
+                                        Choose(f.CmLevel, 6);
+                                      }},
+                      HiddenLevelCase{
+                          "type C, then back to A: CmLevel is hidden again at its own index",
+                          [](Form1& f) {
+                            Choose(f.CmType, 2);
+                            Choose(f.CmType, 0);
+                          }},
+                      HiddenLevelCase{"the hidden selector set from code",
+                                      [](Form1& f) { f.CmLevel->setCurrentIndex(2); }}),
+    [](const ::testing::TestParamInfo<HiddenLevelCase>& info) {
+      return std::to_string(info.index);
+    });
+
+TEST_F(FormFixture, SaveAtExitAfterTheCloseWritesNothing) {
+  Form1& form = StartShown();
+  form.close();
+  ASSERT_TRUE(SaveFileExists());
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(SavePath())));
+  form.SaveAtExit();
+  EXPECT_FALSE(SaveFileExists());
+}
 
 }  // namespace
 }  // namespace brenvik::testing
