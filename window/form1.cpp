@@ -297,9 +297,23 @@ void Form1::Form1_Load() {
 }
 
 void Form1::Form1_Unload() {
+  // The session manager was given this very game already: the file holds it.
+  if (!committed_.empty() && committed_ == FormatSaveFile(State, hiddenLevelIndex_)) {
+    return;
+  }
   // A failed write leaves the previous file in place and is reported on standard error; the
   // window closes either way.
   SaveGame(State, hiddenLevelIndex_, savePath_);
+}
+
+void Form1::CommitSessionData() {
+  if (unloaded_) {
+    return;
+  }
+  std::string bytes = FormatSaveFile(State, hiddenLevelIndex_);
+  if (bytes != committed_ && SaveGame(State, hiddenLevelIndex_, savePath_)) {
+    committed_ = std::move(bytes);
+  }
 }
 
 void Form1::SaveAtExit() {

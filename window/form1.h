@@ -78,6 +78,9 @@ class Form1 final : public QWidget {
   void Timer1_Timer();
 
   void ShowCount();
+  // For a session manager that may end the program without closing the window: saves the game
+  // now, and a later close writes it again only if it changed since.
+  void CommitSessionData();
   // For a program that ends without its window closing (the display is gone): saves the game
   // unless a close already did. Reads only the game record and fields of its own, never a
   // control or the window system.
@@ -114,6 +117,8 @@ class Form1 final : public QWidget {
   // The list index of the level selector that the type hides, kept as the selectors and the type
   // change, so that a save needs no control.
   std::int16_t hiddenLevelIndex_ = 0;
+  // The bytes the session manager was last given; empty when none were written.
+  std::string committed_;
 };
 
 }  // namespace brenvik

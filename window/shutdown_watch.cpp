@@ -5,6 +5,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <QGuiApplication>
 #include <QSocketNotifier>
 
 #include <atomic>
@@ -86,6 +87,11 @@ ShutdownWatch::ShutdownWatch(Form1& form) : form_(form) {
     connect(notifier_, &QSocketNotifier::activated, this, &ShutdownWatch::SignalArrived);
   }
 
+  // Qt 6 only emits this; it neither closes the windows nor cancels the logout by itself, and
+  // neither does the game: it saves and lets the session manager go on.
+  connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &ShutdownWatch::CommitData,
+          Qt::DirectConnection);
+
   static const bool hooked = std::atexit(SaveGameAtExit) == 0;
   if (hooked) {
     windowThread = pthread_self();
@@ -108,6 +114,10 @@ void ShutdownWatch::SignalArrived() {
   while (read(signalPipe[0], bytes, sizeof bytes) > 0) {
   }
   form_.close();
+}
+
+void ShutdownWatch::CommitData(QSessionManager& /*manager*/) {
+  form_.CommitSessionData();
 }
 
 }  // namespace brenvik

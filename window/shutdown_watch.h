@@ -3,6 +3,7 @@
 
 #include <QObject>
 
+class QSessionManager;
 class QSocketNotifier;
 
 namespace brenvik {
@@ -13,6 +14,7 @@ class Form1;
 // - SIGTERM, SIGINT and SIGHUP close the window through its normal close path, so the program
 //   then leaves its event loop with status 0. A signal that was ignored when the program
 //   started (as nohup does for SIGHUP) stays ignored.
+// - A session manager asking for the data gets the game saved, and its logout goes ahead.
 // - When the toolkit ends the process itself (it calls exit() once the display connection is
 //   broken), the game is saved from its record before the process is gone.
 // Make it on the thread that runs the window, after the window, and let it go before the
@@ -28,6 +30,7 @@ class ShutdownWatch final : public QObject {
 
  private:
   void SignalArrived();
+  void CommitData(QSessionManager& manager);
 
   Form1& form_;
   QSocketNotifier* notifier_ = nullptr;

@@ -1,5 +1,5 @@
 // The endings the system chooses: a signal closes the window through its close path, the save
-// at exit writes the game once and needs no control.
+// at exit and the session manager's save write the game once and need no control.
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -111,6 +111,37 @@ TEST_F(FormFixture, SaveAtExitAfterTheCloseWritesNothing) {
   ASSERT_TRUE(SaveFileExists());
   ASSERT_TRUE(QFile::remove(QString::fromStdString(SavePath())));
   form.SaveAtExit();
+  EXPECT_FALSE(SaveFileExists());
+}
+
+// The session manager is given the game; the program may then end without a close (a signal, a
+// lost display) or with one, or the logout may be called off and play go on.
+TEST_F(FormFixture, SessionSaveThenAnUnchangedEndingWritesNothingMore) {
+  Form1& form = StartShown();
+  form.Pict_MouseDown(QPointF(100, 10));
+  form.CommitSessionData();
+  EXPECT_EQ(ReadSaveFile(), AsCloseSaves(form));
+
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(SavePath())));
+  form.CommitSessionData();
+  form.SaveAtExit();
+  form.close();
+  EXPECT_FALSE(SaveFileExists()) << "the unchanged game was written again";
+}
+
+TEST_F(FormFixture, SessionSaveThenPlayGoesOnAndTheCloseSavesTheNewGame) {
+  Form1& form = StartShown();
+  form.CommitSessionData();
+  const std::string committed = ReadSaveFile();
+  form.Pict_MouseDown(QPointF(100, 10));
+  form.close();
+  const std::string closed = ReadSaveFile();
+  EXPECT_NE(closed, committed);
+  EXPECT_EQ(closed, AsCloseSaves(form));
+
+  // The window is gone: the session manager gets nothing written any more.
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(SavePath())));
+  form.CommitSessionData();
   EXPECT_FALSE(SaveFileExists());
 }
 
