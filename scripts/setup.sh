@@ -5,9 +5,9 @@
 # Building the game and its tests.
 BUILD_PACKAGES=(cmake make g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev
   libbenchmark-dev qt6-base-dev libqt6widgets6 fontconfig fonts-dejavu-core)
-# Running the real-window tests, looking at the game as a screen reader does, and checking the
-# installable package.
-TEST_PACKAGES=(xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
+# Running the real-window tests (with a small session manager built on libSM), looking at the
+# game as a screen reader does, and checking the installable package.
+TEST_PACKAGES=(xvfb xauth openbox xdotool wmctrl x11-utils imagemagick pkg-config libsm-dev
   dbus-daemon dbus-bin at-spi2-core python3 python3-dbus
   desktop-file-utils appstream dpkg-dev file)
 

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The built game in a real X window, ended by the system instead of the player: a signal
-# (TERM, INT, HUP, also two in a row and during a celebration) must leave exactly the file
-# that Esc leaves after the same presses, with status 0; the X server stopped under a running
-# game must leave the game as it stood.
+# (TERM, INT, HUP, also two in a row and during a celebration) or a session manager's logout
+# must leave exactly the file that Esc leaves after the same presses, written once, with
+# status 0; the X server stopped under a running game must leave the game as it stood.
 #
-#   system_endings_test.sh <path to brenvik>
+#   system_endings_test.sh <path to brenvik> [<path to logout_session_manager>]
 set -euo pipefail
 
 game=$(readlink -f "$1")
+manager=${2:+$(readlink -f "$2")}
 for tool in Xvfb openbox xdotool xprop cmp; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIP: $tool is not installed" >&2
@@ -137,6 +138,56 @@ wait_for_exit "Esc after an ignored SIGHUP"
 [ "$status" -eq 0 ] || fail "an ignored SIGHUP: status $status, expected 0 after Esc"
 check_file "$work/esc_open.dat" "Esc after an ignored SIGHUP"
 
+# A session manager logs the session out: it asks for the data (SaveYourself for a shutdown),
+# which must save the game then and let the logout go on, and then sends Die, whose close
+# must not write again. Called off instead, play goes on and the close saves the new game.
+manager_log=
+start_manager() {
+  rm -f "$work/manager.in"
+  mkfifo "$work/manager.in"
+  exec 7<>"$work/manager.in"
+  manager_log="$work/manager.log"
+  # The manager's own allocations at exit are no concern of these tests.
+  ASAN_OPTIONS=detect_leaks=0 "$manager" <&7 >"$manager_log" 2>&1 &
+  pids+=($!)
+  has_address() { grep -q '^address ' "$manager_log"; }
+  wait_for 20 has_address || fail "the session manager did not start: $(cat "$manager_log")"
+  SESSION_MANAGER=$(sed -n 's/^address //p' "$manager_log")
+  export SESSION_MANAGER
+}
+manager_said() { grep -qx "$1" "$manager_log"; }
+inode() { stat -c %i "$work/run/Brenvik.dat"; }
+
+if [ -n "$manager" ]; then
+  start_manager
+  start_game
+  wait_for 20 manager_said registered || fail "the game never registered with the session manager"
+  play open
+  echo logout >&7
+  wait_for 20 manager_said "saved 1" || fail "logout: the game did not save for it, or cancelled it"
+  check_file "$work/esc_open.dat" "logout, once the session manager had the data"
+  saved_inode=$(inode)
+  wait_for_exit "the session manager's Die"
+  [ "$status" -eq 0 ] || fail "logout: status $status, expected 0"
+  check_file "$work/esc_open.dat" "logout, after Die"
+  [ "$(inode)" = "$saved_inode" ] || fail "logout: the game was written a second time"
+
+  start_game
+  wait_for 20 manager_said registered || fail "the game never registered with the session manager"
+  : >"$manager_log"
+  echo cancel >&7
+  wait_for 20 manager_said "saved 1" || fail "called-off logout: the game did not save for it"
+  check_file "$work/start.dat" "called-off logout, once the session manager had the data"
+  play solved
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  xdotool key Escape
+  wait_for_exit "Esc after a called-off logout"
+  [ "$status" -eq 0 ] || fail "Esc after a called-off logout: status $status"
+  check_file "$work/esc_solved.dat" "Esc after a called-off logout"
+  exec 7>&-
+  unset SESSION_MANAGER
+fi
+
 # Last, as it takes the display with it: the X server stops under a running game.
 start_game
 play solved
@@ -147,4 +198,4 @@ grep -q 'The X11 connection broke' "$work/game.log" ||
   fail "the game did not end through the broken X connection"
 check_file "$work/esc_solved.dat" "the X server stopped"
 
-echo "PASS: signals, a signal twice, a celebration and a lost display all saved the game once"
+echo "PASS: signals, a signal twice, a celebration, a logout and a lost display all saved the game once"
