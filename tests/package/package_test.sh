@@ -21,7 +21,7 @@ cpack=$5
 
 missing=()
 for tool in desktop-file-validate appstreamcli dpkg dpkg-deb dpkg-shlibdeps dpkg-parsechangelog \
-  file gzip lintian; do
+  file gzip lintian readelf; do
   command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
 done
 if [ ${#missing[@]} -ne 0 ]; then
@@ -244,6 +244,23 @@ else
   unpacked=$work/unpacked
   dpkg-deb -x "$deb" "$unpacked"
   check_installed_tree "the .deb" "$unpacked/usr" "$deb_program"
+
+  echo "== hardening"
+  # lintian checks PIE, RELRO, BIND_NOW and the checked libc calls of the packaged program; its
+  # stack protection shows in the shipped binary, and every unit compiled into it names the
+  # stack-clash and control-flow protection in its debug information (in builds that have it).
+  grep -q ' __stack_chk_fail@' <<<"$(readelf --dyn-syms -W "$unpacked/usr/$deb_program")" ||
+    fail "the packaged program calls no __stack_chk_fail: built without stack protection"
+  needed_flags=(-fstack-protector-strong -fstack-clash-protection)
+  case $arch in amd64 | i386) needed_flags+=(-fcf-protection) ;; esac
+  producers=$(readelf --debug-dump=info "$build_dir/app/brenvik" 2>/dev/null |
+    sed -n 's/.*DW_AT_producer *: *\(([^)]*): \)\{0,1\}//p')
+  if [ -n "$producers" ]; then
+    for flag in "${needed_flags[@]}"; do
+      unhardened=$(grep -cv -- " $flag" <<<"$producers")
+      [ "$unhardened" -eq 0 ] || fail "$unhardened unit(s) of the program built without $flag"
+    done
+  fi
 
   echo "== lintian"
   # Every override in the package has its reason on the comment line just above it.
