@@ -5,12 +5,14 @@
 # files (the program in /usr/games) with the right control fields and run-time dependencies,
 # and lintian finds nothing in it that the package does not override with a reason.
 #
-# Usage: package_test.sh SOURCE_DIR BUILD_DIR VERSION CMAKE CPACK
+# Usage: package_test.sh SOURCE_DIR BUILD_DIR VERSION CMAKE CPACK SHIPPED
+# SHIPPED is yes for a build whose package is the one shipped, checked for its hardening and
+# by lintian too, and no for one that is not (the sanitizer build).
 # Exits 77 (reported as skipped) only when a tool it needs is not installed.
 set -uo pipefail
 
-if [ $# -ne 5 ]; then
-  echo "usage: $0 SOURCE_DIR BUILD_DIR VERSION CMAKE CPACK" >&2
+if [ $# -ne 6 ] || { [ "$6" != yes ] && [ "$6" != no ]; }; then
+  echo "usage: $0 SOURCE_DIR BUILD_DIR VERSION CMAKE CPACK yes|no" >&2
   exit 2
 fi
 source_dir=$1
@@ -18,6 +20,7 @@ build_dir=$2
 version=$3
 cmake=$4
 cpack=$5
+shipped=$6
 
 missing=()
 for tool in desktop-file-validate appstreamcli dpkg dpkg-deb dpkg-shlibdeps dpkg-parsechangelog \
@@ -25,7 +28,8 @@ for tool in desktop-file-validate appstreamcli dpkg dpkg-deb dpkg-shlibdeps dpkg
   command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
 done
 if [ ${#missing[@]} -ne 0 ]; then
-  echo "SKIP: not installed: ${missing[*]} (Debian: desktop-file-utils appstream dpkg-dev file lintian)"
+  echo "SKIP: not installed: ${missing[*]}"
+  echo "(Debian packages: desktop-file-utils appstream dpkg-dev file lintian)"
   exit 77
 fi
 
@@ -245,42 +249,48 @@ else
   dpkg-deb -x "$deb" "$unpacked"
   check_installed_tree "the .deb" "$unpacked/usr" "$deb_program"
 
-  echo "== hardening"
-  # lintian checks PIE, RELRO, BIND_NOW and the checked libc calls of the packaged program; its
-  # stack protection shows in the shipped binary, and every unit compiled into it names the
-  # stack-clash and control-flow protection in its debug information (in builds that have it).
-  grep -q ' __stack_chk_fail@' <<<"$(readelf --dyn-syms -W "$unpacked/usr/$deb_program")" ||
-    fail "the packaged program calls no __stack_chk_fail: built without stack protection"
-  needed_flags=(-fstack-protector-strong -fstack-clash-protection)
-  case $arch in amd64 | i386) needed_flags+=(-fcf-protection) ;; esac
-  producers=$(readelf --debug-dump=info "$build_dir/app/brenvik" 2>/dev/null |
-    sed -n 's/.*DW_AT_producer *: *\(([^)]*): \)\{0,1\}//p')
-  if [ -n "$producers" ]; then
-    for flag in "${needed_flags[@]}"; do
-      unhardened=$(grep -cv -- " $flag" <<<"$producers")
-      [ "$unhardened" -eq 0 ] || fail "$unhardened unit(s) of the program built without $flag"
-    done
-  fi
-
-  echo "== lintian"
-  # Every override in the package has its reason on the comment line just above it.
-  if [ -f "$overrides_file" ]; then
-    cmp -s "$overrides_file" "$unpacked/usr/share/lintian/overrides/brenvik" ||
-      fail "the package's lintian overrides differ from packaging/"
-    unexplained=$(awk '!/^#/ && NF && previous !~ /^# ./ {print} {previous = $0}' \
-      "$overrides_file")
-    [ -z "$unexplained" ] || fail "lintian overrides without a reason above them:"$'\n'"$unexplained"
-  fi
-  # lintian prints one line for each tag it finds, overridden ones left out; its remarks about
-  # running as root go to standard error.
-  lintian_output=$(lintian --pedantic -I "$deb" 2>"$work/lintian.err")
-  lintian_status=$?
-  if [ -n "$lintian_output" ]; then
-    fail "lintian tags the package:"$'\n'"$lintian_output"
-  elif [ "$lintian_status" -ne 0 ]; then
-    fail "lintian failed ($lintian_status):"$'\n'"$(cat "$work/lintian.err")"
+  if [ "$shipped" = no ]; then
+    echo "== hardening and lintian: not checked, this build's package is not the shipped one"
   else
-    echo "lintian --pedantic -I: no tags"
+    echo "== hardening"
+    # lintian checks PIE, RELRO, BIND_NOW and the checked libc calls of the packaged program; its
+    # stack protection shows in the shipped binary, and every unit compiled into it names the
+    # stack-clash and control-flow protection in its debug information (where GCC wrote some:
+    # clang records no options there).
+    grep -q ' __stack_chk_fail@' <<<"$(readelf --dyn-syms -W "$unpacked/usr/$deb_program")" ||
+      fail "the packaged program calls no __stack_chk_fail: built without stack protection"
+    needed_flags=(-fstack-protector-strong -fstack-clash-protection)
+    case $arch in amd64 | i386) needed_flags+=(-fcf-protection) ;; esac
+    producers=$(readelf --debug-dump=info "$build_dir/app/brenvik" 2>/dev/null |
+      sed -n 's/.*DW_AT_producer *: *\(([^)]*): \)\{0,1\}//p' | grep '^GNU ')
+    if [ -n "$producers" ]; then
+      for flag in "${needed_flags[@]}"; do
+        unhardened=$(grep -cv -- " $flag" <<<"$producers")
+        [ "$unhardened" -eq 0 ] || fail "$unhardened unit(s) of the program built without $flag"
+      done
+    fi
+
+    echo "== lintian"
+    # Every override in the package has its reason on the comment line just above it.
+    if [ -f "$overrides_file" ]; then
+      cmp -s "$overrides_file" "$unpacked/usr/share/lintian/overrides/brenvik" ||
+        fail "the package's lintian overrides differ from packaging/"
+      unexplained=$(awk '!/^#/ && NF && previous !~ /^# ./ {print} {previous = $0}' \
+        "$overrides_file")
+      [ -z "$unexplained" ] ||
+        fail "lintian overrides without a reason above them:"$'\n'"$unexplained"
+    fi
+    # lintian prints one line for each tag it finds, overridden ones left out; its remarks about
+    # running as root go to standard error.
+    lintian_output=$(lintian --pedantic -I "$deb" 2>"$work/lintian.err")
+    lintian_status=$?
+    if [ -n "$lintian_output" ]; then
+      fail "lintian tags the package:"$'\n'"$lintian_output"
+    elif [ "$lintian_status" -ne 0 ]; then
+      fail "lintian failed ($lintian_status):"$'\n'"$(cat "$work/lintian.err")"
+    else
+      echo "lintian --pedantic -I: no tags"
+    fi
   fi
 fi
 
