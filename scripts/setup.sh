@@ -9,7 +9,7 @@ BUILD_PACKAGES=(cmake make g++ clang libclang-rt-14-dev libgtest-dev libgmock-de
 # game as a screen reader does, and checking the installable package.
 TEST_PACKAGES=(xvfb xauth openbox xdotool wmctrl x11-utils imagemagick pkg-config libsm-dev
   dbus-daemon dbus-bin at-spi2-core python3 python3-dbus
-  desktop-file-utils appstream dpkg-dev file)
+  desktop-file-utils appstream dpkg-dev file lintian)
 
 install_missing() {
   local missing=()

@@ -3,10 +3,15 @@
 #   bench/measure/measure.sh [BUILD_DIR] [OUT_DIR] [ROUNDS] [-- extra measure.py options]
 # BUILD_DIR holds a release build with the targets brenvik and brenvik_floor (default
 # build-perf next to the sources); the figures land in OUT_DIR (default BUILD_DIR/measure).
-# Needs: xvfb openbox dbus (dbus-run-session) sgt-puzzles lightsoff, and /usr/bin/python3.
+# Installs what it needs from Debian's packages when missing: Xvfb, openbox, dbus-run-session,
+# the two peer games, xdotool, and /usr/bin/python3 with python3-xlib for the window watcher.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
+# shellcheck source=scripts/setup.sh
+source "$root/scripts/setup.sh"
+install_missing xvfb openbox dbus-daemon dbus-bin sgt-puzzles lightsoff xdotool python3 \
+  python3-xlib
 build=$(realpath "${1:-$root/build-perf}")
 out=$(realpath -m "${2:-$build/measure}")
 rounds=${3:-7}

@@ -1,115 +1,21 @@
-"""A small window watcher over libX11 and libXdamage (ctypes, standard library only).
+"""A small window watcher over python3-xlib and its DAMAGE extension (Xlib.ext.damage).
 
 It learns of every new top-level window from the root's CreateNotify events, attaches a DAMAGE
 object to it, and reads a window's pixels only when the X server reports that the window was
 drawn to. Nothing is polled: between draws the watcher sleeps in select() on the X connection,
 so watching costs the programs under test nothing until they draw.
+
+Windows are named by their X ids (ints) everywhere outside this module.
 """
 
-import ctypes
-import ctypes.util
 import os
 import select
 import struct
 import time
 import zlib
 
-Window = ctypes.c_ulong
-Atom = ctypes.c_ulong
-
-CREATE_NOTIFY = 16
-DESTROY_NOTIFY = 17
-MAP_NOTIFY = 19
-IS_VIEWABLE = 2
-Z_PIXMAP = 2
-ALL_PLANES = 0xFFFFFFFF
-STRUCTURE_NOTIFY_MASK = 1 << 17
-SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
-DAMAGE_REPORT_NON_EMPTY = 3
-XA_CARDINAL = 6
-
-
-class XAnyEvent(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
-                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
-                ("window", Window)]
-
-
-class XCreateWindowEvent(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
-                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
-                ("parent", Window), ("window", Window),
-                ("x", ctypes.c_int), ("y", ctypes.c_int),
-                ("width", ctypes.c_int), ("height", ctypes.c_int),
-                ("border_width", ctypes.c_int), ("override_redirect", ctypes.c_int)]
-
-
-class XMapEvent(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
-                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
-                ("event", Window), ("window", Window), ("override_redirect", ctypes.c_int)]
-
-
-class XRectangle(ctypes.Structure):
-    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short),
-                ("width", ctypes.c_ushort), ("height", ctypes.c_ushort)]
-
-
-class XDamageNotifyEvent(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
-                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
-                ("drawable", ctypes.c_ulong), ("damage", ctypes.c_ulong),
-                ("level", ctypes.c_int), ("more", ctypes.c_int),
-                ("timestamp", ctypes.c_ulong), ("area", XRectangle), ("geometry", XRectangle)]
-
-
-class XEvent(ctypes.Union):
-    _fields_ = [("type", ctypes.c_int), ("xany", XAnyEvent),
-                ("xcreatewindow", XCreateWindowEvent), ("xmap", XMapEvent),
-                ("xdamage", XDamageNotifyEvent), ("pad", ctypes.c_long * 24)]
-
-
-class XErrorEvent(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("display", ctypes.c_void_p),
-                ("resourceid", ctypes.c_ulong), ("serial", ctypes.c_ulong),
-                ("error_code", ctypes.c_ubyte), ("request_code", ctypes.c_ubyte),
-                ("minor_code", ctypes.c_ubyte)]
-
-
-class XWindowAttributes(ctypes.Structure):
-    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int),
-                ("width", ctypes.c_int), ("height", ctypes.c_int),
-                ("border_width", ctypes.c_int), ("depth", ctypes.c_int),
-                ("visual", ctypes.c_void_p), ("root", Window), ("c_class", ctypes.c_int),
-                ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int),
-                ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
-                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
-                ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
-                ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
-                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
-                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
-
-
-class XImage(ctypes.Structure):
-    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int),
-                ("xoffset", ctypes.c_int), ("format", ctypes.c_int),
-                ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
-                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
-                ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
-                ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int),
-                ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong),
-                ("blue_mask", ctypes.c_ulong), ("obdata", ctypes.c_void_p),
-                ("f", ctypes.c_void_p * 6)]
-
-
-ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.POINTER(XErrorEvent))
-
-
-def _load(name):
-    path = ctypes.util.find_library(name)
-    if path is None:
-        raise OSError(f"lib{name} not found")
-    return ctypes.CDLL(path)
+from Xlib import X, Xatom, display, error
+from Xlib.ext import damage
 
 
 class Capture:
@@ -148,103 +54,75 @@ class Capture:
 
 class Watcher:
     def __init__(self, display_name=None):
-        self.x = _load("X11")
-        self.xd = _load("Xdamage")
-        x = self.x
-        x.XOpenDisplay.restype = ctypes.c_void_p
-        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        x.XDefaultRootWindow.restype = Window
-        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-        x.XInternAtom.restype = Atom
-        x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-        x.XSelectInput.argtypes = [ctypes.c_void_p, Window, ctypes.c_long]
-        x.XConnectionNumber.argtypes = [ctypes.c_void_p]
-        x.XPending.argtypes = [ctypes.c_void_p]
-        x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
-        x.XFlush.argtypes = [ctypes.c_void_p]
-        x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-        x.XFree.argtypes = [ctypes.c_void_p]
-        x.XGetWindowProperty.argtypes = [
-            ctypes.c_void_p, Window, Atom, ctypes.c_long, ctypes.c_long, ctypes.c_int, Atom,
-            ctypes.POINTER(Atom), ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
-            ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
-        x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, Window,
-                                           ctypes.POINTER(XWindowAttributes)]
-        x.XGetImage.restype = ctypes.POINTER(XImage)
-        x.XGetImage.argtypes = [ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_int,
-                                ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-        x.XDestroyImage.argtypes = [ctypes.POINTER(XImage)]
-        x.XWarpPointer.argtypes = [ctypes.c_void_p, Window, Window, ctypes.c_int, ctypes.c_int,
-                                   ctypes.c_uint, ctypes.c_uint, ctypes.c_int, ctypes.c_int]
-        x.XSetErrorHandler.argtypes = [ERROR_HANDLER]
-        x.XSetErrorHandler.restype = ctypes.c_void_p
-        xd = self.xd
-        xd.XDamageQueryExtension.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
-                                             ctypes.POINTER(ctypes.c_int)]
-        xd.XDamageCreate.restype = ctypes.c_ulong
-        xd.XDamageCreate.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int]
-        xd.XDamageSubtract.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
-                                       ctypes.c_ulong]
-        xd.XDamageDestroy.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-
-        name = display_name.encode() if display_name else None
-        self.dpy = x.XOpenDisplay(name)
-        if not self.dpy:
-            raise OSError(f"cannot open display {display_name or os.environ.get('DISPLAY')}")
-        # Windows come and go while they are looked at; an X error must not end the run.
+        try:
+            self.dpy = display.Display(display_name)
+        except (error.DisplayError, OSError) as failure:
+            raise OSError(f"cannot open display {display_name or os.environ.get('DISPLAY')}: "
+                          f"{failure}") from failure
+        # Windows come and go while they are looked at; an X error must not end the run. Errors
+        # of requests without a reply come to the handler, those of requests with one are raised.
         self.errors = 0
 
-        def on_error(_dpy, _event):
+        def on_error(_error, _request):
             self.errors += 1
-            return 0
 
-        self._on_error = ERROR_HANDLER(on_error)
-        x.XSetErrorHandler(self._on_error)
-        event_base = ctypes.c_int()
-        error_base = ctypes.c_int()
-        if not xd.XDamageQueryExtension(self.dpy, ctypes.byref(event_base),
-                                        ctypes.byref(error_base)):
+        self.dpy.set_error_handler(on_error)
+        if not self.dpy.has_extension(damage.extname):
             raise OSError("the X server has no DAMAGE extension")
-        self.damage_notify = event_base.value  # XDamageNotify is event 0 of the extension
-        self.root = x.XDefaultRootWindow(self.dpy)
-        self.net_wm_pid = x.XInternAtom(self.dpy, b"_NET_WM_PID", 0)
-        self.fd = x.XConnectionNumber(self.dpy)
+        # The server takes no other DAMAGE request before the version is agreed.
+        self.dpy.damage_query_version()
+        self.damage_notify = self.dpy.extension_event.DamageNotify
+        self.root = self.dpy.screen().root
+        self.net_wm_pid = self.dpy.intern_atom("_NET_WM_PID")
+        formats = {f.depth: f.bits_per_pixel for f in self.dpy.display.info.pixmap_formats}
+        if formats.get(24) != 32:
+            raise OSError("expected a 24-bit display with 32 bits per pixel")
+        self.fd = self.dpy.fileno()
+        # Everything below is keyed by window id.
+        self.windows = {}
         self.damages = {}
         self.pids = {}
         # When each watched window was created and last mapped (time.monotonic_ns()).
         self.created = {}
         self.mapped = {}
-        x.XSelectInput(self.dpy, self.root, SUBSTRUCTURE_NOTIFY_MASK)
-        x.XSync(self.dpy, 0)
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.dpy.sync()
+
+    def _events(self):
+        """The events that have arrived, without waiting for more."""
+        while self.dpy.pending_events():
+            yield self.dpy.next_event()
 
     def warp_pointer(self, px, py):
-        self.x.XWarpPointer(self.dpy, 0, self.root, 0, 0, 0, 0, px, py)
-        self.x.XSync(self.dpy, 0)
+        self.root.warp_pointer(px, py)
+        self.dpy.sync()
+
+    def _handle(self, window):
+        handle = self.windows.get(window)
+        return handle or self.dpy.create_resource_object("window", window)
 
     def window_pid(self, window):
-        actual_type = Atom()
-        actual_format = ctypes.c_int()
-        count = ctypes.c_ulong()
-        after = ctypes.c_ulong()
-        data = ctypes.c_void_p()
-        status = self.x.XGetWindowProperty(
-            self.dpy, window, self.net_wm_pid, 0, 1, 0, XA_CARDINAL, ctypes.byref(actual_type),
-            ctypes.byref(actual_format), ctypes.byref(count), ctypes.byref(after),
-            ctypes.byref(data))
-        pid = None
-        if status == 0 and data.value:
-            if count.value == 1 and actual_format.value == 32:
-                pid = ctypes.cast(data, ctypes.POINTER(ctypes.c_ulong))[0]
-            self.x.XFree(data)
-        return pid
+        try:
+            reply = self._handle(window).get_property(self.net_wm_pid, Xatom.CARDINAL, 0, 1)
+        except error.XError:
+            self.errors += 1
+            return None
+        if reply is None or reply.format != 32 or len(reply.value) != 1:
+            return None
+        return reply.value[0]
 
     def viewable_size(self, window):
-        attributes = XWindowAttributes()
-        if not self.x.XGetWindowAttributes(self.dpy, window, ctypes.byref(attributes)):
+        # Both requests go out before the first reply is awaited: one round trip.
+        handle = self._handle(window)
+        attributes = handle.get_attributes()
+        geometry = handle.get_geometry()
+        try:
+            if attributes.map_state != X.IsViewable:
+                return None
+            return geometry.width, geometry.height
+        except error.XError:
+            self.errors += 1
             return None
-        if attributes.map_state != IS_VIEWABLE:
-            return None
-        return attributes.width, attributes.height
 
     def capture(self, window):
         """Reads the window's pixels, or None when it is not on screen."""
@@ -253,43 +131,46 @@ class Watcher:
         if size is None:
             return None
         width, height = size
-        image = self.x.XGetImage(self.dpy, window, 0, 0, width, height, ALL_PLANES, Z_PIXMAP)
-        if not image:
+        try:
+            image = self._handle(window).get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF)
+            raw = image.data
+        except error.XError:
+            self.errors += 1
             return None
-        contents = image.contents
-        if contents.bits_per_pixel != 32:
-            self.x.XDestroyImage(image)
-            raise OSError("expected a 24-bit display with 32 bits per pixel")
-        # Rows are packed at 4 bytes a pixel; copy exactly width pixels of each row.
-        stride = contents.bytes_per_line
-        raw = ctypes.string_at(contents.data, stride * height)
-        self.x.XDestroyImage(image)
-        if stride != width * 4:
-            raw = b"".join(raw[y * stride:y * stride + width * 4] for y in range(height))
-        return Capture(at_ns, width, height, raw)
+        # Rows are padded to 32 bits, so at 4 bytes a pixel each row is exactly width pixels.
+        if len(raw) != width * height * 4:
+            raise OSError(f"a {width} x {height} image came as {len(raw)} bytes")
+        return Capture(at_ns, width, height, bytes(raw))
 
     def _track(self, window):
         if window in self.damages:
             return
-        self.x.XSelectInput(self.dpy, window, STRUCTURE_NOTIFY_MASK)
-        self.damages[window] = self.xd.XDamageCreate(self.dpy, window, DAMAGE_REPORT_NON_EMPTY)
+        handle = self.dpy.create_resource_object("window", window)
+        self.windows[window] = handle
+        handle.change_attributes(event_mask=X.StructureNotifyMask)
+        self.damages[window] = handle.damage_create(damage.DamageReportNonEmpty)
 
     def forget_all(self):
         """Drops every DAMAGE object, so that later draws send the watcher nothing."""
-        for window, damage in self.damages.items():
-            self.xd.XDamageDestroy(self.dpy, damage)
-            self.x.XSelectInput(self.dpy, window, 0)
+        for window, damage_id in self.damages.items():
+            self.dpy.damage_destroy(damage_id)
+            self.windows[window].change_attributes(event_mask=0)
         self.damages.clear()
+        self.windows.clear()
         self.pids.clear()
         self.created.clear()
         self.mapped.clear()
-        self.x.XSync(self.dpy, 0)
+        self.dpy.sync()
         self.drain()
 
     def drain(self):
-        event = XEvent()
-        while self.x.XPending(self.dpy):
-            self.x.XNextEvent(self.dpy, ctypes.byref(event))
+        for _ in self._events():
+            pass
+
+    def _forget(self, window):
+        self.damages.pop(window, None)
+        self.windows.pop(window, None)
+        self.pids.pop(window, None)
 
     def _owned_by(self, window, pid):
         if self.pids.get(window) is None:
@@ -303,28 +184,24 @@ class Watcher:
         the moment its damage event was read, which is the accepted capture's at_ns. accepted
         is None when the deadline passes or alive() turns false first.
         """
-        event = XEvent()
         captures = []
         first = None
-        self.x.XFlush(self.dpy)
+        self.dpy.flush()
         while True:
             candidates = set()
-            while self.x.XPending(self.dpy):
-                self.x.XNextEvent(self.dpy, ctypes.byref(event))
+            for event in self._events():
                 kind = event.type
-                if kind == CREATE_NOTIFY and event.xcreatewindow.parent == self.root:
-                    self._track(event.xcreatewindow.window)
-                    self.created[event.xcreatewindow.window] = time.monotonic_ns()
-                elif kind == MAP_NOTIFY and event.xmap.window in self.damages:
-                    candidates.add(event.xmap.window)
-                    self.mapped[event.xmap.window] = time.monotonic_ns()
+                if kind == X.CreateNotify and event.parent.id == self.root.id:
+                    self._track(event.window.id)
+                    self.created[event.window.id] = time.monotonic_ns()
+                elif kind == X.MapNotify and event.window.id in self.damages:
+                    candidates.add(event.window.id)
+                    self.mapped[event.window.id] = time.monotonic_ns()
                 elif kind == self.damage_notify:
-                    window = event.xdamage.drawable
-                    self.xd.XDamageSubtract(self.dpy, event.xdamage.damage, 0, 0)
-                    candidates.add(window)
-                elif kind == DESTROY_NOTIFY:
-                    self.damages.pop(event.xany.window, None)
-                    self.pids.pop(event.xany.window, None)
+                    self.dpy.damage_subtract(event.damage, X.NONE, X.NONE)
+                    candidates.add(event.drawable.id)
+                elif kind == X.DestroyNotify:
+                    self._forget(event.window.id)
             for window in candidates:
                 if window not in self.damages or not self._owned_by(window, pid):
                     continue
@@ -339,23 +216,21 @@ class Watcher:
             now = time.monotonic_ns()
             if now >= deadline_ns or not alive():
                 return None, first, None, captures
-            self.x.XFlush(self.dpy)
+            self.dpy.flush()
             wait_s = min(0.05, (deadline_ns - now) / 1e9)
             select.select([self.fd], [], [], wait_s)
 
     def follow(self, window, until_ns):
         """Captures the window after each of its draws until until_ns, then once more."""
-        event = XEvent()
         captures = []
         while True:
             drawn = False
-            while self.x.XPending(self.dpy):
-                self.x.XNextEvent(self.dpy, ctypes.byref(event))
+            for event in self._events():
                 if event.type == self.damage_notify:
-                    self.xd.XDamageSubtract(self.dpy, event.xdamage.damage, 0, 0)
-                    drawn = drawn or event.xdamage.drawable == window
-                elif event.type == CREATE_NOTIFY and event.xcreatewindow.parent == self.root:
-                    self._track(event.xcreatewindow.window)
+                    self.dpy.damage_subtract(event.damage, X.NONE, X.NONE)
+                    drawn = drawn or event.drawable.id == window
+                elif event.type == X.CreateNotify and event.parent.id == self.root.id:
+                    self._track(event.window.id)
             if drawn:
                 shot = self.capture(window)
                 if shot is not None:
@@ -363,7 +238,7 @@ class Watcher:
             now = time.monotonic_ns()
             if now >= until_ns:
                 break
-            self.x.XFlush(self.dpy)
+            self.dpy.flush()
             select.select([self.fd], [], [], min(0.05, (until_ns - now) / 1e9))
         last = self.capture(window)
         if last is not None:
