@@ -9,7 +9,8 @@ BUILD_PACKAGES=(cmake make g++ clang libclang-rt-14-dev libgtest-dev libgmock-de
 # installable package.
 TEST_PACKAGES=(xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
   dbus-daemon dbus-bin at-spi2-core python3 python3-dbus
-  desktop-file-utils appstream dpkg-dev file)
+  desktop-file-utils appstream dpkg-dev file
+  weston qt6-wayland libweston-10-dev pkg-config)
 
 install_missing() {
   local missing=()

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -19,8 +20,13 @@ namespace {
 constexpr Qt::WindowStates Unfillable = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 // Watches the native window, which exists from the first show. Its state signal comes when
-// Qt's own title bar asks for a state and again when the window system grants it; each time
-// the state goes back to normal at once, and a granted one is handed back to the window system.
+// Qt's own title bar asks for a state, and again when the window system grants it.
+//
+// Turning the state back is not enough under Wayland: Qt sends the request to the compositor
+// before anyone hears of it, and once it has accepted the compositor's maximised size it only
+// asks to leave the state, which a compositor such as weston does not answer; weston then ends
+// the program at its next frame of the fixed size ("does not match the configured maximized
+// state"). So the window is also shown anew, with a fresh surface that starts out normal.
 class NormalStateGuard final : public QObject {
  public:
   explicit NormalStateGuard(QWidget& window) : QObject(&window), window_(window) {
@@ -32,13 +38,11 @@ class NormalStateGuard final : public QObject {
     if (watched == &window_ && event->type() == QEvent::Show && !watching_) {
       if (QWindow* native = window_.windowHandle()) {
         watching_ = true;
-        connect(native, &QWindow::windowStateChanged, this, [native] {
+        connect(native, &QWindow::windowStateChanged, this, [this, native] {
           const Qt::WindowStates states = native->windowStates();
           if (states & Unfillable) {
             native->setWindowStates(states & ~Unfillable);
-            // Qt's own title bar keeps showing the asked-for state until it is drawn again;
-            // setting the title redraws it.
-            native->setTitle(native->title());
+            ShowAnewSoon();
           }
         });
       }
@@ -47,8 +51,23 @@ class NormalStateGuard final : public QObject {
   }
 
  private:
+  // Once the current event is done, so that the request has left and nothing of Qt's own
+  // handling is still on the stack.
+  void ShowAnewSoon() {
+    if (showingAnew_) {
+      return;
+    }
+    showingAnew_ = true;
+    QTimer::singleShot(0, this, [this] {
+      showingAnew_ = false;
+      window_.hide();
+      window_.show();
+    });
+  }
+
   QWidget& window_;
   bool watching_ = false;
+  bool showingAnew_ = false;
 };
 
 }  // namespace
