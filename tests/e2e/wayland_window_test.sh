@@ -18,6 +18,7 @@ skip() {
 command -v weston >/dev/null 2>&1 || skip "weston is not installed (Debian package weston)"
 command -v weston-screenshooter >/dev/null 2>&1 || skip "weston-screenshooter is not installed"
 [ -f "$module" ] || skip "weston_input.so was not built (Debian package libweston-10-dev)"
+module=$(readlink -f "$module")
 for tool in convert compare mkfifo cmp; do
   command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
 done
@@ -52,12 +53,12 @@ wait_for 20 weston_ready || fail "weston did not start"
 export WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland
 
 send() { printf '%s\n' "$@" >"$work/input"; }
-# window_field <name>: one field of the game's window from a fresh report of the compositor.
 report() {
   rm -f "$work/report"
   send report
   wait_for 5 test -s "$work/report" || fail "weston_input.so wrote no report"
 }
+# window_field <name>: one field of the game's window from a fresh report of the compositor.
 window_field() {
   report
   sed -n "s/^window .*\\b$1=\\([^ ]*\\).*title=Brenvik\$/\\1/p" "$work/report" | head -n 1
@@ -78,7 +79,8 @@ printf '1,1,1,8,4,2,0,0,0\r\n0816071200000144\r\n' >"$work/Brenvik.dat"
 (cd "$work" && exec "$game") >"$work/game.log" 2>&1 &
 game_pid=$!
 pids+=("$game_pid")
-if ! wait_for 20 eval '[ -n "$(window_field width)" ]'; then
+window_shown() { [ -n "$(window_field width)" ]; }
+if ! wait_for 20 window_shown; then
   grep -q 'Could not load the Qt platform plugin "wayland"' "$work/game.log" &&
     skip "Qt's Wayland platform is not installed (Debian package qt6-wayland)"
   fail "no window titled Brenvik appeared"
@@ -113,7 +115,6 @@ expected_board() {
   convert "${cells[@]}" -append "$work/expected.png"
 }
 expected_board
-wait_for 5 eval '[ -n "$(window_field x)" ]'
 x=$(window_field x) y=$(window_field y)
 screenshot "$work/first.png"
 convert "$work/first.png" -crop "256x96+$((x + Left + 98))+$((y + Top + 2))" +repage "$work/board.png"
