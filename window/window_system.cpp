@@ -1,6 +1,7 @@
 // Where the window system decides, and the guard that keeps the window at its fitted size.
 #include "window/window_system.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
@@ -35,12 +36,14 @@ class NormalStateGuard final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &window_ && event->type() == QEvent::Show && !watching_) {
-      if (QWindow* native = window_.windowHandle()) {
+    if (watched == &window_ && event->type() == QEvent::Show) {
+      shown_.start();
+      QWindow* native = window_.windowHandle();
+      if (native && !watching_) {
         watching_ = true;
         connect(native, &QWindow::windowStateChanged, this, [this, native] {
           const Qt::WindowStates states = native->windowStates();
-          if (states & Unfillable) {
+          if ((states & Unfillable) && shown_.elapsed() >= ImposedStateWithinMs) {
             native->setWindowStates(states & ~Unfillable);
             ShowAnewSoon();
           }
@@ -66,6 +69,7 @@ class NormalStateGuard final : public QObject {
   }
 
   QWidget& window_;
+  QElapsedTimer shown_;
   bool watching_ = false;
   bool showingAnew_ = false;
 };

@@ -30,6 +30,8 @@ TEST_P(NormalStateGuardTest, TurnsBackWhatTheWindowCannotFill) {
   KeepWindowNormal(window);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  // Later than a compositor's own rule would come: asked for by a button or a key.
+  QTest::qWait(ImposedStateWithinMs + 50);
 
   window.windowHandle()->setWindowStates(row.Asked);
   QTest::qWait(50);
@@ -51,6 +53,24 @@ INSTANTIATE_TEST_SUITE_P(
         // The minimise button must keep working.
         StateCase{"Minimised", Qt::WindowMinimized, Qt::WindowMinimized}),
     [](const ::testing::TestParamInfo<StateCase>& info) { return std::string(info.param.Name); });
+
+// A kiosk compositor shows every window full screen as it maps it; a window that turned that
+// back and showed itself anew would get it again, without end.
+TEST(NormalStateGuard, LeavesAStateTheCompositorImposesAtShow) {
+  QWidget window(nullptr, Qt::Window);
+  window.setFixedSize(356, 249);
+  KeepWindowNormal(window);
+  int shows = 0;
+  window.show();
+  window.windowHandle()->setWindowStates(Qt::WindowFullScreen);
+  QObject::connect(window.windowHandle(), &QWindow::visibleChanged,
+                   [&shows](bool visible) { shows += visible ? 1 : 0; });
+  QTest::qWait(ImposedStateWithinMs + 100);
+
+  EXPECT_EQ(window.windowHandle()->windowStates(), Qt::WindowFullScreen);
+  EXPECT_EQ(shows, 0);
+  EXPECT_TRUE(window.isVisible());
+}
 
 // A frameless window would give up the compositor's title bar and Qt's own alike, and with
 // them the caption, the minimise and the close buttons.
