@@ -80,10 +80,12 @@ printf '1,1,1,8,4,2,0,0,0\r\n0816071200000144\r\n' >"$work/Brenvik.dat"
 game_pid=$!
 pids+=("$game_pid")
 window_shown() { [ -n "$(window_field width)" ]; }
-if ! wait_for 20 window_shown; then
-  grep -q 'Could not load the Qt platform plugin "wayland"' "$work/game.log" &&
+shown_or_gone() { window_shown || ! kill -0 "$game_pid" 2>/dev/null; }
+wait_for 20 shown_or_gone || fail "no window titled Brenvik appeared"
+if ! window_shown; then
+  grep -Eq 'Could not (find|load) the Qt platform plugin "wayland"' "$work/game.log" &&
     skip "Qt's Wayland platform is not installed (Debian package qt6-wayland)"
-  fail "no window titled Brenvik appeared"
+  fail "the game ended before its window appeared"
 fi
 
 # Qt draws the title bar itself here (weston offers no server-side decorations): 3 pixels at

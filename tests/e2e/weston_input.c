@@ -29,22 +29,22 @@
 #include <weston/weston.h>
 
 /* Exported by libweston 10 but declared only in a header it does not install. */
-void weston_seat_init(struct weston_seat *seat, struct weston_compositor *compositor,
-                      const char *seat_name);
-int weston_seat_init_pointer(struct weston_seat *seat);
-int weston_seat_init_keyboard(struct weston_seat *seat, struct xkb_keymap *keymap);
-void notify_motion_absolute(struct weston_seat *seat, const struct timespec *time, double x,
+void weston_seat_init(struct weston_seat* seat, struct weston_compositor* compositor,
+                      const char* seat_name);
+int weston_seat_init_pointer(struct weston_seat* seat);
+int weston_seat_init_keyboard(struct weston_seat* seat, struct xkb_keymap* keymap);
+void notify_motion_absolute(struct weston_seat* seat, const struct timespec* time, double x,
                             double y);
-void notify_button(struct weston_seat *seat, const struct timespec *time, int32_t button,
+void notify_button(struct weston_seat* seat, const struct timespec* time, int32_t button,
                    enum wl_pointer_button_state state);
-void notify_pointer_frame(struct weston_seat *seat);
-void notify_key(struct weston_seat *seat, const struct timespec *time, uint32_t key,
+void notify_pointer_frame(struct weston_seat* seat);
+void notify_key(struct weston_seat* seat, const struct timespec* time, uint32_t key,
                 enum wl_keyboard_key_state state, enum weston_key_state_update update_state);
 
 struct test_input {
-  struct weston_compositor *compositor;
+  struct weston_compositor* compositor;
   struct weston_seat seat;
-  struct wl_event_source *source;
+  struct wl_event_source* source;
   struct wl_listener frame;
   char report_path[4096];
   char line[512];
@@ -54,18 +54,18 @@ struct test_input {
   unsigned full_screen_frames;
 };
 
-static struct weston_desktop_surface *DesktopSurfaceOf(struct weston_view *view) {
+static struct weston_desktop_surface* DesktopSurfaceOf(struct weston_view* view) {
   if (!weston_view_is_mapped(view) || !weston_surface_is_desktop_surface(view->surface)) {
     return NULL;
   }
   return weston_surface_get_desktop_surface(view->surface);
 }
 
-static struct weston_view *FindWindow(struct test_input *input, const char *title) {
-  struct weston_view *view;
+static struct weston_view* FindWindow(struct test_input* input, const char* title) {
+  struct weston_view* view;
   wl_list_for_each(view, &input->compositor->view_list, link) {
-    struct weston_desktop_surface *desktop = DesktopSurfaceOf(view);
-    const char *its_title = desktop ? weston_desktop_surface_get_title(desktop) : NULL;
+    struct weston_desktop_surface* desktop = DesktopSurfaceOf(view);
+    const char* its_title = desktop ? weston_desktop_surface_get_title(desktop) : NULL;
     if (its_title && strcmp(its_title, title) == 0) {
       return view;
     }
@@ -75,14 +75,14 @@ static struct weston_view *FindWindow(struct test_input *input, const char *titl
 
 /* Counts every repaint after which a window is maximised or full-screen, so that a state
  * that came and went between two reports still shows. */
-static void OnFrame(struct wl_listener *listener, void *data) {
+static void OnFrame(struct wl_listener* listener, void* data) {
   (void)data;
-  struct test_input *input = wl_container_of(listener, input, frame);
-  struct weston_view *view;
+  struct test_input* input = wl_container_of(listener, input, frame);
+  struct weston_view* view;
   bool maximised = false;
   bool full_screen = false;
   wl_list_for_each(view, &input->compositor->view_list, link) {
-    struct weston_desktop_surface *desktop = DesktopSurfaceOf(view);
+    struct weston_desktop_surface* desktop = DesktopSurfaceOf(view);
     if (desktop) {
       maximised = maximised || weston_desktop_surface_get_maximized(desktop);
       full_screen = full_screen || weston_desktop_surface_get_fullscreen(desktop);
@@ -96,21 +96,21 @@ static void OnFrame(struct wl_listener *listener, void *data) {
  *   window x=X y=Y width=W height=H maximized=0|1 fullscreen=0|1 title=TITLE
  *   seen maximized=N fullscreen=N
  * Written to a scratch file and renamed, so a reader never sees half a report. */
-static void WriteReport(struct test_input *input) {
+static void WriteReport(struct test_input* input) {
   char scratch[4200];
   snprintf(scratch, sizeof scratch, "%s.new", input->report_path);
-  FILE *file = fopen(scratch, "w");
+  FILE* file = fopen(scratch, "w");
   if (!file) {
     weston_log("test input: cannot write %s: %s\n", scratch, strerror(errno));
     return;
   }
-  struct weston_view *view;
+  struct weston_view* view;
   wl_list_for_each(view, &input->compositor->view_list, link) {
-    struct weston_desktop_surface *desktop = DesktopSurfaceOf(view);
+    struct weston_desktop_surface* desktop = DesktopSurfaceOf(view);
     if (!desktop) {
       continue;
     }
-    const char *title = weston_desktop_surface_get_title(desktop);
+    const char* title = weston_desktop_surface_get_title(desktop);
     fprintf(file, "window x=%d y=%d width=%d height=%d maximized=%d fullscreen=%d title=%s\n",
             (int)view->geometry.x, (int)view->geometry.y, view->surface->width,
             view->surface->height, weston_desktop_surface_get_maximized(desktop),
@@ -122,7 +122,7 @@ static void WriteReport(struct test_input *input) {
   rename(scratch, input->report_path);
 }
 
-static void RunCommand(struct test_input *input, char *command) {
+static void RunCommand(struct test_input* input, char* command) {
   struct timespec now;
   weston_compositor_get_time(&now);
   char word[32] = "";
@@ -133,7 +133,7 @@ static void RunCommand(struct test_input *input, char *command) {
   unsigned code = 0;
 
   if (sscanf(command, "pointer %255s %lf %lf", title, &x, &y) == 3) {
-    struct weston_view *view = FindWindow(input, title);
+    struct weston_view* view = FindWindow(input, title);
     if (!view) {
       weston_log("test input: no window titled %s\n", title);
       return;
@@ -146,10 +146,10 @@ static void RunCommand(struct test_input *input, char *command) {
                                              : WL_POINTER_BUTTON_STATE_RELEASED);
     notify_pointer_frame(&input->seat);
   } else if (sscanf(command, "key %u %7s", &code, state) == 2) {
-    notify_key(&input->seat, &now, code,
-               strcmp(state, "down") == 0 ? WL_KEYBOARD_KEY_STATE_PRESSED
-                                          : WL_KEYBOARD_KEY_STATE_RELEASED,
-               STATE_UPDATE_AUTOMATIC);
+    notify_key(
+        &input->seat, &now, code,
+        strcmp(state, "down") == 0 ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED,
+        STATE_UPDATE_AUTOMATIC);
   } else if (sscanf(command, "%31s", word) == 1 && strcmp(word, "report") == 0) {
     WriteReport(input);
   } else if (word[0] != '\0') {
@@ -157,9 +157,9 @@ static void RunCommand(struct test_input *input, char *command) {
   }
 }
 
-static int OnReadable(int fd, uint32_t mask, void *data) {
+static int OnReadable(int fd, uint32_t mask, void* data) {
   (void)mask;
-  struct test_input *input = data;
+  struct test_input* input = data;
   char chunk[256];
   const ssize_t got = read(fd, chunk, sizeof chunk);
   for (ssize_t i = 0; i < got; ++i) {
@@ -174,16 +174,16 @@ static int OnReadable(int fd, uint32_t mask, void *data) {
   return 0;
 }
 
-WL_EXPORT int wet_module_init(struct weston_compositor *compositor, int *argc, char *argv[]) {
+WL_EXPORT int wet_module_init(struct weston_compositor* compositor, int* argc, char* argv[]) {
   (void)argc;
   (void)argv;
-  const char *fifo = getenv("WESTON_INPUT_FIFO");
-  const char *report = getenv("WESTON_INPUT_REPORT");
+  const char* fifo = getenv("WESTON_INPUT_FIFO");
+  const char* report = getenv("WESTON_INPUT_REPORT");
   if (!fifo || !report) {
     weston_log("test input: WESTON_INPUT_FIFO and WESTON_INPUT_REPORT must name files\n");
     return -1;
   }
-  struct test_input *input = calloc(1, sizeof *input);
+  struct test_input* input = calloc(1, sizeof *input);
   if (!input) {
     return -1;
   }
@@ -206,7 +206,7 @@ WL_EXPORT int wet_module_init(struct weston_compositor *compositor, int *argc, c
                                        WL_EVENT_READABLE, OnReadable, input);
 
   input->frame.notify = OnFrame;
-  struct weston_output *output;
+  struct weston_output* output;
   wl_list_for_each(output, &compositor->output_list, link) {
     wl_signal_add(&output->frame_signal, &input->frame);
     break; /* the headless backend has one output */
