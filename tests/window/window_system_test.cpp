@@ -57,10 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
 // A kiosk compositor shows every window full screen as it maps it; a window that turned that
 // back and showed itself anew would get it again, without end.
 TEST(NormalStateGuard, LeavesAStateTheCompositorImposesAtShow) {
+  // Outlives the window, whose closing at the end is counted too.
+  int shows = 0;
   QWidget window(nullptr, Qt::Window);
   window.setFixedSize(356, 249);
   KeepWindowNormal(window);
-  int shows = 0;
   window.show();
   window.windowHandle()->setWindowStates(Qt::WindowFullScreen);
   QObject::connect(window.windowHandle(), &QWindow::visibleChanged,
