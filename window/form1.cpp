@@ -22,6 +22,7 @@
 #include "engine/new_game.h"
 #include "engine/play.h"
 #include "window/accessibility.h"
+#include "window/window_system.h"
 
 namespace brenvik {
 
@@ -125,6 +126,11 @@ Form1::Form1(Form1Options options)
 
   CreateControls();
   Form1_Load();
+  // Where a compositor places the window, Qt may draw the title bar itself, with a maximise
+  // button whatever the window's flags say.
+  if (WindowSystemPlacesWindows()) {
+    KeepWindowNormal(*this);
+  }
   CentreOnScreen();
 }
 
@@ -472,12 +478,18 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::CentreOnScreen() {
+  if (WindowSystemPlacesWindows()) {
+    return;
+  }
   QRect outer = frameGeometry();
   outer.moveCenter(screen()->availableGeometry().center());
   move(outer.topLeft());
 }
 
 void Form1::CentreOnceFramed() {
+  if (WindowSystemPlacesWindows()) {
+    return;
+  }
   // Before the window manager has framed the window its frame is unknown and the first
   // centring used the interior alone; once the frame shows up, centre the whole window again.
   if (!centredInFrame_ && isVisible() && frameGeometry().size() != size()) {

@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# The built game in a Wayland compositor (weston, headless, with Qt's own title bar): it
+# restores a saved puzzle and draws it exactly, is never maximised by the title bar's maximise
+# button, keeps the fitted interior through a change of type, width and height, and saves on
+# Esc. Keys and clicks go through the compositor from a seat that weston_input.so adds, as a
+# keyboard's and a mouse's would.
+#
+#   wayland_window_test.sh <path to brenvik> <path to weston_input.so> <sprite strip>
+set -euo pipefail
+
+game=$(readlink -f "$1")
+module=$2
+sprites=$(readlink -f "$3")
+skip() {
+  echo "SKIP: $*" >&2
+  exit 77
+}
+command -v weston >/dev/null 2>&1 || skip "weston is not installed (Debian package weston)"
+command -v weston-screenshooter >/dev/null 2>&1 || skip "weston-screenshooter is not installed"
+[ -f "$module" ] || skip "weston_input.so was not built (Debian package libweston-10-dev)"
+module=$(readlink -f "$module")
+for tool in convert compare mkfifo cmp; do
+  command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
+done
+
+# shellcheck source=tests/support/x_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
+
+fail() {
+  echo "FAIL: $*" >&2
+  for log in game weston; do
+    if [ -s "$work/$log.log" ]; then
+      sed "s/^/  $log: /" "$work/$log.log" >&2
+    fi
+  done
+  exit 1
+}
+
+# A compositor of its own: private runtime folder, socket and input; no X display.
+unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkfifo "$work/input"
+export WESTON_INPUT_FIFO="$work/input" WESTON_INPUT_REPORT="$work/report"
+# No animations: a window fading in would not show its true pixels.
+printf '[shell]\nanimation=none\nclose-animation=none\nstartup-animation=none\nfocus-animation=none\n' \
+  >"$work/weston.ini"
+weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 \
+  --config="$work/weston.ini" --idle-time=0 --debug --socket=wayland-test --modules="$module" >"$work/weston.log" 2>&1 &
+pids+=($!)
+weston_ready() { [ -S "$XDG_RUNTIME_DIR/wayland-test" ] && grep -q 'test input: reading' "$work/weston.log"; }
+wait_for 20 weston_ready || fail "weston did not start"
+export WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland
+
+send() { printf '%s\n' "$@" >"$work/input"; }
+report() {
+  rm -f "$work/report"
+  send report
+  wait_for 5 test -s "$work/report" || fail "weston_input.so wrote no report"
+}
+# window_field <name>: one field of the game's window from a fresh report of the compositor.
+window_field() {
+  report
+  sed -n "s/^window .*\\b$1=\\([^ ]*\\).*title=Brenvik\$/\\1/p" "$work/report" | head -n 1
+}
+seen() { sed -n "s/^seen .*\\b$1=\\([0-9]*\\).*/\\1/p" "$work/report"; }
+# Key codes of the Linux input layer.
+KEY_ESC=1 KEY_W=17 KEY_T=20 KEY_H=35 KEY_LEFTALT=56 KEY_DOWN=108
+tap() { send "key $1 down" "key $1 up"; }
+alt_tap() { send "key $KEY_LEFTALT down" "key $1 down" "key $1 up" "key $KEY_LEFTALT up"; }
+screenshot() {
+  rm -rf "$work/shot" && mkdir "$work/shot"
+  (cd "$work/shot" && weston-screenshooter) >/dev/null 2>&1 || fail "weston-screenshooter failed"
+  mv "$work/shot"/*.png "$1"
+}
+
+# Type A, 8 wide: goal 10110010, lights 11001100, no switch set (as in the X11 test).
+printf '1,1,1,8,4,2,0,0,0\r\n0816071200000144\r\n' >"$work/Brenvik.dat"
+(cd "$work" && exec "$game") >"$work/game.log" 2>&1 &
+game_pid=$!
+pids+=("$game_pid")
+window_shown() { [ -n "$(window_field width)" ]; }
+shown_or_gone() { window_shown || ! kill -0 "$game_pid" 2>/dev/null; }
+wait_for 20 shown_or_gone || fail "no window titled Brenvik appeared"
+if ! window_shown; then
+  grep -Eq 'Could not (find|load) the Qt platform plugin "wayland"' "$work/game.log" &&
+    skip "Qt's Wayland platform is not installed (Debian package qt6-wayland)"
+  fail "the game ended before its window appeared"
+fi
+
+# Qt draws the title bar itself here (weston offers no server-side decorations): 3 pixels at
+# the left, right and bottom, 30 at the top. The interior must be exactly the fitted one.
+Left=3 Top=30
+expect_interior() {
+  local expected=$1 step=$2 size
+  size_is() {
+    size="$(($(window_field width) - 2 * Left))x$(($(window_field height) - Top - Left))"
+    [ "$size" = "$expected" ]
+  }
+  wait_for 5 size_is || fail "interior after $step is $size, expected $expected"
+}
+expect_interior 356x249 "start-up"
+[ "$(window_field maximized)" = 0 ] || fail "the window started maximised"
+
+# The first board, cell for cell from the sprite strip: goal 10110010, lights 11001100,
+# switches all off, starting 96 + 2 pixels into the interior.
+expected_board() {
+  local row cells=() value
+  for row in 10110010 11001100 22222222; do
+    local line=()
+    for ((column = 0; column < 8; ++column)); do
+      value=${row:column:1}
+      line+=("(" "$sprites" -crop "32x32+$((32 * value))+0" +repage ")")
+    done
+    cells+=("(" "${line[@]}" +append ")")
+  done
+  convert "${cells[@]}" -append "$work/expected.png"
+}
+expected_board
+x=$(window_field x) y=$(window_field y)
+screenshot "$work/first.png"
+convert "$work/first.png" -crop "256x96+$((x + Left + 98))+$((y + Top + 2))" +repage "$work/board.png"
+differing=$(compare -metric AE "$work/board.png" "$work/expected.png" null: 2>&1 || true)
+[ "$differing" = 0 ] || fail "the first board differs from the sprites in $differing pixels"
+
+# The title bar's maximise button, laid out by Qt from the right: close, then maximise, 18
+# pixels wide and 5 apart, 8 from the edge, in the middle of the bar. Qt draws it as
+# "restore" exactly while the window is in the maximised state.
+width=$(window_field width)
+maximise_button() { echo "18x18+$(($1 + width - 8 - 18 - 5 - 18))+$(($2 + (Top - 18) / 2))"; }
+convert "$work/first.png" -crop "$(maximise_button "$x" "$y")" +repage "$work/button_before.png"
+send "pointer Brenvik $((width - 8 - 18 - 5 - 9)) $((Top / 2))" "button down" "button up"
+sleep 0.5
+# Away from the title bar again, so the pointer hides nothing of it. The game shows its window
+# anew after the attempt, and the compositor may place it elsewhere.
+send "pointer Brenvik 150 200"
+sleep 0.5
+expect_interior 356x249 "a click on maximise"
+report
+[ "$(seen maximized)" = 0 ] || fail "the compositor showed the window maximised"
+[ "$(window_field maximized)" = 0 ] || fail "the window is maximised after a click on maximise"
+x=$(window_field x) y=$(window_field y)
+screenshot "$work/clicked.png"
+convert "$work/clicked.png" -crop "$(maximise_button "$x" "$y")" +repage "$work/button_after.png"
+differing=$(compare -metric AE "$work/button_before.png" "$work/button_after.png" null: 2>&1 || true)
+[ "$differing" = 0 ] ||
+  fail "the maximise button changed in $differing pixels: the window took the maximised state"
+
+# Type, width and height through their access keys and the arrow key, each refitting the
+# window while it is shown: type B 8 x 4, then 9 wide, then 5 high (board frame 2 pixels).
+alt_tap $KEY_T
+tap $KEY_DOWN
+expect_interior 356x260 "type B"
+alt_tap $KEY_W
+tap $KEY_DOWN
+expect_interior 388x260 "width 9"
+alt_tap $KEY_H
+tap $KEY_DOWN
+expect_interior 388x324 "height 5"
+report
+if [ "$(seen maximized)" != 0 ] || [ "$(seen fullscreen)" != 0 ]; then
+  fail "the compositor showed the window maximised or full-screen: $(cat "$work/report")"
+fi
+
+tap $KEY_ESC
+exited() { ! kill -0 "$game_pid" 2>/dev/null; }
+wait_for 20 exited || fail "the game did not exit after Esc"
+status=0
+wait "$game_pid" || status=$?
+[ "$status" -eq 0 ] || fail "the game exited with status $status after Esc"
+# Type B, level 1, 5 rows of 9 by 5; the puzzle itself is new and random.
+head -n 1 "$work/Brenvik.dat" | grep -q '^2,1,5,9,5,' ||
+  fail "saved game after Esc: $(od -c "$work/Brenvik.dat" | head -n 3)"
+
+echo "PASS: drawn, never maximised, refitted and saved on Esc under weston"

@@ -1,0 +1,216 @@
+/* A weston module for the Wayland window test: a seat of its own with a pointer and a keyboard,
+ * driven by lines written to a FIFO, and a report of the windows as the compositor sees them.
+ * Weston's headless backend has no input devices, and the test protocol of weston's own test
+ * suite is not installed by Debian; this module sends its input through the compositor's
+ * ordinary input path, so the game receives it as it would from a real mouse and keyboard.
+ *
+ *   WESTON_INPUT_FIFO=<fifo> WESTON_INPUT_REPORT=<file> weston ... --modules=<this module>
+ *
+ * Commands, one a line:
+ *   pointer TITLE X Y   moves the pointer to (X, Y) of the window titled TITLE, in the
+ *                       window's own surface pixels (a title bar it draws itself included)
+ *   button down|up      presses or releases the left button
+ *   key CODE down|up    presses or releases a key, by its Linux input event code
+ *   report              writes the report file anew (see WriteReport)
+ */
+#include <errno.h>
+#include <fcntl.h>
+#include <stdbool.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <libweston-desktop/libweston-desktop.h>
+#include <libweston/libweston.h>
+#include <linux/input-event-codes.h>
+#include <wayland-server-core.h>
+#include <weston/weston.h>
+
+/* Exported by libweston 10 but declared only in a header it does not install. */
+void weston_seat_init(struct weston_seat* seat, struct weston_compositor* compositor,
+                      const char* seat_name);
+int weston_seat_init_pointer(struct weston_seat* seat);
+int weston_seat_init_keyboard(struct weston_seat* seat, struct xkb_keymap* keymap);
+void notify_motion_absolute(struct weston_seat* seat, const struct timespec* time, double x,
+                            double y);
+void notify_button(struct weston_seat* seat, const struct timespec* time, int32_t button,
+                   enum wl_pointer_button_state state);
+void notify_pointer_frame(struct weston_seat* seat);
+void notify_key(struct weston_seat* seat, const struct timespec* time, uint32_t key,
+                enum wl_keyboard_key_state state, enum weston_key_state_update update_state);
+
+struct test_input {
+  struct weston_compositor* compositor;
+  struct weston_seat seat;
+  struct wl_event_source* source;
+  struct wl_listener frame;
+  char report_path[4096];
+  char line[512];
+  size_t used;
+  /* Repaints that showed a window maximised or full-screen, since the start. */
+  unsigned maximised_frames;
+  unsigned full_screen_frames;
+};
+
+static struct weston_desktop_surface* DesktopSurfaceOf(struct weston_view* view) {
+  if (!weston_view_is_mapped(view) || !weston_surface_is_desktop_surface(view->surface)) {
+    return NULL;
+  }
+  return weston_surface_get_desktop_surface(view->surface);
+}
+
+static struct weston_view* FindWindow(struct test_input* input, const char* title) {
+  struct weston_view* view;
+  wl_list_for_each(view, &input->compositor->view_list, link) {
+    struct weston_desktop_surface* desktop = DesktopSurfaceOf(view);
+    const char* its_title = desktop ? weston_desktop_surface_get_title(desktop) : NULL;
+    if (its_title && strcmp(its_title, title) == 0) {
+      return view;
+    }
+  }
+  return NULL;
+}
+
+/* Counts every repaint after which a window is maximised or full-screen, so that a state
+ * that came and went between two reports still shows. */
+static void OnFrame(struct wl_listener* listener, void* data) {
+  (void)data;
+  struct test_input* input = wl_container_of(listener, input, frame);
+  struct weston_view* view;
+  bool maximised = false;
+  bool full_screen = false;
+  wl_list_for_each(view, &input->compositor->view_list, link) {
+    struct weston_desktop_surface* desktop = DesktopSurfaceOf(view);
+    if (desktop) {
+      maximised = maximised || weston_desktop_surface_get_maximized(desktop);
+      full_screen = full_screen || weston_desktop_surface_get_fullscreen(desktop);
+    }
+  }
+  input->maximised_frames += maximised;
+  input->full_screen_frames += full_screen;
+}
+
+/* One line a window, then the counts:
+ *   window x=X y=Y width=W height=H maximized=0|1 fullscreen=0|1 title=TITLE
+ *   seen maximized=N fullscreen=N
+ * Written to a scratch file and renamed, so a reader never sees half a report. */
+static void WriteReport(struct test_input* input) {
+  char scratch[4200];
+  snprintf(scratch, sizeof scratch, "%s.new", input->report_path);
+  FILE* file = fopen(scratch, "w");
+  if (!file) {
+    weston_log("test input: cannot write %s: %s\n", scratch, strerror(errno));
+    return;
+  }
+  struct weston_view* view;
+  wl_list_for_each(view, &input->compositor->view_list, link) {
+    struct weston_desktop_surface* desktop = DesktopSurfaceOf(view);
+    if (!desktop) {
+      continue;
+    }
+    const char* title = weston_desktop_surface_get_title(desktop);
+    fprintf(file, "window x=%d y=%d width=%d height=%d maximized=%d fullscreen=%d title=%s\n",
+            (int)view->geometry.x, (int)view->geometry.y, view->surface->width,
+            view->surface->height, weston_desktop_surface_get_maximized(desktop),
+            weston_desktop_surface_get_fullscreen(desktop), title ? title : "");
+  }
+  fprintf(file, "seen maximized=%u fullscreen=%u\n", input->maximised_frames,
+          input->full_screen_frames);
+  fclose(file);
+  rename(scratch, input->report_path);
+}
+
+static void RunCommand(struct test_input* input, char* command) {
+  struct timespec now;
+  weston_compositor_get_time(&now);
+  char word[32] = "";
+  char title[256] = "";
+  char state[8] = "";
+  double x = 0;
+  double y = 0;
+  unsigned code = 0;
+
+  if (sscanf(command, "pointer %255s %lf %lf", title, &x, &y) == 3) {
+    struct weston_view* view = FindWindow(input, title);
+    if (!view) {
+      weston_log("test input: no window titled %s\n", title);
+      return;
+    }
+    notify_motion_absolute(&input->seat, &now, view->geometry.x + x, view->geometry.y + y);
+    notify_pointer_frame(&input->seat);
+  } else if (sscanf(command, "button %7s", state) == 1) {
+    notify_button(&input->seat, &now, BTN_LEFT,
+                  strcmp(state, "down") == 0 ? WL_POINTER_BUTTON_STATE_PRESSED
+                                             : WL_POINTER_BUTTON_STATE_RELEASED);
+    notify_pointer_frame(&input->seat);
+  } else if (sscanf(command, "key %u %7s", &code, state) == 2) {
+    notify_key(
+        &input->seat, &now, code,
+        strcmp(state, "down") == 0 ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED,
+        STATE_UPDATE_AUTOMATIC);
+  } else if (sscanf(command, "%31s", word) == 1 && strcmp(word, "report") == 0) {
+    WriteReport(input);
+  } else if (word[0] != '\0') {
+    weston_log("test input: unknown command: %s\n", command);
+  }
+}
+
+static int OnReadable(int fd, uint32_t mask, void* data) {
+  (void)mask;
+  struct test_input* input = data;
+  char chunk[256];
+  const ssize_t got = read(fd, chunk, sizeof chunk);
+  for (ssize_t i = 0; i < got; ++i) {
+    if (chunk[i] == '\n') {
+      input->line[input->used] = '\0';
+      RunCommand(input, input->line);
+      input->used = 0;
+    } else if (input->used + 1 < sizeof input->line) {
+      input->line[input->used++] = chunk[i];
+    }
+  }
+  return 0;
+}
+
+WL_EXPORT int wet_module_init(struct weston_compositor* compositor, int* argc, char* argv[]) {
+  (void)argc;
+  (void)argv;
+  const char* fifo = getenv("WESTON_INPUT_FIFO");
+  const char* report = getenv("WESTON_INPUT_REPORT");
+  if (!fifo || !report) {
+    weston_log("test input: WESTON_INPUT_FIFO and WESTON_INPUT_REPORT must name files\n");
+    return -1;
+  }
+  struct test_input* input = calloc(1, sizeof *input);
+  if (!input) {
+    return -1;
+  }
+  input->compositor = compositor;
+  snprintf(input->report_path, sizeof input->report_path, "%s", report);
+
+  /* Opened for writing too, so the FIFO never reads as closed between two writers. */
+  const int fd = open(fifo, O_RDWR | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    weston_log("test input: cannot open %s: %s\n", fifo, strerror(errno));
+    free(input);
+    return -1;
+  }
+  weston_seat_init(&input->seat, compositor, "test-input");
+  weston_seat_init_pointer(&input->seat);
+  if (weston_seat_init_keyboard(&input->seat, NULL) < 0) {
+    weston_log("test input: no keyboard\n");
+  }
+  input->source = wl_event_loop_add_fd(wl_display_get_event_loop(compositor->wl_display), fd,
+                                       WL_EVENT_READABLE, OnReadable, input);
+
+  input->frame.notify = OnFrame;
+  struct weston_output* output;
+  wl_list_for_each(output, &compositor->output_list, link) {
+    wl_signal_add(&output->frame_signal, &input->frame);
+    break; /* the headless backend has one output */
+  }
+  weston_log("test input: reading %s\n", fifo);
+  return 0;
+}
