@@ -6,8 +6,8 @@
 BUILD_PACKAGES=(cmake make g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev
   libbenchmark-dev qt6-base-dev libqt6widgets6 fontconfig fonts-dejavu-core)
 # Running the real-window tests (with a small session manager built on libSM, and under weston
-# with an input plugin built on libweston), looking at the
-# game as a screen reader does, and checking the installable package.
+# with an input plugin built on libweston), looking at the game as a screen reader does, and
+# checking the installable package.
 TEST_PACKAGES=(xvfb xauth openbox xdotool wmctrl x11-utils imagemagick pkg-config libsm-dev
   dbus-daemon dbus-bin at-spi2-core python3 python3-dbus
   desktop-file-utils appstream dpkg-dev file lintian
