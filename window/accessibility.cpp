@@ -8,6 +8,11 @@
 // checked when set; lights and goal lights are read-only and checked when on. A switch cell's
 // one action presses it, as a click would.
 //
+// The keyboard cursor's switch cell is the board's focused child whenever the board has the
+// focus, also while the cursor is hidden; a press with the mouse moves it there too. Readers
+// speak what happens to the focused object only, so each switch cell also describes what a
+// press changes beyond itself: the count ("1 of 2 switches set"), or once solved the verdict.
+//
 // A celebration is told through the board, not through its cells: the cells keep naming the
 // goal and the lights, which then match, while the animation frames that the board draws over
 // them are left out, so that no tick sends anything. The board's description names the verdict
@@ -23,6 +28,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -117,21 +123,49 @@ QString BoardDescription(const PuzzleState& state) {
                              : QStringLiteral("Set switches until every light is on");
 }
 
+// What a switch cell says of the game beyond itself.
+QString SwitchDescription(const PuzzleState& state) {
+  if (state.Celebration != CelebrationNone) {
+    return BoardDescription(state);
+  }
+  return QStringLiteral("%1 of %2 switches set").arg(state.PressCount).arg(state.TargetCount);
+}
+
+// The row and column of the table that show the cursor's switch.
+struct CellAt {
+  int Row = 0;
+  int Column = 0;
+
+  friend bool operator==(const CellAt&, const CellAt&) = default;
+};
+
+CellAt CursorCellAt(const BoardView& board) {
+  const SwitchPosition cursor = board.Cursor();
+  return {SwitchRowShown(board.Puzzle(), cursor.Row), cursor.Column};
+}
+
 // What a reader was last told of the board.
 struct BoardTold {
   int Rows = 0;
   int Columns = 0;
   bool SingleRow = false;
   std::int16_t Celebration = CelebrationNone;
+  std::int16_t PressCount = 0;
+  std::int16_t TargetCount = 0;
+  CellAt Focus;
   std::array<bool, MaxCells> On{};
 };
 
-BoardTold Tell(const PuzzleState& state) {
+BoardTold Tell(const BoardView& board) {
+  const PuzzleState& state = board.Puzzle();
   BoardTold told;
   told.Rows = RowsShown(state);
   told.Columns = state.BoardWidth;
   told.SingleRow = state.PlayRows == 1;
   told.Celebration = state.Celebration;
+  told.PressCount = state.PressCount;
+  told.TargetCount = state.TargetCount;
+  told.Focus = CursorCellAt(board);
   for (int row = 0; row < told.Rows; ++row) {
     for (int column = 0; column < told.Columns; ++column) {
       told.On[CellIndex(row, column)] = ShownAt(state, row, column).On;
@@ -170,10 +204,20 @@ class CellAccessible final : public QAccessibleInterface,
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
   QString text(QAccessible::Text type) const override {
-    if (type != QAccessible::Name || !isValid()) {
+    if (!isValid()) {
       return {};
     }
-    return CellName(board_->Puzzle(), row_, column_);
+    switch (type) {
+      case QAccessible::Name:
+        return CellName(board_->Puzzle(), row_, column_);
+      case QAccessible::Description:
+        if (ShownAt(board_->Puzzle(), row_, column_).Kind == CellKind::Switch) {
+          return SwitchDescription(board_->Puzzle());
+        }
+        return {};
+      default:
+        return {};
+    }
   }
   void setText(QAccessible::Text, const QString&) override {}
 
@@ -197,6 +241,8 @@ class CellAccessible final : public QAccessibleInterface,
     state.readOnly = !isSwitch;
     state.checked = cell.On;
     state.invisible = !board_->isVisible();
+    state.focusable = isSwitch;
+    state.focused = board_->hasFocus() && CursorCellAt(*board_) == CellAt{row_, column_};
     return state;
   }
 
@@ -243,7 +289,7 @@ class CellAccessible final : public QAccessibleInterface,
 class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
   explicit BoardAccessible(BoardView* board)
-      : QAccessibleWidget(board, QAccessible::Table), told_(Tell(board->Puzzle())) {
+      : QAccessibleWidget(board, QAccessible::Table), told_(Tell(*board)) {
     LiveBoards().push_back(this);
   }
 
@@ -274,6 +320,14 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
     QAccessible::State state = QAccessibleWidget::state();
     state.animated = Puzzle().Celebration != CelebrationNone;
     return state;
+  }
+
+  QAccessibleInterface* focusChild() const override {
+    if (!Board()->hasFocus()) {
+      return nullptr;
+    }
+    const CellAt cursor = CursorCellAt(*Board());
+    return cellAt(cursor.Row, cursor.Column);
   }
 
   int childCount() const override { return rowCount() * columnCount(); }
@@ -345,10 +399,18 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
   void modelChange(QAccessibleTableModelChangeEvent*) override { DropCellsOutside(); }
 
   // From here on, the board as it stands is what the reader knows.
-  void Resync() { told_ = Tell(Puzzle()); }
+  void Resync() { told_ = Tell(*Board()); }
+
+  // The focus goes to the cursor's cell.
+  void FocusCursorCell() {
+    const CellAt cursor = CursorCellAt(*Board());
+    told_.Focus = cursor;
+    QAccessibleEvent focus(cellAt(cursor.Row, cursor.Column), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+  }
 
   void Announce() {
-    const BoardTold now = Tell(Puzzle());
+    const BoardTold now = Tell(*Board());
     if (now.Rows != told_.Rows || now.Columns != told_.Columns) {
       // Another shape: every cell is new, and the reader hears of the table as a whole.
       DropCellsOutside();
@@ -380,6 +442,18 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
       animated.animated = true;
       QAccessibleStateChangeEvent stateChange(this, animated);
       QAccessible::updateAccessibility(&stateChange);
+    }
+    // Last, so that a reader reads the cursor's cell as it now stands.
+    if (Board()->hasFocus()) {
+      if (now.Focus != told_.Focus || now.Rows != told_.Rows || now.Columns != told_.Columns) {
+        FocusCursorCell();
+      } else if (now.PressCount != told_.PressCount || now.TargetCount != told_.TargetCount ||
+                 now.Celebration != told_.Celebration) {
+        const CellAt cursor = now.Focus;
+        QAccessibleEvent described(cellAt(cursor.Row, cursor.Column),
+                                   QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
+      }
     }
     told_ = now;
   }
@@ -554,6 +628,22 @@ void AnnounceBoardChanges(BoardView& board) {
   if (auto* table = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(&board))) {
     table->Announce();
   }
+}
+
+void AnnounceBoardFocus(BoardView& board) {
+  if (!accessibilityOn) {
+    return;
+  }
+  // The toolkit tells of the board's own focus only after the board has taken it.
+  QTimer::singleShot(0, &board, [&board] {
+    if (!accessibilityOn || !board.hasFocus()) {
+      return;
+    }
+    if (auto* table =
+            dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(&board))) {
+      table->FocusCursorCell();
+    }
+  });
 }
 
 }  // namespace brenvik
