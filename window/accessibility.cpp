@@ -131,6 +131,55 @@ QString SwitchDescription(const PuzzleState& state) {
   return QStringLiteral("%1 of %2 switches set").arg(state.PressCount).arg(state.TargetCount);
 }
 
+// The read-only text of a cell or a selector, offered whole and wholly selected, as a chosen
+// item is. A reader that is told the text was inserted, and finds it selected, reads it out:
+// that is how the new choice of a selector and the new state of the cursor's cell are heard,
+// where readers drop a cell's or a selector's name change and Qt sends a description change
+// without the new description.
+class SelectedText : public QAccessibleTextInterface {
+ public:
+  QString text(int startOffset, int endOffset) const override {
+    const QString whole = Shown();
+    const auto size = static_cast<int>(whole.size());
+    const int start = std::clamp(startOffset, 0, size);
+    const int end = endOffset < 0 ? size : std::clamp(endOffset, start, size);
+    return whole.mid(start, end - start);
+  }
+  int characterCount() const override { return static_cast<int>(Shown().size()); }
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = selectionIndex == 0 ? characterCount() : 0;
+  }
+  int selectionCount() const override { return Shown().isEmpty() ? 0 : 1; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* startOffset, int* endOffset) const override {
+    *startOffset = offset;
+    *endOffset = offset;
+    return {};
+  }
+
+ protected:
+  ~SelectedText() = default;
+  virtual QString Shown() const = 0;
+};
+
+// Tells a reader that iface, which has a SelectedText, shows a new text.
+void TellNewText(QAccessibleInterface* iface) {
+  QAccessibleTextInterface* text = iface->textInterface();
+  if (text == nullptr || text->characterCount() == 0) {
+    return;
+  }
+  QAccessibleTextInsertEvent inserted(iface, 0, text->text(0, -1));
+  QAccessible::updateAccessibility(&inserted);
+}
+
 // The row and column of the table that show the cursor's switch.
 struct CellAt {
   int Row = 0;
@@ -185,7 +234,8 @@ std::vector<BoardAccessible*>& LiveBoards() {
 
 class CellAccessible final : public QAccessibleInterface,
                              public QAccessibleTableCellInterface,
-                             public QAccessibleActionInterface {
+                             public QAccessibleActionInterface,
+                             public SelectedText {
  public:
   CellAccessible(BoardView* board, int row, int column)
       : board_(board), row_(row), column_(column) {}
@@ -207,17 +257,7 @@ class CellAccessible final : public QAccessibleInterface,
     if (!isValid()) {
       return {};
     }
-    switch (type) {
-      case QAccessible::Name:
-        return CellName(board_->Puzzle(), row_, column_);
-      case QAccessible::Description:
-        if (ShownAt(board_->Puzzle(), row_, column_).Kind == CellKind::Switch) {
-          return SwitchDescription(board_->Puzzle());
-        }
-        return {};
-      default:
-        return {};
-    }
+    return type == QAccessible::Name ? CellName(board_->Puzzle(), row_, column_) : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
 
@@ -252,6 +292,8 @@ class CellAccessible final : public QAccessibleInterface,
         return static_cast<QAccessibleTableCellInterface*>(this);
       case QAccessible::ActionInterface:
         return static_cast<QAccessibleActionInterface*>(this);
+      case QAccessible::TextInterface:
+        return static_cast<QAccessibleTextInterface*>(this);
       default:
         return nullptr;
     }
@@ -279,6 +321,20 @@ class CellAccessible final : public QAccessibleInterface,
     }
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ protected:
+  // What the cell shows; the cursor's cell also what a press changes beyond it, the count or
+  // the verdict. Only that one cell, so that a reader reading a whole row says it once.
+  QString Shown() const override {
+    if (!isValid()) {
+      return {};
+    }
+    const QString name = CellName(board_->Puzzle(), row_, column_);
+    if (!state().focused) {
+      return name;
+    }
+    return name + QStringLiteral(". ") + SwitchDescription(board_->Puzzle());
+  }
 
  private:
   QPointer<BoardView> board_;
@@ -449,10 +505,7 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
         FocusCursorCell();
       } else if (now.PressCount != told_.PressCount || now.TargetCount != told_.TargetCount ||
                  now.Celebration != told_.Celebration) {
-        const CellAt cursor = now.Focus;
-        QAccessibleEvent described(cellAt(cursor.Row, cursor.Column),
-                                   QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&described);
+        TellNewText(cellAt(now.Focus.Row, now.Focus.Column));
       }
     }
     told_ = now;
@@ -482,7 +535,7 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
 // A drop-down list that only offers its items. Qt names one on Linux after its current item
 // and leaves the label to a relation, whatever name it was given; this one answers to its own
 // accessible name ("Type", "Width") and gives the current item as its value and as its text.
-class SelectorAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+class SelectorAccessible final : public QAccessibleWidget, public SelectedText {
  public:
   explicit SelectorAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
 
@@ -532,33 +585,8 @@ class SelectorAccessible final : public QAccessibleWidget, public QAccessibleTex
     }
   }
 
-  // The current item, read only.
-  QString text(int startOffset, int endOffset) const override {
-    const QString item = Combo()->currentText();
-    const auto size = static_cast<int>(item.size());
-    const int start = std::clamp(startOffset, 0, size);
-    const int end = endOffset < 0 ? size : std::clamp(endOffset, start, size);
-    return item.mid(start, end - start);
-  }
-  int characterCount() const override { return static_cast<int>(Combo()->currentText().size()); }
-  void selection(int, int* startOffset, int* endOffset) const override {
-    *startOffset = 0;
-    *endOffset = 0;
-  }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int offset, int* startOffset, int* endOffset) const override {
-    *startOffset = offset;
-    *endOffset = offset;
-    return {};
-  }
+ protected:
+  QString Shown() const override { return Combo()->currentText(); }
 
  private:
   QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
@@ -575,6 +603,14 @@ QAccessibleInterface* WindowFactory(const QString& className, QObject* object) {
   if (className == QLatin1String("QComboBox")) {
     auto* combo = static_cast<QComboBox*>(object);
     if (!combo->isEditable()) {
+      // A choice made in the closed list, with the arrow keys, a letter or the wheel, is
+      // heard as the selector's new text; choices made by the program while the focus is
+      // elsewhere are not told.
+      QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo] {
+        if (accessibilityOn && combo->hasFocus()) {
+          TellNewText(QAccessible::queryAccessibleInterface(combo));
+        }
+      });
       return new SelectorAccessible(combo);
     }
   }
