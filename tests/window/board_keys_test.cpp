@@ -27,29 +27,6 @@ namespace {
 using fixtures::RowText;
 using fixtures::SetRow;
 
-using Step = std::function<void(Form1&)>;
-
-Step Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  return [key, modifiers](Form1& form) { QTest::keyClick(form.Pict, key, modifiers); };
-}
-
-const Step Left = Key(Qt::Key_Left);
-const Step Right = Key(Qt::Key_Right);
-const Step Up = Key(Qt::Key_Up);
-const Step Down = Key(Qt::Key_Down);
-const Step Space = Key(Qt::Key_Space);
-
-// A real press of the left button on the centre of a board cell; row counts the rows shown.
-Step Click(int row, int column) {
-  return [row, column](Form1& form) {
-    const QPointF inside(column * CellSize + CellSize / 2, row * CellSize + CellSize / 2);
-    const QPointF outer = inside + form.Pict->contentsRect().topLeft();
-    QMouseEvent press(QEvent::MouseButtonPress, outer, form.Pict->mapToGlobal(outer),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form.Pict, &press);
-  };
-}
-
 Step Select(QComboBox* Form1::*combo, int index) {
   return [combo, index](Form1& form) { Choose(form.*combo, index); };
 }
