@@ -107,7 +107,7 @@ QString CellName(const PuzzleState& state, int row, int column) {
 }
 
 QString BoardDescription(const PuzzleState& state) {
-  const QString next = QStringLiteral("; press the board for a new puzzle");
+  const QString next = QStringLiteral("; Space or a press on the board for a new puzzle");
   switch (state.Celebration) {
     case CelebrationOverTarget:
       return QStringLiteral("Solved, with more switches set than the target") + next;
@@ -119,8 +119,10 @@ QString BoardDescription(const PuzzleState& state) {
     default:
       break;
   }
-  return state.PlayRows == 1 ? QStringLiteral("Set switches until the lights match the goal row")
-                             : QStringLiteral("Set switches until every light is on");
+  const QString keys = QStringLiteral(". Arrow keys move, Space sets or clears the switch");
+  return (state.PlayRows == 1 ? QStringLiteral("Set switches until the lights match the goal row")
+                              : QStringLiteral("Set switches until every light is on")) +
+         keys;
 }
 
 // What a switch cell says of the game beyond itself.

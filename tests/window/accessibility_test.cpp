@@ -192,6 +192,8 @@ TEST_P(BoardAsTable, HasARowForEachRowShownAndAColumnForEachColumn) {
   EXPECT_EQ(table->cellAt(0, shape.Width), nullptr);
   EXPECT_EQ(board->child(shape.Rows * shape.Width), nullptr);
   EXPECT_THAT(board->text(QAccessible::Description).toStdString(), HasSubstr(shape.Description));
+  EXPECT_THAT(board->text(QAccessible::Description).toStdString(),
+              HasSubstr("Arrow keys move, Space sets or clears the switch"));
   EXPECT_FALSE(board->state().animated);
 }
 
@@ -843,8 +845,8 @@ TEST_F(ReaderListening, SolvingFromTheKeysIsToldThroughTheFocusedCell) {
   const std::vector<const Caught*> texts = TextsInserted();
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts.front()->Inserted,
-            "Switch, column 3, set. Solved with exactly the hidden switches; press the board for "
-            "a new puzzle");
+            "Switch, column 3, set. Solved with exactly the hidden switches; Space or a press on "
+            "the board for a new puzzle");
 }
 
 TEST_F(ReaderListening, MousePressIsToldAfterItsChangesOrAsTextOnTheSameCell) {
