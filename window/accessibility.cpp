@@ -501,7 +501,8 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
       QAccessibleStateChangeEvent stateChange(this, animated);
       QAccessible::updateAccessibility(&stateChange);
     }
-    // Last, so that a reader reads the cursor's cell as it now stands.
+    // Last, so that a reader reads the cursor's cell as it now stands. The focus event reads
+    // the count with the cell; a press that leaves the focus where it was tells it as text.
     if (Board()->hasFocus()) {
       if (now.Focus != told_.Focus || now.Rows != told_.Rows || now.Columns != told_.Columns) {
         FocusCursorCell();

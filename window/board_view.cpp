@@ -163,7 +163,10 @@ void BoardView::PlaceCursorHidden(SwitchPosition position) {
   if (wasDrawn) {
     RepaintCursor(before);
   }
-  // A reader hears of the new cell with the press's own changes, which follow.
+  // The reader's focus goes to the pressed switch before the press changes it: a reader may
+  // already have moved there on its own when it saw the mouse button go down, and then hears
+  // the press only as the cell's new text, which follows.
+  AnnounceBoardChanges(*this);
 }
 
 void BoardView::KeepCursorOnBoard() {

@@ -788,13 +788,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {Up, Up},
                   7,
                   0,
-                  {"Switch, row 4, column 1, not set"}},
-        FocusCase{"a mouse press moves the focus to the pressed switch",
-                  0,
-                  {Click(0, 5)},
-                  2,
-                  5,
-                  {"Switch, column 6, set"}}),
+                  {"Switch, row 4, column 1, not set"}}),
     [](const ::testing::TestParamInfo<FocusCase>& info) { return std::to_string(info.index); });
 
 TEST_F(ReaderListening, SpaceTellsTheFocusedCellsStateAndTheCountThroughItsText) {
@@ -849,27 +843,35 @@ TEST_F(ReaderListening, SolvingFromTheKeysIsToldThroughTheFocusedCell) {
             "the board for a new puzzle");
 }
 
-TEST_F(ReaderListening, MousePressIsToldAfterItsChangesOrAsTextOnTheSameCell) {
+// A reader may move its focus to the cell under the mouse by itself as the button goes down,
+// and would then drop the focus event: the press is told as the cell's text once the focus is
+// there.
+TEST_F(ReaderListening, MousePressFocusesThePressedSwitchThenTellsItsNewText) {
   Form1& form = StartShown();
   ClearBoard(form.State);
-  SetRow(form.State.Goal, 0, "11111111");  // out of reach of two presses
   SetRow(form.State.Goal, 0, "11111111");  // out of reach of two presses
   ReaderStarts();
   Settle();
   CaughtEvents().clear();
 
-  Click(1, 4)(form);
+  Click(1, 4)(form);  // the light above switch 5
 
+  QAccessibleInterface* cell = Table(form)->cellAt(2, 4);
   ASSERT_FALSE(CaughtEvents().empty());
+  const Caught& first = CaughtEvents().front();
+  EXPECT_EQ(first.Type, QAccessible::Focus) << "the focus first, before the press's changes";
+  EXPECT_EQ(first.Interface, cell);
+  EXPECT_EQ(CellsFocused().size(), 1u);
   const Caught& last = CaughtEvents().back();
-  EXPECT_EQ(last.Type, QAccessible::Focus) << "focus last, so the cell is read as it now is";
-  EXPECT_EQ(Name(last.Interface), "Switch, column 5, set");
-  EXPECT_FALSE(form.Pict->CursorShown());
-  EXPECT_THAT(TextsInserted(), IsEmpty());
+  EXPECT_EQ(last.Type, QAccessible::TextInserted) << "the new text last, read as it now is";
+  EXPECT_EQ(last.Interface, cell);
+  EXPECT_EQ(last.Inserted, "Switch, column 5, set. 1 of 2 switches set");
+  EXPECT_EQ(Interface(form.Pict)->focusChild(), cell);
+  EXPECT_FALSE(form.Pict->CursorShown()) << "the drawn cursor stays hidden";
 
   CaughtEvents().clear();
   Click(2, 4)(form);
-  EXPECT_THAT(CellsFocused(), IsEmpty());
+  EXPECT_THAT(CellsFocused(), IsEmpty()) << "already there";
   const std::vector<const Caught*> texts = TextsInserted();
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts.front()->Inserted, "Switch, column 5, not set. 0 of 2 switches set");
