@@ -10,8 +10,8 @@
 //
 // The keyboard cursor's switch cell is the board's focused child whenever the board has the
 // focus, also while the cursor is hidden; a press with the mouse moves it there too. Readers
-// speak what happens to the focused object only, so each switch cell also describes what a
-// press changes beyond itself: the count ("1 of 2 switches set"), or once solved the verdict.
+// speak what happens to the focused object only, so the focused cell's text also tells what a
+// press changes beyond it: the count ("1 of 2 switches set"), or once solved the verdict.
 //
 // A celebration is told through the board, not through its cells: the cells keep naming the
 // goal and the lights, which then match, while the animation frames that the board draws over
@@ -125,8 +125,8 @@ QString BoardDescription(const PuzzleState& state) {
          keys;
 }
 
-// What a switch cell says of the game beyond itself.
-QString SwitchDescription(const PuzzleState& state) {
+// What a press changes beyond its switch and lights, as the focused cell tells it.
+QString CountOrVerdict(const PuzzleState& state) {
   if (state.Celebration != CelebrationNone) {
     return BoardDescription(state);
   }
@@ -255,6 +255,7 @@ class CellAccessible final : public QAccessibleInterface,
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
+  using SelectedText::text;
   QString text(QAccessible::Text type) const override {
     if (!isValid()) {
       return {};
@@ -335,7 +336,7 @@ class CellAccessible final : public QAccessibleInterface,
     if (!state().focused) {
       return name;
     }
-    return name + QStringLiteral(". ") + SwitchDescription(board_->Puzzle());
+    return name + QStringLiteral(". ") + CountOrVerdict(board_->Puzzle());
   }
 
  private:
@@ -542,6 +543,7 @@ class SelectorAccessible final : public QAccessibleWidget, public SelectedText {
  public:
   explicit SelectorAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
 
+  using SelectedText::text;
   QString text(QAccessible::Text type) const override {
     switch (type) {
       case QAccessible::Name:
