@@ -8,6 +8,11 @@
 // checked when set; lights and goal lights are read-only and checked when on. A switch cell's
 // one action presses it, as a click would.
 //
+// The keyboard cursor's switch cell is the board's focused child whenever the board has the
+// focus, also while the cursor is hidden; a press with the mouse moves it there too. Readers
+// speak what happens to the focused object only, so the focused cell's text also tells what a
+// press changes beyond it: the count ("1 of 2 switches set"), or once solved the verdict.
+//
 // A celebration is told through the board, not through its cells: the cells keep naming the
 // goal and the lights, which then match, while the animation frames that the board draws over
 // them are left out, so that no tick sends anything. The board's description names the verdict
@@ -23,6 +28,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -101,7 +107,7 @@ QString CellName(const PuzzleState& state, int row, int column) {
 }
 
 QString BoardDescription(const PuzzleState& state) {
-  const QString next = QStringLiteral("; press the board for a new puzzle");
+  const QString next = QStringLiteral("; Space or a press on the board for a new puzzle");
   switch (state.Celebration) {
     case CelebrationOverTarget:
       return QStringLiteral("Solved, with more switches set than the target") + next;
@@ -113,8 +119,80 @@ QString BoardDescription(const PuzzleState& state) {
     default:
       break;
   }
-  return state.PlayRows == 1 ? QStringLiteral("Set switches until the lights match the goal row")
-                             : QStringLiteral("Set switches until every light is on");
+  const QString keys = QStringLiteral(". Arrow keys move, Space sets or clears the switch");
+  return (state.PlayRows == 1 ? QStringLiteral("Set switches until the lights match the goal row")
+                              : QStringLiteral("Set switches until every light is on")) +
+         keys;
+}
+
+// What a press changes beyond its switch and lights, as the focused cell tells it.
+QString CountOrVerdict(const PuzzleState& state) {
+  if (state.Celebration != CelebrationNone) {
+    return BoardDescription(state);
+  }
+  return QStringLiteral("%1 of %2 switches set").arg(state.PressCount).arg(state.TargetCount);
+}
+
+// The read-only text of a cell or a selector, offered whole and wholly selected, as a chosen
+// item is. A reader that is told the text was inserted, and finds it selected, reads it out:
+// that is how the new choice of a selector and the new state of the cursor's cell are heard,
+// where readers drop a cell's or a selector's name change and Qt sends a description change
+// without the new description.
+class SelectedText : public QAccessibleTextInterface {
+ public:
+  QString text(int startOffset, int endOffset) const override {
+    const QString whole = Shown();
+    const auto size = static_cast<int>(whole.size());
+    const int start = std::clamp(startOffset, 0, size);
+    const int end = endOffset < 0 ? size : std::clamp(endOffset, start, size);
+    return whole.mid(start, end - start);
+  }
+  int characterCount() const override { return static_cast<int>(Shown().size()); }
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = selectionIndex == 0 ? characterCount() : 0;
+  }
+  int selectionCount() const override { return Shown().isEmpty() ? 0 : 1; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* startOffset, int* endOffset) const override {
+    *startOffset = offset;
+    *endOffset = offset;
+    return {};
+  }
+
+ protected:
+  ~SelectedText() = default;
+  virtual QString Shown() const = 0;
+};
+
+// Tells a reader that iface, which has a SelectedText, shows a new text.
+void TellNewText(QAccessibleInterface* iface) {
+  QAccessibleTextInterface* text = iface->textInterface();
+  if (text == nullptr || text->characterCount() == 0) {
+    return;
+  }
+  QAccessibleTextInsertEvent inserted(iface, 0, text->text(0, -1));
+  QAccessible::updateAccessibility(&inserted);
+}
+
+// The row and column of the table that show the cursor's switch.
+struct CellAt {
+  int Row = 0;
+  int Column = 0;
+
+  friend bool operator==(const CellAt&, const CellAt&) = default;
+};
+
+CellAt CursorCellAt(const BoardView& board) {
+  const SwitchPosition cursor = board.Cursor();
+  return {SwitchRowShown(board.Puzzle(), cursor.Row), cursor.Column};
 }
 
 // What a reader was last told of the board.
@@ -123,15 +201,22 @@ struct BoardTold {
   int Columns = 0;
   bool SingleRow = false;
   std::int16_t Celebration = CelebrationNone;
+  std::int16_t PressCount = 0;
+  std::int16_t TargetCount = 0;
+  CellAt Focus;
   std::array<bool, MaxCells> On{};
 };
 
-BoardTold Tell(const PuzzleState& state) {
+BoardTold Tell(const BoardView& board) {
+  const PuzzleState& state = board.Puzzle();
   BoardTold told;
   told.Rows = RowsShown(state);
   told.Columns = state.BoardWidth;
   told.SingleRow = state.PlayRows == 1;
   told.Celebration = state.Celebration;
+  told.PressCount = state.PressCount;
+  told.TargetCount = state.TargetCount;
+  told.Focus = CursorCellAt(board);
   for (int row = 0; row < told.Rows; ++row) {
     for (int column = 0; column < told.Columns; ++column) {
       told.On[CellIndex(row, column)] = ShownAt(state, row, column).On;
@@ -151,7 +236,8 @@ std::vector<BoardAccessible*>& LiveBoards() {
 
 class CellAccessible final : public QAccessibleInterface,
                              public QAccessibleTableCellInterface,
-                             public QAccessibleActionInterface {
+                             public QAccessibleActionInterface,
+                             public SelectedText {
  public:
   CellAccessible(BoardView* board, int row, int column)
       : board_(board), row_(row), column_(column) {}
@@ -169,11 +255,12 @@ class CellAccessible final : public QAccessibleInterface,
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
+  using SelectedText::text;
   QString text(QAccessible::Text type) const override {
-    if (type != QAccessible::Name || !isValid()) {
+    if (!isValid()) {
       return {};
     }
-    return CellName(board_->Puzzle(), row_, column_);
+    return type == QAccessible::Name ? CellName(board_->Puzzle(), row_, column_) : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
 
@@ -197,6 +284,8 @@ class CellAccessible final : public QAccessibleInterface,
     state.readOnly = !isSwitch;
     state.checked = cell.On;
     state.invisible = !board_->isVisible();
+    state.focusable = isSwitch;
+    state.focused = board_->hasFocus() && CursorCellAt(*board_) == CellAt{row_, column_};
     return state;
   }
 
@@ -206,6 +295,8 @@ class CellAccessible final : public QAccessibleInterface,
         return static_cast<QAccessibleTableCellInterface*>(this);
       case QAccessible::ActionInterface:
         return static_cast<QAccessibleActionInterface*>(this);
+      case QAccessible::TextInterface:
+        return static_cast<QAccessibleTextInterface*>(this);
       default:
         return nullptr;
     }
@@ -234,6 +325,20 @@ class CellAccessible final : public QAccessibleInterface,
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+ protected:
+  // What the cell shows; the cursor's cell also what a press changes beyond it, the count or
+  // the verdict. Only that one cell, so that a reader reading a whole row says it once.
+  QString Shown() const override {
+    if (!isValid()) {
+      return {};
+    }
+    const QString name = CellName(board_->Puzzle(), row_, column_);
+    if (!state().focused) {
+      return name;
+    }
+    return name + QStringLiteral(". ") + CountOrVerdict(board_->Puzzle());
+  }
+
  private:
   QPointer<BoardView> board_;
   int row_;
@@ -243,7 +348,7 @@ class CellAccessible final : public QAccessibleInterface,
 class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
   explicit BoardAccessible(BoardView* board)
-      : QAccessibleWidget(board, QAccessible::Table), told_(Tell(board->Puzzle())) {
+      : QAccessibleWidget(board, QAccessible::Table), told_(Tell(*board)) {
     LiveBoards().push_back(this);
   }
 
@@ -274,6 +379,14 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
     QAccessible::State state = QAccessibleWidget::state();
     state.animated = Puzzle().Celebration != CelebrationNone;
     return state;
+  }
+
+  QAccessibleInterface* focusChild() const override {
+    if (!Board()->hasFocus()) {
+      return nullptr;
+    }
+    const CellAt cursor = CursorCellAt(*Board());
+    return cellAt(cursor.Row, cursor.Column);
   }
 
   int childCount() const override { return rowCount() * columnCount(); }
@@ -345,10 +458,18 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
   void modelChange(QAccessibleTableModelChangeEvent*) override { DropCellsOutside(); }
 
   // From here on, the board as it stands is what the reader knows.
-  void Resync() { told_ = Tell(Puzzle()); }
+  void Resync() { told_ = Tell(*Board()); }
+
+  // The focus goes to the cursor's cell.
+  void FocusCursorCell() {
+    const CellAt cursor = CursorCellAt(*Board());
+    told_.Focus = cursor;
+    QAccessibleEvent focus(cellAt(cursor.Row, cursor.Column), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+  }
 
   void Announce() {
-    const BoardTold now = Tell(Puzzle());
+    const BoardTold now = Tell(*Board());
     if (now.Rows != told_.Rows || now.Columns != told_.Columns) {
       // Another shape: every cell is new, and the reader hears of the table as a whole.
       DropCellsOutside();
@@ -381,6 +502,16 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
       QAccessibleStateChangeEvent stateChange(this, animated);
       QAccessible::updateAccessibility(&stateChange);
     }
+    // Last, so that a reader reads the cursor's cell as it now stands. The focus event reads
+    // the count with the cell; a press that leaves the focus where it was tells it as text.
+    if (Board()->hasFocus()) {
+      if (now.Focus != told_.Focus || now.Rows != told_.Rows || now.Columns != told_.Columns) {
+        FocusCursorCell();
+      } else if (now.PressCount != told_.PressCount || now.TargetCount != told_.TargetCount ||
+                 now.Celebration != told_.Celebration) {
+        TellNewText(cellAt(now.Focus.Row, now.Focus.Column));
+      }
+    }
     told_ = now;
   }
 
@@ -408,10 +539,11 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
 // A drop-down list that only offers its items. Qt names one on Linux after its current item
 // and leaves the label to a relation, whatever name it was given; this one answers to its own
 // accessible name ("Type", "Width") and gives the current item as its value and as its text.
-class SelectorAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+class SelectorAccessible final : public QAccessibleWidget, public SelectedText {
  public:
   explicit SelectorAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
 
+  using SelectedText::text;
   QString text(QAccessible::Text type) const override {
     switch (type) {
       case QAccessible::Name:
@@ -458,33 +590,8 @@ class SelectorAccessible final : public QAccessibleWidget, public QAccessibleTex
     }
   }
 
-  // The current item, read only.
-  QString text(int startOffset, int endOffset) const override {
-    const QString item = Combo()->currentText();
-    const auto size = static_cast<int>(item.size());
-    const int start = std::clamp(startOffset, 0, size);
-    const int end = endOffset < 0 ? size : std::clamp(endOffset, start, size);
-    return item.mid(start, end - start);
-  }
-  int characterCount() const override { return static_cast<int>(Combo()->currentText().size()); }
-  void selection(int, int* startOffset, int* endOffset) const override {
-    *startOffset = 0;
-    *endOffset = 0;
-  }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int offset, int* startOffset, int* endOffset) const override {
-    *startOffset = offset;
-    *endOffset = offset;
-    return {};
-  }
+ protected:
+  QString Shown() const override { return Combo()->currentText(); }
 
  private:
   QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
@@ -501,6 +608,14 @@ QAccessibleInterface* WindowFactory(const QString& className, QObject* object) {
   if (className == QLatin1String("QComboBox")) {
     auto* combo = static_cast<QComboBox*>(object);
     if (!combo->isEditable()) {
+      // A choice made in the closed list, with the arrow keys, a letter or the wheel, is
+      // heard as the selector's new text; choices made by the program while the focus is
+      // elsewhere are not told.
+      QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo] {
+        if (accessibilityOn && combo->hasFocus()) {
+          TellNewText(QAccessible::queryAccessibleInterface(combo));
+        }
+      });
       return new SelectorAccessible(combo);
     }
   }
@@ -554,6 +669,22 @@ void AnnounceBoardChanges(BoardView& board) {
   if (auto* table = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(&board))) {
     table->Announce();
   }
+}
+
+void AnnounceBoardFocus(BoardView& board) {
+  if (!accessibilityOn) {
+    return;
+  }
+  // The toolkit tells of the board's own focus only after the board has taken it.
+  QTimer::singleShot(0, &board, [&board] {
+    if (!accessibilityOn || !board.hasFocus()) {
+      return;
+    }
+    if (auto* table =
+            dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(&board))) {
+      table->FocusCursorCell();
+    }
+  });
 }
 
 }  // namespace brenvik

@@ -1,12 +1,19 @@
-// Drawing the board and hit-testing presses on it.
+// Drawing the board, hit-testing presses on it, and the keyboard cursor.
 #include "window/board_view.h"
 
+#include <QColor>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+
+#include "window/accessibility.h"
 
 namespace brenvik {
 
@@ -109,6 +116,23 @@ std::optional<SwitchPosition> HitTest(const PuzzleState& state, QPointF position
   return SwitchPosition{column, static_cast<std::int16_t>(row % state.BoardHeight)};
 }
 
+int SwitchRowShown(const PuzzleState& state, int row) {
+  return state.PlayRows == 1 ? 2 : state.BoardHeight + row;
+}
+
+void PaintCursor(QPainter& painter, int column, int shownRow) {
+  const QRect cell(column * CellSize, shownRow * CellSize, CellSize, CellSize);
+  const auto ring = [&painter](const QRect& outer, int width, const QColor& colour) {
+    painter.fillRect(outer.left(), outer.top(), outer.width(), width, colour);
+    painter.fillRect(outer.left(), outer.bottom() - width + 1, outer.width(), width, colour);
+    painter.fillRect(outer.left(), outer.top() + width, width, outer.height() - 2 * width, colour);
+    painter.fillRect(outer.right() - width + 1, outer.top() + width, width,
+                     outer.height() - 2 * width, colour);
+  };
+  ring(cell, CursorRing, QColor::fromRgb(CursorRgb));
+  ring(cell.adjusted(CursorRing, CursorRing, -CursorRing, -CursorRing), CursorInner, Qt::black);
+}
+
 BoardView::BoardView(const PuzzleState& state, const SpriteStrip& img, QWidget* parent)
     : QFrame(parent), state_(state), img_(img) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -125,6 +149,106 @@ void BoardView::Redraw() {
 
 void BoardView::PressCell(int row, int column) {
   emit MouseDown(QPointF(column * CellSize + CellSize / 2, row * CellSize + CellSize / 2));
+}
+
+bool BoardView::CursorDrawn() const {
+  return cursorShown_ && hasFocus();
+}
+
+void BoardView::PlaceCursorHidden(SwitchPosition position) {
+  const QRect before = CursorCell();
+  const bool wasDrawn = CursorDrawn();
+  cursor_ = position;
+  cursorShown_ = false;
+  if (wasDrawn) {
+    RepaintCursor(before);
+  }
+  // The reader's focus goes to the pressed switch before the press changes it: a reader may
+  // already have moved there on its own when it saw the mouse button go down, and then hears
+  // the press only as the cell's new text, which follows.
+  AnnounceBoardChanges(*this);
+}
+
+void BoardView::KeepCursorOnBoard() {
+  cursor_.Column = std::min<std::int16_t>(cursor_.Column, state_.BoardWidth - 1);
+  cursor_.Row = std::min<std::int16_t>(cursor_.Row, state_.PlayRows - 1);
+}
+
+QRect BoardView::CursorCell() const {
+  return {contentsRect().topLeft() +
+              QPoint(cursor_.Column * CellSize, SwitchRowShown(state_, cursor_.Row) * CellSize),
+          QSize(CellSize, CellSize)};
+}
+
+void BoardView::RepaintCursor(const QRect& before) {
+  repaint(QRegion(before) + QRegion(CursorCell()));
+}
+
+void BoardView::MoveCursor(int columns, int rows) {
+  const QRect before = CursorCell();
+  if (!cursorShown_) {
+    // The first arrow only shows where the cursor stands.
+    cursorShown_ = true;
+  } else {
+    // Wrapping as the switch patterns do: across the columns in play and the rows in play.
+    cursor_.Column = static_cast<std::int16_t>((cursor_.Column + columns + state_.BoardWidth) %
+                                               state_.BoardWidth);
+    cursor_.Row =
+        static_cast<std::int16_t>((cursor_.Row + rows + state_.PlayRows) % state_.PlayRows);
+  }
+  RepaintCursor(before);
+  AnnounceBoardChanges(*this);
+}
+
+void BoardView::keyPressEvent(QKeyEvent* event) {
+  // Keypad arrows count as arrows; with any other modifier the key is not the board's.
+  if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    QFrame::keyPressEvent(event);
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Left:
+      MoveCursor(-1, 0);
+      return;
+    case Qt::Key_Right:
+      MoveCursor(1, 0);
+      return;
+    case Qt::Key_Up:
+      MoveCursor(0, -1);
+      return;
+    case Qt::Key_Down:
+      MoveCursor(0, 1);
+      return;
+    case Qt::Key_Space:
+      // A held key presses once, as a held mouse button does.
+      if (!event->isAutoRepeat()) {
+        if (!cursorShown_) {
+          cursorShown_ = true;
+          RepaintCursor(CursorCell());
+        }
+        emit CursorPress(cursor_);
+      }
+      return;
+    default:
+      // Enter and Esc go on to the window.
+      QFrame::keyPressEvent(event);
+      return;
+  }
+}
+
+void BoardView::focusInEvent(QFocusEvent* event) {
+  QFrame::focusInEvent(event);
+  if (cursorShown_) {
+    RepaintCursor(CursorCell());
+  }
+  AnnounceBoardFocus(*this);
+}
+
+void BoardView::focusOutEvent(QFocusEvent* event) {
+  QFrame::focusOutEvent(event);
+  if (cursorShown_) {
+    RepaintCursor(CursorCell());
+  }
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
@@ -145,6 +269,9 @@ void BoardView::Pict_Paint() {
   }
   painter.translate(interior.topLeft());
   PaintBoard(painter, state_, img_);
+  if (CursorDrawn()) {
+    PaintCursor(painter, cursor_.Column, SwitchRowShown(state_, cursor_.Row));
+  }
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {

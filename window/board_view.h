@@ -1,5 +1,5 @@
-// The board surface Pict: drawing the board cell by cell from the sprite strip, and turning a
-// press into the switch it lands on.
+// The board surface Pict: drawing the board cell by cell from the sprite strip, turning a
+// press into the switch it lands on, and the keyboard cursor that plays the board from the keys.
 #pragma once
 
 #include <QFrame>
@@ -13,6 +13,8 @@
 
 #include "engine/puzzle_state.h"
 
+class QFocusEvent;
+class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
 class QPainter;
@@ -72,6 +74,19 @@ struct SwitchPosition {
 // and the switch below it both select row r.
 std::optional<SwitchPosition> HitTest(const PuzzleState& state, QPointF position);
 
+// The row of the board, counted from the top as drawn, that shows the switch of grid row row.
+int SwitchRowShown(const PuzzleState& state, int row);
+
+// The cursor's outline: a ring of this colour at the edge of the switch cell, with a dark ring
+// inside it, so that it stands out on the grey, the red and the white of every sprite.
+inline constexpr unsigned CursorRgb = 0x00d8ff;
+inline constexpr int CursorRing = 2;   // board pixels of the coloured ring
+inline constexpr int CursorInner = 1;  // board pixels of the dark ring inside it
+
+// Draws the cursor's outline over the switch cell at column and board row shownRow; painter as
+// for PaintBoard. Whole board pixels only, so it stays crisp at every device pixel ratio.
+void PaintCursor(QPainter& painter, int column, int shownRow);
+
 class BoardView final : public QFrame {
   Q_OBJECT
 
@@ -88,19 +103,42 @@ class BoardView final : public QFrame {
   // the top.
   void PressCell(int row, int column);
 
+  // The keyboard cursor stands on a switch, starting at the top-left one, hidden. It is drawn
+  // only while it is shown and the board has the focus.
+  SwitchPosition Cursor() const { return cursor_; }
+  bool CursorShown() const { return cursorShown_; }
+  bool CursorDrawn() const;
+  // Where a mouse press landed: the cursor goes there, hidden, so a mouse player never sees it
+  // and the keys go on from where the mouse was.
+  void PlaceCursorHidden(SwitchPosition position);
+  // After a change of shape: column and row brought inside the board.
+  void KeepCursorOnBoard();
+
  signals:
   // Any mouse button; position in pixels of the board, the frame left out.
   void MouseDown(QPointF position);
+  // Space: the switch under the cursor is pressed, as a mouse press on it would.
+  void CursorPress(SwitchPosition position);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void Pict_Paint();
+  // The switch cell under the cursor, in the widget's coordinates.
+  QRect CursorCell() const;
+  void MoveCursor(int columns, int rows);
+  // Repaints the cells the cursor covered and covers.
+  void RepaintCursor(const QRect& before);
 
   const PuzzleState& state_;
   const SpriteStrip& img_;
+  SwitchPosition cursor_;
+  bool cursorShown_ = false;
 };
 
 }  // namespace brenvik

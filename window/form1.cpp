@@ -145,6 +145,7 @@ void Form1::CreateControls() {
   // The board comes first, so it is first in the tab order and takes the focus at the start.
   Pict = new BoardView(State, Img, this);
   connect(Pict, &BoardView::MouseDown, this, &Form1::Pict_MouseDown);
+  connect(Pict, &BoardView::CursorPress, this, &Form1::Pict_CursorPress);
 
   FrMain = new QFrame(this);
   FrMain->setFrameShape(QFrame::NoFrame);
@@ -350,6 +351,8 @@ void Form1::Perform(WindowEffects effects) {
 }
 
 void Form1::NewPuzzle() {
+  // A new shape may have left the cursor beyond the board's last column or row.
+  Pict->KeepCursorOnBoard();
   Perform(NewGame(State, *random_));
 }
 
@@ -434,7 +437,12 @@ void Form1::Pict_MouseDown(QPointF position) {
   if (!cell) {
     return;
   }
-  Perform(PressBoard(State, *random_, cell->Column, cell->Row));
+  Pict->PlaceCursorHidden(*cell);
+  Pict_CursorPress(*cell);
+}
+
+void Form1::Pict_CursorPress(SwitchPosition position) {
+  Perform(PressBoard(State, *random_, position.Column, position.Row));
 }
 
 void Form1::Timer1_Timer() {

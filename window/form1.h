@@ -75,6 +75,8 @@ class Form1 final : public QWidget {
   void CbReset_Click();
   void CnEnd_Click();
   void Pict_MouseDown(QPointF position);
+  // Space on the board: the switch under the cursor, pressed as the mouse presses it.
+  void Pict_CursorPress(SwitchPosition position);
   void Timer1_Timer();
 
   void ShowCount();

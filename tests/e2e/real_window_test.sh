@@ -94,4 +94,16 @@ wait_for_exit "the window manager's close"
 cmp "$work/Brenvik.dat" "$work/expected.dat" ||
   fail "saved game after the second run: $(od -c "$work/Brenvik.dat")"
 
+# Once more from the unsolved puzzle, from the keyboard alone: the first arrow shows the cursor
+# on the top-left switch, two more bring it to column 2, Space sets that switch, three more
+# arrows and Space set column 5; Esc closes and saves the same solved game.
+printf '1,1,1,8,4,2,0,0,0\r\n0816071200000144\r\n' >"$work/Brenvik.dat"
+start_game
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+xdotool key --delay 50 Right Right Right space Right Right Right space
+xdotool key Escape
+wait_for_exit "Esc after the keyboard solve"
+cmp "$work/Brenvik.dat" "$work/expected.dat" ||
+  fail "saved game after solving from the keyboard: $(od -c "$work/Brenvik.dat")"
+
 echo "PASS: solved in a real window, saved on Esc and on the window manager's close"

@@ -1,6 +1,7 @@
 // What a screen reader finds in the window: each control's name, role and description, the
 // board as a table of named cells in both layouts, and the events that tell the reader which
-// cells changed, sent only while a reader listens.
+// cells changed and where the keyboard cursor stands, and a selector's new choice, all sent only
+// while a reader listens.
 #include <QAccessible>
 #include <QAccessibleEvent>
 #include <QComboBox>
@@ -191,6 +192,8 @@ TEST_P(BoardAsTable, HasARowForEachRowShownAndAColumnForEachColumn) {
   EXPECT_EQ(table->cellAt(0, shape.Width), nullptr);
   EXPECT_EQ(board->child(shape.Rows * shape.Width), nullptr);
   EXPECT_THAT(board->text(QAccessible::Description).toStdString(), HasSubstr(shape.Description));
+  EXPECT_THAT(board->text(QAccessible::Description).toStdString(),
+              HasSubstr("Arrow keys move, Space sets or clears the switch"));
   EXPECT_FALSE(board->state().animated);
 }
 
@@ -358,6 +361,7 @@ struct Caught {
   QAccessibleInterface* Interface;
   QAccessible::State Changed;
   QAccessibleTableModelChangeEvent::ModelChangeType ModelChange;
+  std::string Inserted;  // the text of a text insertion
 };
 
 std::vector<Caught>& CaughtEvents() {
@@ -372,16 +376,21 @@ void Catch(QAccessibleEvent* event) {
     case QAccessible::DescriptionChanged:
     case QAccessible::StateChanged:
     case QAccessible::TableModelChanged:
+    case QAccessible::Focus:
+    case QAccessible::TextInserted:
       break;
     default:
       return;
   }
-  Caught caught{event->type(), event->accessibleInterface(), {}, {}};
+  Caught caught{event->type(), event->accessibleInterface(), {}, {}, {}};
   if (event->type() == QAccessible::StateChanged) {
     caught.Changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
   }
   if (event->type() == QAccessible::TableModelChanged) {
     caught.ModelChange = static_cast<QAccessibleTableModelChangeEvent*>(event)->modelChangeType();
+  }
+  if (event->type() == QAccessible::TextInserted) {
+    caught.Inserted = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted().toStdString();
   }
   CaughtEvents().push_back(caught);
 }
@@ -686,6 +695,249 @@ TEST_F(ReaderListening, ReaderStartingLateHearsOnlyOfLaterChanges) {
   const CellSet changed = Differing(before, CellNames(form));
   EXPECT_EQ(changed, (CellSet{{2, 7}, {1, 6}, {1, 7}, {1, 0}}));
   EXPECT_EQ(CellsWith(QAccessible::NameChanged), changed);
+}
+
+// What a reader is told of the cursor: the focus event names the cell, the table's focused
+// child and the cell's focused state agree with it.
+struct FocusCase {
+  const char* Name;
+  int TypeIndex;
+  std::vector<Step> Steps;
+  int Row;  // of the table, where the cursor ends
+  int Column;
+  std::vector<std::string> Focused;  // the cells focused, in order
+};
+
+void PrintTo(const FocusCase& focus, std::ostream* out) {
+  *out << focus.Name;
+}
+
+class CursorFocus : public ReaderListening, public ::testing::WithParamInterface<FocusCase> {};
+
+// The names of the cells that got the focus, in order.
+std::vector<std::string> CellsFocused() {
+  std::vector<std::string> names;
+  for (const Caught& caught : CaughtEvents()) {
+    if (caught.Type == QAccessible::Focus && caught.Interface->role() == QAccessible::Cell) {
+      names.push_back(Name(caught.Interface));
+    }
+  }
+  return names;
+}
+
+std::vector<const Caught*> TextsInserted() {
+  std::vector<const Caught*> texts;
+  for (const Caught& caught : CaughtEvents()) {
+    if (caught.Type == QAccessible::TextInserted) {
+      texts.push_back(&caught);
+    }
+  }
+  return texts;
+}
+
+// Lets the window finish what it queued, such as the focus handed on to the cursor's cell.
+void Settle() {
+  QTest::qWait(20);
+}
+
+TEST_P(CursorFocus, EachMoveFocusesTheCellUnderTheCursor) {
+  const FocusCase& focus = GetParam();
+  Form1& form = StartShown();
+  Choose(form.CmType, focus.TypeIndex);
+  ClearBoard(form.State);
+  ReaderStarts();
+  Settle();
+  CaughtEvents().clear();
+
+  Play(form, focus.Steps);
+
+  QAccessibleInterface* cell = Table(form)->cellAt(focus.Row, focus.Column);
+  EXPECT_EQ(CellsFocused(), focus.Focused);
+  EXPECT_EQ(Interface(form.Pict)->focusChild(), cell);
+  EXPECT_TRUE(cell->state().focused);
+  EXPECT_TRUE(cell->state().focusable);
+  EXPECT_FALSE(Table(form)->cellAt(focus.Row - 1, focus.Column)->state().focused);
+  EXPECT_THAT(TextsInserted(), IsEmpty()) << "a move changes no text";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, CursorFocus,
+    ::testing::Values(
+        // The first arrow only shows the cursor on the cell that already has the focus.
+        FocusCase{"type A: shown, then one to the right",
+                  0,
+                  {Right, Right},
+                  2,
+                  1,
+                  {"Switch, column 2, not set"}},
+        FocusCase{"type A: wrapping to the last column",
+                  0,
+                  {Left, Left},
+                  2,
+                  7,
+                  {"Switch, column 8, not set"}},
+        FocusCase{"type A: Down keeps the row and the focus", 0, {Right, Down, Down}, 2, 0, {}},
+        FocusCase{"grid: down a row and right a column",
+                  1,
+                  {Down, Down, Right},
+                  5,
+                  1,
+                  {"Switch, row 2, column 1, not set", "Switch, row 2, column 2, not set"}},
+        FocusCase{"grid: wrapping up to the last row",
+                  3,
+                  {Up, Up},
+                  7,
+                  0,
+                  {"Switch, row 4, column 1, not set"}}),
+    [](const ::testing::TestParamInfo<FocusCase>& info) { return std::to_string(info.index); });
+
+TEST_F(ReaderListening, SpaceTellsTheFocusedCellsStateAndTheCountThroughItsText) {
+  Form1& form = StartShown();
+  ClearBoard(form.State);
+  ReaderStarts();
+  Play(form, {Right, Right});
+  Settle();
+  CaughtEvents().clear();
+
+  Space(form);
+
+  QAccessibleInterface* cell = Table(form)->cellAt(2, 1);
+  EXPECT_THAT(CellsFocused(), IsEmpty()) << "the focus stays where it was";
+  EXPECT_EQ(CellsWith(QAccessible::StateChanged), (CellSet{{2, 1}, {1, 0}, {1, 1}, {1, 2}}));
+  const std::vector<const Caught*> texts = TextsInserted();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts.front()->Interface, cell);
+  EXPECT_EQ(texts.front()->Inserted, "Switch, column 2, set. 1 of 2 switches set");
+  // Wholly selected, as readers expect of text they are to read out on insertion.
+  QAccessibleTextInterface* text = cell->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(0, -1).toStdString(), texts.front()->Inserted);
+  int start = -1;
+  int end = -1;
+  text->selection(0, &start, &end);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, text->characterCount());
+  // Only the focused cell tells the count, so that a row read aloud says it once.
+  EXPECT_EQ(Table(form)->cellAt(2, 2)->textInterface()->text(0, -1).toStdString(),
+            "Switch, column 3, not set");
+}
+
+TEST_F(ReaderListening, SolvingFromTheKeysIsToldThroughTheFocusedCell) {
+  Form1& form = StartShown();
+  ClearBoard(form.State);
+  form.State.TargetCount = 1;
+  form.State.Answer[0][2] = 1;
+  ApplySwitch(form.State, 2, 0);
+  ReaderStarts();
+  Play(form, {Right, Right, Right});
+  Settle();
+  CaughtEvents().clear();
+
+  Space(form);
+
+  ASSERT_EQ(form.State.Celebration, CelebrationExact);
+  const std::vector<const Caught*> texts = TextsInserted();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts.front()->Inserted,
+            "Switch, column 3, set. Solved with exactly the hidden switches; Space or a press on "
+            "the board for a new puzzle");
+}
+
+// A reader may move its focus to the cell under the mouse by itself as the button goes down,
+// and would then drop the focus event: the press is told as the cell's text once the focus is
+// there.
+TEST_F(ReaderListening, MousePressFocusesThePressedSwitchThenTellsItsNewText) {
+  Form1& form = StartShown();
+  ClearBoard(form.State);
+  SetRow(form.State.Goal, 0, "11111111");  // out of reach of two presses
+  ReaderStarts();
+  Settle();
+  CaughtEvents().clear();
+
+  Click(1, 4)(form);  // the light above switch 5
+
+  QAccessibleInterface* cell = Table(form)->cellAt(2, 4);
+  ASSERT_FALSE(CaughtEvents().empty());
+  const Caught& first = CaughtEvents().front();
+  EXPECT_EQ(first.Type, QAccessible::Focus) << "the focus first, before the press's changes";
+  EXPECT_EQ(first.Interface, cell);
+  EXPECT_EQ(CellsFocused().size(), 1u);
+  const Caught& last = CaughtEvents().back();
+  EXPECT_EQ(last.Type, QAccessible::TextInserted) << "the new text last, read as it now is";
+  EXPECT_EQ(last.Interface, cell);
+  EXPECT_EQ(last.Inserted, "Switch, column 5, set. 1 of 2 switches set");
+  EXPECT_EQ(Interface(form.Pict)->focusChild(), cell);
+  EXPECT_FALSE(form.Pict->CursorShown()) << "the drawn cursor stays hidden";
+
+  CaughtEvents().clear();
+  Click(2, 4)(form);
+  EXPECT_THAT(CellsFocused(), IsEmpty()) << "already there";
+  const std::vector<const Caught*> texts = TextsInserted();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts.front()->Inserted, "Switch, column 5, not set. 0 of 2 switches set");
+}
+
+TEST_F(ReaderListening, BoardTakingTheFocusIsToldAndThenTheCursorsCell) {
+  Form1& form = StartShown();
+  ReaderStarts();
+  Play(form, {Right, Right, Right});
+  form.CmType->setFocus(Qt::TabFocusReason);
+  Settle();
+  CaughtEvents().clear();
+
+  form.Pict->setFocus(Qt::BacktabFocusReason);
+  Settle();
+
+  std::vector<std::string> focused;
+  for (const Caught& caught : CaughtEvents()) {
+    if (caught.Type == QAccessible::Focus) {
+      focused.push_back(Name(caught.Interface));
+    }
+  }
+  EXPECT_EQ(focused, (std::vector<std::string>{"Board", Name(Table(form)->cellAt(2, 2))}));
+  EXPECT_EQ(Interface(form.Pict)->focusChild(), Table(form)->cellAt(2, 2));
+
+  // Elsewhere, the board has no focused cell.
+  form.CmType->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(Interface(form.Pict)->focusChild(), nullptr);
+  EXPECT_FALSE(Table(form)->cellAt(2, 2)->state().focused);
+}
+
+TEST_F(ReaderListening, ChoiceInAClosedSelectorIsToldAsItsNewText) {
+  Form1& form = StartShown();
+  ReaderStarts();
+  form.CmWidth->setFocus(Qt::TabFocusReason);
+  Settle();
+  CaughtEvents().clear();
+
+  QTest::keyClick(form.CmWidth, Qt::Key_Down);
+  form.CmType->setCurrentIndex(2);  // by the program, away from the focus: not told
+
+  const std::vector<const Caught*> texts = TextsInserted();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts.front()->Interface, Interface(form.CmWidth));
+  EXPECT_EQ(texts.front()->Inserted, "9");
+  int start = -1;
+  int end = -1;
+  Interface(form.CmWidth)->textInterface()->selection(0, &start, &end);
+  EXPECT_EQ(end - start, 1) << "the new item, wholly selected";
+}
+
+TEST_F(ReaderListening, NoFocusOrTextIsToldWhileNoReaderListens) {
+  Form1& form = StartShown();
+  ClearBoard(form.State);
+  Settle();
+  CaughtEvents().clear();
+
+  Play(form, {Right, Right, Space, Click(2, 6), Down});
+  form.CmWidth->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(form.CmWidth, Qt::Key_Down);
+  form.Pict->setFocus(Qt::TabFocusReason);
+  Settle();
+
+  EXPECT_THAT(CellsFocused(), IsEmpty());
+  EXPECT_THAT(TextsInserted(), IsEmpty());
+  EXPECT_THAT(CellsWith(QAccessible::StateChanged), IsEmpty());
 }
 
 }  // namespace

@@ -2,17 +2,21 @@
 // counts its draws, and the user's ways of choosing an item.
 #pragma once
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +107,36 @@ inline void ClearBoard(PuzzleState& state) {
   state.AnimGrid = {};
   state.PressCount = 0;
   state.Celebration = CelebrationNone;
+}
+
+// A step of play: a key on the board, a press of the mouse.
+using Step = std::function<void(Form1&)>;
+
+inline Step Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  return [key, modifiers](Form1& form) { QTest::keyClick(form.Pict, key, modifiers); };
+}
+
+inline const Step Left = Key(Qt::Key_Left);
+inline const Step Right = Key(Qt::Key_Right);
+inline const Step Up = Key(Qt::Key_Up);
+inline const Step Down = Key(Qt::Key_Down);
+inline const Step Space = Key(Qt::Key_Space);
+
+// A real press of the left button on the centre of a board cell; row counts the rows shown.
+inline Step Click(int row, int column) {
+  return [row, column](Form1& form) {
+    const QPointF inside(column * CellSize + CellSize / 2, row * CellSize + CellSize / 2);
+    const QPointF outer = inside + form.Pict->contentsRect().topLeft();
+    QMouseEvent press(QEvent::MouseButtonPress, outer, form.Pict->mapToGlobal(outer),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.Pict, &press);
+  };
+}
+
+inline void Play(Form1& form, const std::vector<Step>& steps) {
+  for (const Step& step : steps) {
+    step(form);
+  }
 }
 
 }  // namespace brenvik::testing
