@@ -8,50 +8,18 @@
 set -euo pipefail
 
 game=$(readlink -f "$1")
-for tool in Xvfb openbox xdotool xwininfo xprop wmctrl cmp; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed" >&2
-    exit 77
-  fi
-done
-
 # shellcheck source=tests/support/x_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
-
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -s "$work/game.log" ]; then
-    sed 's/^/  game: /' "$work/game.log" >&2
-  fi
-  exit 1
-}
+require_tools Xvfb openbox xdotool xwininfo xprop wmctrl cmp
 
 start_xvfb || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export QT_QPA_PLATFORM=xcb
 
 start_window_manager || fail "openbox did not start managing windows: $(cat "$work/openbox.log")"
 
-game_pid=
-window=
-start_game() {
-  (cd "$work" && exec "$game") >"$work/game.log" 2>&1 &
-  game_pid=$!
-  pids+=("$game_pid")
-  find_window() {
-    window=$(xdotool search --onlyvisible --name '^Brenvik$' 2>/dev/null | head -n 1)
-    [ -n "$window" ]
-  }
-  wait_for 20 find_window || fail "no window named Brenvik appeared"
-  # Framed by the window manager, so clicks and keys land where they should.
-  framed() { xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
-  wait_for 20 framed || fail "the window manager never framed the window"
-}
-
-wait_for_exit() {
-  exited() { ! kill -0 "$game_pid" 2>/dev/null; }
-  wait_for 20 exited || fail "the game did not exit after $1"
-  local status=0
-  wait "$game_pid" || status=$?
+# wait_for_clean_exit <what ended it>: the game must end, with status 0.
+wait_for_clean_exit() {
+  wait_for_exit "$1"
   [ "$status" -eq 0 ] || fail "the game exited with status $status after $1"
 }
 
@@ -66,31 +34,23 @@ printf '1,1,1,8,4,2,0,0,0\r\n0816071200000144\r\n' >"$work/Brenvik.dat"
 # verdict 3, and CmLevel, hidden in type A, still at its first item.
 printf '1,1,1,8,4,2,2,3,0\r\n0712071201440144\r\n' >"$work/expected.dat"
 
-# The board starts 96 pixels from the window's left edge inside a 2 pixel frame; its cells are
-# 32 pixels square: goal row, lights row, switch row.
-click_switch() {
-  local column=$1
-  xdotool mousemove --window "$window" $((96 + 2 + 32 * column + 16)) $((2 + 64 + 16)) click 1
-}
-
-start_game
+start_game "$work"
 size=$(interior_size)
 [ "$size" = "356x249" ] || fail "restored window's interior is $size, expected 356x249"
-click_switch 2
-click_switch 5
+press_switches 2 5
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 xdotool key Escape
-wait_for_exit "Esc"
+wait_for_clean_exit "Esc"
 cmp "$work/Brenvik.dat" "$work/expected.dat" ||
   fail "saved game after solving: $(od -c "$work/Brenvik.dat")"
 
 # Again, from the solved game: same fitted size; closed by the window manager, it saves the
 # same game once more (the celebration's frame is not part of the file).
-start_game
+start_game "$work"
 size=$(interior_size)
 [ "$size" = "356x249" ] || fail "restarted window's interior is $size, expected 356x249"
 wmctrl -i -c "$window"
-wait_for_exit "the window manager's close"
+wait_for_clean_exit "the window manager's close"
 cmp "$work/Brenvik.dat" "$work/expected.dat" ||
   fail "saved game after the second run: $(od -c "$work/Brenvik.dat")"
 
@@ -98,11 +58,11 @@ cmp "$work/Brenvik.dat" "$work/expected.dat" ||
 # on the top-left switch, two more bring it to column 2, Space sets that switch, three more
 # arrows and Space set column 5; Esc closes and saves the same solved game.
 printf '1,1,1,8,4,2,0,0,0\r\n0816071200000144\r\n' >"$work/Brenvik.dat"
-start_game
+start_game "$work"
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 xdotool key --delay 50 Right Right Right space Right Right Right space
 xdotool key Escape
-wait_for_exit "Esc after the keyboard solve"
+wait_for_clean_exit "Esc after the keyboard solve"
 cmp "$work/Brenvik.dat" "$work/expected.dat" ||
   fail "saved game after solving from the keyboard: $(od -c "$work/Brenvik.dat")"
 

@@ -9,23 +9,9 @@ set -euo pipefail
 
 game=$(readlink -f "$1")
 manager=${2:+$(readlink -f "$2")}
-for tool in Xvfb openbox xdotool xprop cmp; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed" >&2
-    exit 77
-  fi
-done
-
 # shellcheck source=tests/support/x_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
-
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -s "$work/game.log" ]; then
-    sed 's/^/  game: /' "$work/game.log" >&2
-  fi
-  exit 1
-}
+require_tools Xvfb openbox xdotool xprop cmp
 
 start_xvfb || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 xvfb_pid=${pids[-1]}
@@ -35,41 +21,12 @@ start_window_manager || fail "openbox did not start managing windows: $(cat "$wo
 # Type A, 8 wide: goal 10110010, hidden switches in columns 2 and 5, none set yet.
 printf '1,1,1,8,4,2,0,0,0\r\n0816071200000144\r\n' >"$work/start.dat"
 
-game_pid=
-window=
-# start_game [prefix...]: the game in $work/run, from start.dat; a prefix runs before it.
-start_game() {
+# run_game [prefix...]: the game in a fresh $work/run that holds start.dat as its save file.
+run_game() {
   rm -rf "$work/run"
   mkdir "$work/run"
   cp "$work/start.dat" "$work/run/Brenvik.dat"
-  (cd "$work/run" && exec "$@" "$game") >"$work/game.log" 2>&1 &
-  game_pid=$!
-  pids+=("$game_pid")
-  find_window() {
-    window=$(xdotool search --onlyvisible --name '^Brenvik$' 2>/dev/null | head -n 1)
-    [ -n "$window" ]
-  }
-  wait_for 20 find_window || fail "no window named Brenvik appeared"
-  framed() { xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
-  wait_for 20 framed || fail "the window manager never framed the window"
-}
-
-# wait_for_exit <what ended it>: waits for the game to end and sets status to its status.
-status=
-wait_for_exit() {
-  exited() { ! kill -0 "$game_pid" 2>/dev/null; }
-  wait_for 20 exited || fail "the game did not exit after $1"
-  status=0
-  wait "$game_pid" || status=$?
-}
-
-# The board starts 96 pixels from the window's left edge inside a 2 pixel frame; its cells are
-# 32 pixels square: goal row, lights row, switch row.
-press() {
-  local column
-  for column in "$@"; do
-    xdotool mousemove --window "$window" $((96 + 2 + 32 * column + 16)) $((2 + 64 + 16)) click 1
-  done
+  start_game "$work/run" "$@"
 }
 
 # The file must be whole: the game's own bytes and no temporary file left beside it.
@@ -86,14 +43,14 @@ check_file() {
 # switches set, which solves it and starts the celebration.
 play() {
   case $1 in
-    open) press 3 ;;
-    solved) press 2 5 ;;
+    open) press_switches 3 ;;
+    solved) press_switches 2 5 ;;
   esac
 }
 
 # What Esc saves after each of them.
 for name in open solved; do
-  start_game
+  run_game
   play "$name"
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   xdotool key Escape
@@ -117,7 +74,7 @@ cases=(
 )
 for row in "${cases[@]}"; do
   IFS='|' read -r name which signals <<<"$row"
-  start_game
+  run_game
   play "$which"
   for signal in $signals; do
     kill -s "$signal" "$game_pid"
@@ -129,7 +86,7 @@ done
 
 # Started with SIGHUP ignored, as nohup does: the hang-up leaves the game running, and the
 # player's own Esc still saves.
-start_game nohup
+run_game nohup
 play open
 kill -s HUP "$game_pid"
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
@@ -160,7 +117,7 @@ inode() { stat -c %i "$work/run/Brenvik.dat"; }
 
 if [ -n "$manager" ]; then
   start_manager
-  start_game
+  run_game
   wait_for 20 manager_said registered || fail "the game never registered with the session manager"
   play open
   echo logout >&7
@@ -172,7 +129,7 @@ if [ -n "$manager" ]; then
   check_file "$work/esc_open.dat" "logout, after Die"
   [ "$(inode)" = "$saved_inode" ] || fail "logout: the game was written a second time"
 
-  start_game
+  run_game
   wait_for 20 manager_said registered || fail "the game never registered with the session manager"
   : >"$manager_log"
   echo cancel >&7
@@ -189,7 +146,7 @@ if [ -n "$manager" ]; then
 fi
 
 # Last, as it takes the display with it: the X server stops under a running game.
-start_game
+run_game
 play solved
 kill -s TERM "$xvfb_pid"
 wait_for_exit "the X server stopped"

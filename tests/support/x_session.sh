@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # Sourced by the tests that need a real X display: a scratch folder, background processes
-# stopped on exit, polling with a timeout, and an Xvfb of their own.
+# stopped on exit, polling with a timeout, an Xvfb and a window manager of their own, and the
+# game started, clicked and waited for.
 
 work=$(mktemp -d)
 pids=()
@@ -64,4 +65,65 @@ start_window_manager() {
     [ "$framed" -eq 0 ] && return 0
   done
   return 1
+}
+
+# require_tools <tool...>: skips the whole test (ctest's code 77) when one is not installed.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "SKIP: $tool is not installed" >&2
+      exit 77
+    fi
+  done
+}
+
+# fail <message>: ends the test, showing what the game printed.
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "$work/game.log" ]; then
+    sed 's/^/  game: /' "$work/game.log" >&2
+  fi
+  exit 1
+}
+
+# start_game <folder> [prefix...]: the game at $game, started in folder (where it finds and
+# saves Brenvik.dat), with an optional command before it such as nohup. Returns once its window
+# shows and the window manager has framed it, so that clicks and keys land where they should;
+# sets game_pid and window.
+game_pid=
+window=
+start_game() {
+  local folder=$1
+  shift
+  # shellcheck disable=SC2154 # game is the sourcing test's own
+  (cd "$folder" && exec "$@" "$game") >"$work/game.log" 2>&1 &
+  game_pid=$!
+  pids+=("$game_pid")
+  find_window() {
+    window=$(xdotool search --onlyvisible --name '^Brenvik$' 2>/dev/null | head -n 1)
+    [ -n "$window" ]
+  }
+  wait_for 20 find_window || fail "no window named Brenvik appeared"
+  framed() { xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
+  wait_for 20 framed || fail "the window manager never framed the window"
+}
+
+# wait_for_exit <what ended it>: waits for the game to end and sets status to its status.
+status=
+wait_for_exit() {
+  exited() { ! kill -0 "$game_pid" 2>/dev/null; }
+  wait_for 20 exited || fail "the game did not exit after $1"
+  status=0
+  wait "$game_pid" || status=$?
+}
+
+# press_switches <column...>: clicks switches of a type A board. The board starts 96 pixels
+# from the window's left edge inside a 2 pixel frame; its cells are 32 pixels square: goal
+# row, lights row, switch row.
+press_switches() {
+  local column
+  for column in "$@"; do
+    xdotool mousemove --window "$window" $((96 + 2 + 32 * column + 16)) $((2 + 64 + 16)) click 1
+  done
 }
