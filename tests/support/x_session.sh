@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034
 # Sourced by the tests that need a real X display: a scratch folder, background processes
 # stopped on exit, polling with a timeout, an Xvfb and a window manager of their own, and the
 # game started, clicked and waited for.
