@@ -2,10 +2,12 @@
 //
 //   draw_art <output directory>
 //
-// writes sprites.jpg (128 x 32), sprites@2x.jpg (256 x 64), icon_16.png, icon_32.png,
+// writes sprites.png (128 x 32), sprites@2x.png (256 x 64), icon_16.png, icon_32.png,
 // icon_64.png and icon_128.png. Every motif is drawn in a 32 x 32 unit square that the painter
 // scales to the cell, so the 1x strip, the 2x strip and the icons share one drawing each, and
 // every random value comes from fixed seeds, so a rerun writes the same files.
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 #include <QDir>
 #include <QGuiApplication>
@@ -569,6 +571,22 @@ QImage ToPalette(const QImage& image) {
   return indexed;
 }
 
+// The strips keep the look they had when they were stored as JPEG at quality 100: each is
+// encoded so in memory and decoded again, and those pixels are stored losslessly. A PNG needs
+// no other library than the icons already load, and every board pixel stays as it was.
+QImage ThroughJpeg(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "jpeg");
+  writer.setQuality(100);
+  if (!writer.write(image)) {
+    std::fprintf(stderr, "draw_art: cannot encode a strip: %s\n", qPrintable(writer.errorString()));
+    return {};
+  }
+  return QImage::fromData(bytes, "jpeg");
+}
+
 bool Write(const QImage& image, const QDir& directory, const char* name, const char* format,
            int quality) {
   QImageWriter writer(directory.filePath(QString::fromLatin1(name)), format);
@@ -601,12 +619,10 @@ int main(int argc, char** argv) {
   }
 
   using namespace brenvik;
-  // JPEG at quality 100: the cells are small enough that any loss shows at 1:1.
-  constexpr int kJpegQuality = 100;
   constexpr int kPngCompression = 0;  // QImageWriter's quality for PNG: 0 is the smallest file
   const bool ok =
-      Write(DrawStrip(32), out, "sprites.jpg", "jpeg", kJpegQuality) &&
-      Write(DrawStrip(64), out, "sprites@2x.jpg", "jpeg", kJpegQuality) &&
+      Write(ThroughJpeg(DrawStrip(32)), out, "sprites.png", "png", kPngCompression) &&
+      Write(ThroughJpeg(DrawStrip(64)), out, "sprites@2x.png", "png", kPngCompression) &&
       Write(ToPalette(DrawSingleLightIcon(16)), out, "icon_16.png", "png", kPngCompression) &&
       Write(ToPalette(DrawBoardIcon(32)), out, "icon_32.png", "png", kPngCompression) &&
       Write(DrawBoardIcon(64), out, "icon_64.png", "png", kPngCompression) &&

@@ -1,6 +1,8 @@
 // Drawing the board and hit-testing presses on it.
 #include "window/board_view.h"
 
+#include "window/art_files.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -27,14 +29,14 @@ int RowsShown(const PuzzleState& state) {
 }
 
 SpriteStrip::SpriteStrip(const QString& path, QString sharpPath)
-    : pixmap_(path), sharpPath_(std::move(sharpPath)) {}
+    : pixmap_(QPixmap::fromImage(ReadArt(path))), sharpPath_(std::move(sharpPath)) {}
 
 const QPixmap& SpriteStrip::Pixmap(qreal ratio) const {
   if (ratio <= 1.0) {
     return pixmap_;
   }
   if (!sharp_) {
-    sharp_.emplace(sharpPath_);
+    sharp_.emplace(QPixmap::fromImage(ReadArt(sharpPath_)));
   }
   return sharp_->isNull() ? pixmap_ : *sharp_;
 }

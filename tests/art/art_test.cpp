@@ -176,7 +176,7 @@ struct Strip {
   int side;
 };
 
-const Strip kStrips[] = {{"sprites.jpg", 32}, {"sprites@2x.jpg", 64}};
+const Strip kStrips[] = {{"sprites.png", 32}, {"sprites@2x.png", 64}};
 
 class StripProbeTest : public testing::TestWithParam<Probe> {};
 
@@ -226,7 +226,7 @@ TEST(Strips, CellsTileWithoutSeams) {
 // The 2x strip is drawn at its own size. A strip blown up from the 1x one would show its
 // pixels in pairs: far smaller steps inside each pair than between pairs.
 TEST(HiDpiStrip, IsNotPixelDoubled) {
-  const QImage image = Load("sprites@2x.jpg");
+  const QImage image = Load("sprites@2x.png");
   ASSERT_EQ(image.size(), QSize(256, 64));
   const auto luma = [&image](int x, int y) { return qGray(image.pixel(x, y)); };
   double inside = 0.0;
@@ -282,8 +282,8 @@ struct Sheet {
   bool icon;  // a 2 x 2 icon of `side`-pixel motifs, else a strip of four
 };
 
-const Sheet kSheets[] = {{"sprites.jpg", 32, false},
-                         {"sprites@2x.jpg", 64, false},
+const Sheet kSheets[] = {{"sprites.png", 32, false},
+                         {"sprites@2x.png", 64, false},
                          {"icon_32.png", 16, true},
                          {"icon_64.png", 32, true},
                          {"icon_128.png", 64, true}};
@@ -384,7 +384,7 @@ struct Redraw {
   int tolerance;  // largest difference allowed in any channel of any pixel
 };
 
-const Redraw kRedraws[] = {{"sprites.jpg", 4},  {"sprites@2x.jpg", 4}, {"icon_16.png", 4},
+const Redraw kRedraws[] = {{"sprites.png", 4},  {"sprites@2x.png", 4}, {"icon_16.png", 4},
                            {"icon_32.png", 24}, {"icon_64.png", 2},    {"icon_128.png", 2}};
 
 class RedrawTest : public testing::Test {
