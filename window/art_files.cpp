@@ -13,7 +13,7 @@
 namespace brenvik {
 
 QImage ReadArt(const QString& path) {
-  QImageReader reader(path, "png");
+  QImageReader reader(path, "bmp");
   reader.setAutoDetectImageFormat(false);
   return reader.read();
 }

@@ -1,4 +1,4 @@
-// Reading the program's own art: the sprite strips and the window icons, all PNG files among
+// Reading the program's own art: the sprite strips and the window icons, all BMP files among
 // its resources.
 #pragma once
 
@@ -9,11 +9,12 @@
 
 namespace brenvik {
 
-// Decodes one PNG of the program's resources, or gives a null image. The format is named and
-// not guessed, so the toolkit loads none of its image format plugins to ask them about it.
+// Decodes one BMP of the program's resources, or gives a null image. The toolkit reads BMP
+// itself, with no image library; the format is named and not guessed, so it loads none of its
+// image format plugins to ask them about the file either.
 QImage ReadArt(const QString& path);
 
-// An icon of square PNG files that are read only when an image of the icon is asked for, and
+// An icon of square BMP files that are read only when an image of the icon is asked for, and
 // not kept once it has been handed over. pathPattern holds "%1" for the side in pixels.
 QIcon IconFromFiles(const QString& pathPattern, const QList<int>& sides);
 

@@ -118,7 +118,7 @@ Form1::Form1(Form1Options options)
   InstallAccessibility();
   setWindowTitle(QStringLiteral("Brenvik"));
   // Each size is decoded when the window system asks for it, and not kept.
-  setWindowIcon(IconFromFiles(QStringLiteral(":/icon_%1.png"), {16, 32, 64, 128}));
+  setWindowIcon(IconFromFiles(QStringLiteral(":/icon_%1.bmp"), {16, 32, 64, 128}));
   QFont panelFont = font();
   panelFont.setPixelSize(PanelFontPixels);
   setFont(panelFont);
