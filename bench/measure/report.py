@@ -23,10 +23,11 @@ def mib(kb):
 
 
 def table(summary, runs):
-    rounds = max(row["runs"] for row in summary.values())
+    counts = sorted({row["runs"] for row in summary.values()})
+    starts = " or ".join(str(n) for n in counts)
     lines = [
-        f"Medians of {rounds} starts per program; RSS split into anonymous, file-backed and "
-        "shared-memory pages.",
+        f"Medians of {starts} starts per program (the starts column of the start-up table); "
+        "RSS split into anonymous, file-backed and shared-memory pages.",
         "",
         "| program | first paint (ms) | first paint, min to max (ms) | RSS (MiB) "
         "| anon + file + shmem (MiB) | idle CPU (ms in 10 s) | idle wake-ups in 10 s "
