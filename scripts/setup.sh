@@ -2,9 +2,11 @@
 # Sourced by run.sh and test.sh: installs the Debian packages that are missing, quietly when
 # everything is already there.
 
-# Building the game and its tests.
+# Building the game and its tests; the X11 connection's headers let the window learn its frame
+# before it is mapped.
 BUILD_PACKAGES=(cmake make g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev
-  libbenchmark-dev qt6-base-dev libqt6widgets6 fontconfig fonts-dejavu-core)
+  libbenchmark-dev qt6-base-dev libqt6widgets6 pkg-config libxcb1-dev fontconfig
+  fonts-dejavu-core)
 # Running the real-window tests (with a small session manager built on libSM, and under weston
 # with an input plugin built on libweston), looking at the game as a screen reader does, and
 # checking the installable package.

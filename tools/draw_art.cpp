@@ -2,10 +2,13 @@
 //
 //   draw_art <output directory>
 //
-// writes sprites.jpg (128 x 32), sprites@2x.jpg (256 x 64), icon_16.png, icon_32.png,
-// icon_64.png and icon_128.png. Every motif is drawn in a 32 x 32 unit square that the painter
+// writes the sprite strips sprites.bmp (128 x 32) and sprites@2x.bmp (256 x 64), and the icon
+// at 16, 32, 64 and 128 pixels twice: icon_N.bmp for the window, icon_N.png for the desktop's
+// icon theme. Every motif is drawn in a 32 x 32 unit square that the painter
 // scales to the cell, so the 1x strip, the 2x strip and the icons share one drawing each, and
 // every random value comes from fixed seeds, so a rerun writes the same files.
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 #include <QDir>
 #include <QGuiApplication>
@@ -569,7 +572,22 @@ QImage ToPalette(const QImage& image) {
   return indexed;
 }
 
-bool Write(const QImage& image, const QDir& directory, const char* name, const char* format,
+// The strips keep the look they had when they were stored as JPEG at quality 100: each is
+// encoded so in memory and decoded again, and those pixels are stored losslessly.
+QImage ThroughJpeg(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "jpeg");
+  writer.setQuality(100);
+  if (!writer.write(image)) {
+    std::fprintf(stderr, "draw_art: cannot encode a strip: %s\n", qPrintable(writer.errorString()));
+    return {};
+  }
+  return QImage::fromData(bytes, "jpeg");
+}
+
+bool Write(const QImage& image, const QDir& directory, const QByteArray& name, const char* format,
            int quality) {
   QImageWriter writer(directory.filePath(QString::fromLatin1(name)), format);
   writer.setQuality(quality);
@@ -601,15 +619,18 @@ int main(int argc, char** argv) {
   }
 
   using namespace brenvik;
-  // JPEG at quality 100: the cells are small enough that any loss shows at 1:1.
-  constexpr int kJpegQuality = 100;
   constexpr int kPngCompression = 0;  // QImageWriter's quality for PNG: 0 is the smallest file
-  const bool ok =
-      Write(DrawStrip(32), out, "sprites.jpg", "jpeg", kJpegQuality) &&
-      Write(DrawStrip(64), out, "sprites@2x.jpg", "jpeg", kJpegQuality) &&
-      Write(ToPalette(DrawSingleLightIcon(16)), out, "icon_16.png", "png", kPngCompression) &&
-      Write(ToPalette(DrawBoardIcon(32)), out, "icon_32.png", "png", kPngCompression) &&
-      Write(DrawBoardIcon(64), out, "icon_64.png", "png", kPngCompression) &&
-      Write(DrawBoardIcon(128), out, "icon_128.png", "png", kPngCompression);
+  // The window reads BMP, which the toolkit decodes itself, without an image library and
+  // with next to no work; the small icons keep 256 colours in both formats.
+  constexpr int kBmp = -1;
+  const QImage icons[] = {ToPalette(DrawSingleLightIcon(16)), ToPalette(DrawBoardIcon(32)),
+                          DrawBoardIcon(64), DrawBoardIcon(128)};
+  bool ok = Write(ThroughJpeg(DrawStrip(32)), out, "sprites.bmp", "bmp", kBmp) &&
+            Write(ThroughJpeg(DrawStrip(64)), out, "sprites@2x.bmp", "bmp", kBmp);
+  for (const QImage& icon : icons) {
+    const QByteArray name = "icon_" + QByteArray::number(icon.width());
+    ok = ok && Write(icon, out, name + ".bmp", "bmp", kBmp) &&
+         Write(icon, out, name + ".png", "png", kPngCompression);
+  }
   return ok ? 0 : 1;
 }

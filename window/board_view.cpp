@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "window/accessibility.h"
+#include "window/art_files.h"
 
 namespace brenvik {
 
@@ -34,14 +35,14 @@ int RowsShown(const PuzzleState& state) {
 }
 
 SpriteStrip::SpriteStrip(const QString& path, QString sharpPath)
-    : pixmap_(path), sharpPath_(std::move(sharpPath)) {}
+    : pixmap_(QPixmap::fromImage(ReadArt(path))), sharpPath_(std::move(sharpPath)) {}
 
 const QPixmap& SpriteStrip::Pixmap(qreal ratio) const {
   if (ratio <= 1.0) {
     return pixmap_;
   }
   if (!sharp_) {
-    sharp_.emplace(sharpPath_);
+    sharp_.emplace(QPixmap::fromImage(ReadArt(sharpPath_)));
   }
   return sharp_->isNull() ? pixmap_ : *sharp_;
 }

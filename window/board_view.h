@@ -42,8 +42,8 @@ int RowsShown(const PuzzleState& state);
 // screen of ratio 1 never pays for it. A paint only picks one.
 class SpriteStrip {
  public:
-  explicit SpriteStrip(const QString& path = QStringLiteral(":/sprites.jpg"),
-                       QString sharpPath = QStringLiteral(":/sprites@2x.jpg"));
+  explicit SpriteStrip(const QString& path = QStringLiteral(":/sprites.bmp"),
+                       QString sharpPath = QStringLiteral(":/sprites@2x.bmp"));
 
   // The strip to draw with on a device of this pixel ratio: the sharp one above 1, also at
   // ratios such as 1.5, where shrinking it loses less than enlarging the plain one.

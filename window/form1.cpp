@@ -16,12 +16,15 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/celebration.h"
 #include "engine/new_game.h"
 #include "engine/play.h"
 #include "window/accessibility.h"
+#include "window/art_files.h"
+#include "window/frame_extents.h"
 #include "window/window_system.h"
 
 namespace brenvik {
@@ -115,11 +118,8 @@ Form1::Form1(Form1Options options)
   // Before any control exists, so that each gets its own interface from the start.
   InstallAccessibility();
   setWindowTitle(QStringLiteral("Brenvik"));
-  QIcon icon;
-  for (const int side : {16, 32, 64, 128}) {
-    icon.addFile(QStringLiteral(":/icon_%1.png").arg(side), QSize(side, side));
-  }
-  setWindowIcon(icon);
+  // Each size is decoded when the window system asks for it, and not kept.
+  setWindowIcon(IconFromFiles(QStringLiteral(":/icon_%1.bmp"), {16, 32, 64, 128}));
   QFont panelFont = font();
   panelFont.setPixelSize(PanelFontPixels);
   setFont(panelFont);
@@ -494,6 +494,25 @@ void Form1::CentreOnScreen() {
   move(outer.topLeft());
 }
 
+void Form1::CentreBeforeMapping() {
+  if (WindowSystemPlacesWindows()) {
+    return;
+  }
+  // Asked at the first show, before the window is mapped: where the window manager tells the
+  // frame it will add, the whole window is centred now and needs no move once it is on screen.
+  const std::optional<QMargins> frame = FrameBeforeMapping(*this);
+  if (!frame) {
+    return;
+  }
+  centredInFrame_ = true;
+  QRect outer = geometry().marginsAdded(*frame);
+  outer.moveCenter(screen()->availableGeometry().center());
+  const QPoint interior = outer.topLeft() + QPoint(frame->left(), frame->top());
+  // move() places the frame's corner where the toolkit already knows the frame, else the
+  // interior's; either way the interior lands where the frame's margins leave it.
+  move(interior - (geometry().topLeft() - pos()));
+}
+
 void Form1::CentreOnceFramed() {
   if (WindowSystemPlacesWindows()) {
     return;
@@ -508,6 +527,9 @@ void Form1::CentreOnceFramed() {
 
 void Form1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (!centredInFrame_) {
+    CentreBeforeMapping();
+  }
   CentreOnceFramed();
 }
 

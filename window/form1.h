@@ -107,7 +107,11 @@ class Form1 final : public QWidget {
   // label, board.
   void Perform(WindowEffects effects);
   void NewPuzzle();
+  // Centring, in this order: the interior before the window exists (the constructor); the
+  // whole window at the first show where the window manager tells its frame in advance; else
+  // the whole window once more as soon as it has been framed.
   void CentreOnScreen();
+  void CentreBeforeMapping();
   void CentreOnceFramed();
   int PixelsX(int twips) const;
   int PixelsY(int twips) const;

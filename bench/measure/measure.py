@@ -16,7 +16,10 @@ brings up Xvfb, openbox and a D-Bus session first). For each start it records:
                 the X server (Xvfb) over the same 10 s
 
 The programs take turns within a round, the order turning by one each round; a warm-up round
-that is not counted comes first. Results: results.json (every run) and summary.md (medians).
+that is not counted comes first. With --start-rounds, the programs that are only started and
+left idle (the start-up rows) are started that many times in all: the rounds past --rounds
+take their first paint and memory only, without the 10 s that follow. Results: results.json
+(every run) and summary.md (medians).
 """
 
 import argparse
@@ -232,10 +235,11 @@ def run_once(program, watcher, workdir, xvfb_pid, frames_dir=None, window_s=WIND
         memory = memory_kb(process.pid)
         record["rss_kb"] = memory["VmRSS"]
         record["memory_kb"] = memory
-        before = Sample(process.pid, xvfb_pid)
-        time.sleep(window_s)
-        after = Sample(process.pid, xvfb_pid)
-        record[program.kind] = window_figures(before, after)
+        if window_s is not None:
+            before = Sample(process.pid, xvfb_pid)
+            time.sleep(window_s)
+            after = Sample(process.pid, xvfb_pid)
+            record[program.kind] = window_figures(before, after)
         if frames_dir:
             os.makedirs(frames_dir, exist_ok=True)
             for i, c in enumerate(captures[:40]):
@@ -256,6 +260,15 @@ def median(values):
     return statistics.median(values) if values else None
 
 
+def percentile(values, percent):
+    """Nearest rank: the smallest value that at least percent % of the values do not exceed."""
+    if not values:
+        return None
+    ordered = sorted(values)
+    rank = max(1, -(-len(ordered) * percent // 100))
+    return ordered[rank - 1]
+
+
 def summarise(programs, runs):
     rows = {}
     for program in programs:
@@ -263,6 +276,11 @@ def summarise(programs, runs):
         failed = [r for r in runs if r["program"] == program.name and "error" in r]
         row = {"runs": len(mine), "failed": len(failed)}
         row["first_paint_ms"] = median([r["first_paint_ms"] for r in mine])
+        # From the window's mapping to its first paint: the program's own part of the start.
+        to_paint = sorted(r["first_paint_ms"] - r["mapped_ms"] for r in mine if "mapped_ms" in r)
+        row["map_to_paint_ms"] = median(to_paint)
+        row["map_to_paint_ms_p90"] = percentile(to_paint, 90)
+        row["map_to_paint_ms_all"] = to_paint
         row["first_paint_ms_range"] = [min((r["first_paint_ms"] for r in mine), default=None),
                                        max((r["first_paint_ms"] for r in mine), default=None)]
         row["settled_ms"] = median([r.get("settled_ms") for r in mine])
@@ -329,6 +347,8 @@ def main():
     parser.add_argument("--lightsoff", default="/usr/games/lightsoff")
     parser.add_argument("--rounds", type=int, default=7)
     parser.add_argument("--out", required=True)
+    parser.add_argument("--start-rounds", type=int, default=0,
+                        help="starts in all of each start-up row (a program left idle, no keys)")
     parser.add_argument("--only", default="", help="comma-separated program names to run")
     parser.add_argument("--window", type=float, default=WINDOW_S,
                         help="seconds of idle or animated running measured after the settling")
@@ -363,16 +383,20 @@ def main():
     watcher = Watcher()
     watcher.warp_pointer(*POINTER_PARK)
 
+    starting = [p for p in programs if p.kind == "idle" and not p.keys]
     runs = []
-    for round_index in range(-1, args.rounds):
-        turn = round_index % len(programs)
-        order = programs[turn:] + programs[:turn]
+    for round_index in range(-1, max(args.rounds, args.start_rounds)):
+        start_only = round_index >= args.rounds
+        these = starting if start_only else programs
+        turn = round_index % len(these)
+        order = these[turn:] + these[:turn]
         for program in order:
             tag = "warmup" if round_index < 0 else f"round{round_index}"
             workdir = os.path.join(args.out, "runs", tag, program.name.replace(" ", "_"))
             frames = (os.path.join(workdir, "frames")
                       if args.frames and round_index == 0 else None)
-            record = run_once(program, watcher, workdir, xvfb_pid, frames, args.window)
+            record = run_once(program, watcher, workdir, xvfb_pid, frames,
+                              None if start_only else args.window)
             record["round"] = round_index
             print(json.dumps({k: v for k, v in record.items()
                               if k in ("round", "program", "created_ms", "mapped_ms",
@@ -385,7 +409,7 @@ def main():
     rows = summarise(programs, runs)
     with open(os.path.join(args.out, "results.json"), "w") as f:
         json.dump({"runs": runs, "summary": rows}, f, indent=1)
-    table = markdown(rows, args.rounds)
+    table = markdown(rows, max(args.rounds, args.start_rounds))
     with open(os.path.join(args.out, "summary.md"), "w") as f:
         f.write(table)
     print(table)

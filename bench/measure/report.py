@@ -23,10 +23,11 @@ def mib(kb):
 
 
 def table(summary, runs):
-    rounds = max(row["runs"] for row in summary.values())
+    counts = sorted({row["runs"] for row in summary.values()})
+    starts = " or ".join(str(n) for n in counts)
     lines = [
-        f"Medians of {rounds} starts per program; RSS split into anonymous, file-backed and "
-        "shared-memory pages.",
+        f"Medians of {starts} starts per program (the starts column of the start-up table); "
+        "RSS split into anonymous, file-backed and shared-memory pages.",
         "",
         "| program | first paint (ms) | first paint, min to max (ms) | RSS (MiB) "
         "| anon + file + shmem (MiB) | idle CPU (ms in 10 s) | idle wake-ups in 10 s "
@@ -51,18 +52,38 @@ def table(summary, runs):
     return "\n".join(lines)
 
 
+def percentile(values, percent):
+    """Nearest rank: the smallest value that at least percent % of the values do not exceed."""
+    if not values:
+        return None
+    ordered = sorted(values)
+    return ordered[max(1, -(-len(ordered) * percent // 100)) - 1]
+
+
+def map_to_paint(runs, name):
+    return sorted(r["first_paint_ms"] - r["mapped_ms"] for r in runs
+                  if r["program"] == name and "first_paint_ms" in r and "mapped_ms" in r)
+
+
 def start_phases(summary, runs):
-    """Medians of when the window was created, mapped and first painted, from the spawn."""
-    lines = ["| program | window created (ms) | mapped (ms) | first paint (ms) |",
-             "|---|---|---|---|"]
+    """Medians of when the window was created, mapped and first painted, from the spawn, and
+    the time from the mapping to the first paint: its median, 90th percentile and slowest."""
+    lines = ["| program | starts | window created (ms) | mapped (ms) | first paint (ms) "
+             "| mapping to paint: median (ms) | 90th percentile (ms) | slowest (ms) |",
+             "|---|---|---|---|---|---|---|---|"]
     for name in summary:
         mine = [r for r in runs if r["program"] == name and "first_paint_ms" in r]
         created = [r["created_ms"] for r in mine if "created_ms" in r]
         mapped = [r["mapped_ms"] for r in mine if "mapped_ms" in r]
         painted = [r["first_paint_ms"] for r in mine]
-        lines.append(f"| {name} | {fmt(statistics.median(created) if created else None)} "
+        to_paint = map_to_paint(runs, name)
+        lines.append(f"| {name} | {len(mine)} "
+                     f"| {fmt(statistics.median(created) if created else None)} "
                      f"| {fmt(statistics.median(mapped) if mapped else None)} "
-                     f"| {fmt(statistics.median(painted) if painted else None)} |")
+                     f"| {fmt(statistics.median(painted) if painted else None)} "
+                     f"| {fmt(statistics.median(to_paint) if to_paint else None)} "
+                     f"| {fmt(percentile(to_paint, 90))} "
+                     f"| {fmt(to_paint[-1] if to_paint else None)} |")
     return "\n".join(lines)
 
 
@@ -98,7 +119,26 @@ def goals(summary, runs, prefix):
         add(f"{name}: first paint within 1.2 x of the floor",
             f"{fmt(mine['first_paint_ms'])} ms against {fmt(floor['first_paint_ms'])} ms",
             f"{ratio:.2f}", ratio <= 1.2)
+    floor_to_paint = percentile(map_to_paint(runs, "floor"), 90)
+    for name in (prefix, f"{prefix} 10x10"):
+        mine = row(name)
+        to_paint = percentile(map_to_paint(runs, name), 90)
+        if not mine or not floor or to_paint is None or not floor_to_paint:
+            continue
+        ratio = to_paint / floor_to_paint
+        add(f"{name}: mapping to first paint, 90th percentile, within 1.2 x of the floor's",
+            f"{fmt(to_paint)} ms against {fmt(floor_to_paint)} ms", f"{ratio:.2f}",
+            ratio <= 1.2)
+        ratio = mine["first_paint_ms"] / floor["first_paint_ms"]
+        add(f"{name}: median first paint within 1.1 x of the floor's",
+            f"{fmt(mine['first_paint_ms'])} ms against {fmt(floor['first_paint_ms'])} ms",
+            f"{ratio:.2f}", ratio <= 1.1)
     mine = row(f"{prefix} 10x10")
+    if mine and floor:
+        extra = mib(mine["rss_kb"] - floor["rss_kb"])
+        add("RSS of the 10 x 10 start within 1.0 MiB of the floor's",
+            f"{fmt(mib(mine['rss_kb']))} MiB against {fmt(mib(floor['rss_kb']))} MiB: "
+            f"{extra:.2f} MiB more", f"{mine['rss_kb'] / floor['rss_kb']:.3f}", extra <= 1.0)
     if mine and peers:
         lightest = min(peers, key=lambda p: p["rss_kb"])
         lightest_name = next(n for n in PEERS if row(n) is lightest)

@@ -176,7 +176,7 @@ struct Strip {
   int side;
 };
 
-const Strip kStrips[] = {{"sprites.jpg", 32}, {"sprites@2x.jpg", 64}};
+const Strip kStrips[] = {{"sprites.bmp", 32}, {"sprites@2x.bmp", 64}};
 
 class StripProbeTest : public testing::TestWithParam<Probe> {};
 
@@ -226,7 +226,7 @@ TEST(Strips, CellsTileWithoutSeams) {
 // The 2x strip is drawn at its own size. A strip blown up from the 1x one would show its
 // pixels in pairs: far smaller steps inside each pair than between pairs.
 TEST(HiDpiStrip, IsNotPixelDoubled) {
-  const QImage image = Load("sprites@2x.jpg");
+  const QImage image = Load("sprites@2x.bmp");
   ASSERT_EQ(image.size(), QSize(256, 64));
   const auto luma = [&image](int x, int y) { return qGray(image.pixel(x, y)); };
   double inside = 0.0;
@@ -282,8 +282,8 @@ struct Sheet {
   bool icon;  // a 2 x 2 icon of `side`-pixel motifs, else a strip of four
 };
 
-const Sheet kSheets[] = {{"sprites.jpg", 32, false},
-                         {"sprites@2x.jpg", 64, false},
+const Sheet kSheets[] = {{"sprites.bmp", 32, false},
+                         {"sprites@2x.bmp", 64, false},
                          {"icon_32.png", 16, true},
                          {"icon_64.png", 32, true},
                          {"icon_128.png", 64, true}};
@@ -325,10 +325,11 @@ std::ostream& operator<<(std::ostream& out, const IconFile& i) {
   return out << i.file;
 }
 
-const IconFile kIcons[] = {{"icon_16.png", 16, true},
-                           {"icon_32.png", 32, true},
-                           {"icon_64.png", 64, false},
-                           {"icon_128.png", 128, false}};
+// The window's icon (BMP) and the desktop's (PNG) are the same images.
+const IconFile kIcons[] = {{"icon_16.bmp", 16, true},  {"icon_32.bmp", 32, true},
+                           {"icon_64.bmp", 64, false}, {"icon_128.bmp", 128, false},
+                           {"icon_16.png", 16, true},  {"icon_32.png", 32, true},
+                           {"icon_64.png", 64, false}, {"icon_128.png", 128, false}};
 
 class IconTest : public testing::TestWithParam<IconFile> {};
 
@@ -351,8 +352,11 @@ TEST_P(IconTest, SizeAndColours) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Art, IconTest, testing::ValuesIn(kIcons),
-                         [](const auto& info) { return std::to_string(info.param.side); });
+INSTANTIATE_TEST_SUITE_P(Art, IconTest, testing::ValuesIn(kIcons), [](const auto& info) {
+  std::string name = info.param.file;
+  std::replace(name.begin(), name.end(), '.', '_');
+  return name;
+});
 
 TEST(SmallIcon, IsOneLitLightOnGrey) {
   const QImage image = Load("icon_16.png");
@@ -384,8 +388,10 @@ struct Redraw {
   int tolerance;  // largest difference allowed in any channel of any pixel
 };
 
-const Redraw kRedraws[] = {{"sprites.jpg", 4},  {"sprites@2x.jpg", 4}, {"icon_16.png", 4},
-                           {"icon_32.png", 24}, {"icon_64.png", 2},    {"icon_128.png", 2}};
+const Redraw kRedraws[] = {{"sprites.bmp", 4},  {"sprites@2x.bmp", 4}, {"icon_16.bmp", 4},
+                           {"icon_32.bmp", 24}, {"icon_64.bmp", 2},    {"icon_128.bmp", 2},
+                           {"icon_16.png", 4},  {"icon_32.png", 24},   {"icon_64.png", 2},
+                           {"icon_128.png", 2}};
 
 class RedrawTest : public testing::Test {
  protected:

@@ -186,7 +186,7 @@ TEST_P(BoardPaint, EveryCellIsItsSpriteCellPixelForPixel) {
   const int side = ratio == 2.0 ? 64 : 32;
   const QImage board = grab.toImage().convertToFormat(QImage::Format_RGB32);
   const QImage strip =
-      QImage(ratio == 2.0 ? QStringLiteral(":/sprites@2x.jpg") : QStringLiteral(":/sprites.jpg"))
+      QImage(ratio == 2.0 ? QStringLiteral(":/sprites@2x.bmp") : QStringLiteral(":/sprites.bmp"))
           .convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(strip.size(), QSize(4 * side, side));
 
