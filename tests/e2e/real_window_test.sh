@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The built game in a real X window under a window manager: it appears centred in its frame and
-# never moves after that, restores a saved puzzle, is solved with two clicks on the board, closed with Esc and must have saved exactly the solved
-# game; started again it must have the fitted size and save the same game when the window
-# manager closes it.
+# never moves after that, restores a saved puzzle, is solved with two clicks on the board,
+# closed with Esc and must have saved exactly the solved game; started again it must have the
+# fitted size and save the same game when the window manager closes it; and once more it is
+# solved from the keyboard alone.
 #
 #   real_window_test.sh <path to brenvik>
 set -euo pipefail
