@@ -824,10 +824,7 @@ TEST_F(ReaderListening, SpaceTellsTheFocusedCellsStateAndTheCountThroughItsText)
 
 TEST_F(ReaderListening, SolvingFromTheKeysIsToldThroughTheFocusedCell) {
   Form1& form = StartShown();
-  ClearBoard(form.State);
-  form.State.TargetCount = 1;
-  form.State.Answer[0][2] = 1;
-  ApplySwitch(form.State, 2, 0);
+  HideOneSwitch(form.State, 2);
   ReaderStarts();
   Play(form, {Right, Right, Right});
   Settle();

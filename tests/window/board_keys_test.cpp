@@ -269,10 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FormFixture, SpaceDuringACelebrationBuildsTheNextPuzzleAsAPressDoes) {
   Form1& form = StartShown();
-  ClearBoard(form.State);
-  form.State.TargetCount = 1;
-  form.State.Answer[0][2] = 1;
-  ApplySwitch(form.State, 2, 0);
+  HideOneSwitch(form.State, 2);
   for (const Step& step : {Right, Right, Right, Space}) {
     step(form);
   }

@@ -120,10 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FormFixture, PressDuringACelebrationBuildsTheNextPuzzleAndKeepsTheOldSwitches) {
   Form1& form = Start();
-  ClearBoard(form.State);
-  form.State.TargetCount = 1;
-  form.State.Answer[0][2] = 1;
-  ApplySwitch(form.State, 2, 0);
+  HideOneSwitch(form.State, 2);
   form.Pict_MouseDown(QPointF(70, 70));  // column 2: solved with the hidden switch
   ASSERT_EQ(form.State.Celebration, CelebrationExact);
   ASSERT_TRUE(form.Timer1->isActive());

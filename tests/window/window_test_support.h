@@ -109,6 +109,15 @@ inline void ClearBoard(PuzzleState& state) {
   state.Celebration = CelebrationNone;
 }
 
+// A cleared board scrambled by the one hidden switch of column in row 0, so that pressing that
+// switch solves it with exactly the hidden switch.
+inline void HideOneSwitch(PuzzleState& state, int column) {
+  ClearBoard(state);
+  state.TargetCount = 1;
+  state.Answer[0][column] = 1;
+  ApplySwitch(state, column, 0);
+}
+
 // A step of play: a key on the board, a press of the mouse.
 using Step = std::function<void(Form1&)>;
 
