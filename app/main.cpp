@@ -1,11 +1,25 @@
 // Brenvik: a puzzle of lights and switches in one window.
 #include <QApplication>
 
+#include "app/command_line.h"
+#include "app/translation.h"
 #include "window/form1.h"
 #include "window/shutdown_watch.h"
 
 int main(int argc, char* argv[]) {
+  // --help and --version answer without a display; a missing display or data folder ends the
+  // game here with one line instead of a core dump, before anything is read or written.
+  const brenvik::CommandLine commandLine =
+      brenvik::ParseCommandLine(brenvik::Arguments(argc, argv));
+  if (commandLine.Action != brenvik::StartAction::Play) {
+    return brenvik::AnswerCommandLine(commandLine, argc, argv);
+  }
+  if (!brenvik::PrepareToPlay(commandLine)) {
+    return 1;
+  }
+
   QApplication app(argc, argv);
+  brenvik::InstallTranslations(app);
   // Wayland desktops match the window to its menu entry by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brenvik.Brenvik"));
   brenvik::Form1 form;

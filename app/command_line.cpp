@@ -1,0 +1,217 @@
+// Reading and answering the command line before there is a window.
+#include "app/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <algorithm>
+#include <cstdio>
+
+#include "app/data_dir.h"
+#include "app/display_check.h"
+#include "app/translation.h"
+
+namespace brenvik {
+
+namespace {
+
+// Each text is translated in its own call with the context spelled out, as lupdate finds it.
+// The window options QGuiApplication and QApplication take from argv themselves: the parser
+// must let them through, and those with a value must take it along.
+struct QtOption {
+  const char* Name;
+  bool TakesValue;
+};
+constexpr QtOption QtOptions[] = {{"platform", true},      {"platformpluginpath", true},
+                                  {"platformtheme", true}, {"plugin", true},
+                                  {"display", true},       {"qwindowgeometry", true},
+                                  {"geometry", true},      {"qwindowtitle", true},
+                                  {"title", true},         {"qwindowicon", true},
+                                  {"style", true},         {"stylesheet", true},
+                                  {"session", true},       {"reverse", false},
+                                  {"widgetcount", false},  {"nograb", false},
+                                  {"dograb", false},       {"sync", false},
+                                  {"qmljsdebugger", true}};
+
+void Print(std::FILE* stream, const QString& text) {
+  const QByteArray bytes = text.toLocal8Bit();
+  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+  std::fflush(stream);
+}
+
+// Two columns, the first as wide as its longest entry.
+QString Columns(const QList<QPair<QString, QString>>& rows) {
+  qsizetype width = 0;
+  for (const auto& row : rows) {
+    width = std::max(width, row.first.size());
+  }
+  QString text;
+  for (const auto& row : rows) {
+    text +=
+        QStringLiteral("  ") + row.first.leftJustified(width + 2) + row.second + QLatin1Char('\n');
+  }
+  return text;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+  const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+  const QCommandLineOption dataDir(QStringLiteral("data-dir"));
+  parser.addOption(help);
+  parser.addOption(version);
+  parser.addOption(dataDir);
+  for (const QtOption& option : QtOptions) {
+    QCommandLineOption qtOption(QString::fromLatin1(option.Name));
+    if (option.TakesValue) {
+      qtOption.setValueName(QStringLiteral("value"));
+    }
+    parser.addOption(qtOption);
+  }
+
+  CommandLine result;
+  const QString hint =
+      QCoreApplication::translate("brenvik::CommandLine", "Try 'brenvik --help' for the options.");
+  if (!parser.parse(arguments)) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+      const QString name = unknown.constFirst();
+      const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
+      result.Error =
+          QCoreApplication::translate("brenvik::CommandLine", "brenvik: unknown option '%1'. %2")
+              .arg(dashes + name, hint) +
+          QLatin1Char('\n');
+    } else {
+      result.Error =
+          QStringLiteral("brenvik: %1. %2").arg(parser.errorText(), hint) + QLatin1Char('\n');
+    }
+    result.Action = StartAction::Refuse;
+    return result;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    result.Error =
+        QCoreApplication::translate("brenvik::CommandLine", "brenvik: unexpected argument '%1'. %2")
+            .arg(parser.positionalArguments().constFirst(), hint) +
+        QLatin1Char('\n');
+    result.Action = StartAction::Refuse;
+    return result;
+  }
+  if (parser.isSet(help)) {
+    result.Action = StartAction::ShowHelp;
+  } else if (parser.isSet(version)) {
+    result.Action = StartAction::ShowVersion;
+  }
+  result.DataDir = parser.isSet(dataDir);
+  if (parser.isSet(QStringLiteral("platform"))) {
+    result.Platform = parser.value(QStringLiteral("platform")).toStdString();
+  }
+  return result;
+}
+
+QString HelpText(const QString& dataDir) {
+  QString text = QCoreApplication::translate("brenvik::CommandLine",
+                                             "Usage: brenvik [options]\n"
+                                             "A puzzle of lights and switches.\n");
+  text += QLatin1Char('\n') + QCoreApplication::translate("brenvik::CommandLine", "Options:") +
+          QLatin1Char('\n');
+  text += Columns({
+      {QStringLiteral("-h, --help"),
+       QCoreApplication::translate("brenvik::CommandLine", "Show this help and exit.")},
+      {QStringLiteral("-v, --version"),
+       QCoreApplication::translate("brenvik::CommandLine", "Show the version and exit.")},
+      {QStringLiteral("--data-dir"),
+       QCoreApplication::translate(
+           "brenvik::CommandLine",
+           "Keep the saved game in the data folder (as the menu entry does).")},
+  });
+  text += QLatin1Char('\n') + QCoreApplication::translate("brenvik::CommandLine", "Keys:") +
+          QLatin1Char('\n');
+  text += Columns({
+      {QCoreApplication::translate("brenvik::CommandLine", "Arrow keys"),
+       QCoreApplication::translate("brenvik::CommandLine",
+                                   "Move the cursor from switch to switch.")},
+      {QCoreApplication::translate("brenvik::CommandLine", "Space"),
+       QCoreApplication::translate(
+           "brenvik::CommandLine",
+           "Set or clear the switch under the cursor; next puzzle when solved.")},
+      {QCoreApplication::translate("brenvik::CommandLine", "Enter"),
+       QCoreApplication::translate("brenvik::CommandLine", "Deal a new puzzle (Start).")},
+      {QCoreApplication::translate("brenvik::CommandLine", "Esc"),
+       QCoreApplication::translate("brenvik::CommandLine", "Save and close the game (End).")},
+      {QCoreApplication::translate("brenvik::CommandLine", "Tab, Shift+Tab"),
+       QCoreApplication::translate("brenvik::CommandLine",
+                                   "Move between the board and the panel.")},
+      {QCoreApplication::translate("brenvik::CommandLine", "Alt+T, L, W, H"),
+       QCoreApplication::translate("brenvik::CommandLine",
+                                   "Go to the type, level, width or height list.")},
+      {QCoreApplication::translate("brenvik::CommandLine", "Alt+S, R, E"),
+       QCoreApplication::translate("brenvik::CommandLine", "Start, Reset, End.")},
+  });
+  text += QLatin1Char('\n') + QCoreApplication::translate("brenvik::CommandLine", "Saved game:") +
+          QLatin1Char('\n');
+  text += QStringLiteral("  ") +
+          QCoreApplication::translate(
+              "brenvik::CommandLine",
+              "Brenvik.dat in the directory the game is started from; with --data-dir, in %1.")
+              .arg(dataDir.isEmpty() ? QStringLiteral("$XDG_DATA_HOME/brenvik") : dataDir) +
+          QLatin1Char('\n');
+  return text;
+}
+
+QString VersionText() {
+  return QStringLiteral("brenvik " BRENVIK_VERSION);
+}
+
+QStringList Arguments(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) {
+    arguments.append(QString::fromLocal8Bit(argv[i]));
+  }
+  return arguments;
+}
+
+int AnswerCommandLine(const CommandLine& commandLine, int argc, char* argv[]) {
+  // A core application (it needs no display) only to read the system's language.
+  QCoreApplication core(argc, argv);
+  InstallTranslations(core);
+  switch (commandLine.Action) {
+    case StartAction::ShowHelp: {
+      const std::string dataDir = DataDirPath(ProcessEnvironment()("XDG_DATA_HOME"), HomeFolder());
+      Print(stdout, HelpText(QString::fromStdString(dataDir)));
+      return 0;
+    }
+    case StartAction::ShowVersion:
+      Print(stdout, VersionText() + QLatin1Char('\n'));
+      return 0;
+    case StartAction::Refuse:
+    case StartAction::Play:
+      break;
+  }
+  // The error was worded before the translation was there; word it again now that it is.
+  Print(stderr, ParseCommandLine(Arguments(argc, argv)).Error);
+  return 2;
+}
+
+bool PrepareToPlay(const CommandLine& commandLine) {
+  if (const std::optional<std::string> problem =
+          DisplayProblem(ProcessEnvironment(), commandLine.Platform)) {
+    std::fprintf(stderr, "%s\n", problem->c_str());
+    return false;
+  }
+  if (commandLine.DataDir) {
+    const DataDirResult entered = EnterDataDir(ProcessEnvironment()("XDG_DATA_HOME"), HomeFolder());
+    if (!entered.Error.empty()) {
+      std::fprintf(stderr, "%s\n", entered.Error.c_str());
+      return false;
+    }
+    if (!entered.Notice.empty()) {
+      std::fprintf(stderr, "%s\n", entered.Notice.c_str());
+    }
+  }
+  return true;
+}
+
+}  // namespace brenvik

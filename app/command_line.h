@@ -1,0 +1,45 @@
+// The command line: --help, --version, --data-dir and Qt's own window options, read before the
+// application object exists so that the answers need no display.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+
+namespace brenvik {
+
+enum class StartAction { Play, ShowHelp, ShowVersion, Refuse };
+
+struct CommandLine {
+  StartAction Action = StartAction::Play;
+  bool DataDir = false;
+  // The value of Qt's -platform option, which chooses the platform before QT_QPA_PLATFORM does.
+  std::optional<std::string> Platform;
+  // For Refuse: the one line that says what is wrong and how to get the usage.
+  QString Error;
+};
+
+// Reads the arguments (the program's name first, as in argv).
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+// The usage: the options, the keys one a line, and where the game keeps its save; dataDir is
+// where --data-dir puts it, empty when it cannot be told.
+QString HelpText(const QString& dataDir);
+
+// "brenvik 1.0.0".
+QString VersionText();
+
+// The arguments of argv as Qt reads them.
+QStringList Arguments(int argc, char* argv[]);
+
+// Answers a command line that does not start the game: the usage or the version on standard
+// output (status 0), or the error on standard error (status 2), in the system's language.
+// Returns the exit status.
+int AnswerCommandLine(const CommandLine& commandLine, int argc, char* argv[]);
+
+// Before the game starts: checks that a display opens and, with --data-dir, enters the data
+// folder. False, after one line on standard error, when the game cannot start.
+bool PrepareToPlay(const CommandLine& commandLine);
+
+}  // namespace brenvik

@@ -1,0 +1,156 @@
+// Trying the display the way Qt's platform plugins will, cheaply and without Qt.
+#include "app/display_check.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#ifdef BRENVIK_HAS_XCB
+#include <xcb/xcb.h>
+#endif
+
+namespace brenvik {
+
+namespace {
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// "wayland;xcb:foo=1" -> {"wayland", "xcb"}.
+std::vector<std::string> PlatformNames(std::string_view list) {
+  std::vector<std::string> names;
+  while (!list.empty()) {
+    const std::size_t end = std::min(list.find(';'), list.size());
+    std::string_view entry = list.substr(0, end);
+    entry = entry.substr(0, std::min(entry.find(':'), entry.size()));
+    if (!entry.empty()) {
+      names.push_back(Lower(std::string(entry)));
+    }
+    list.remove_prefix(std::min(end + 1, list.size()));
+  }
+  return names;
+}
+
+bool IsSet(const std::optional<std::string>& value) {
+  return value && !value->empty();
+}
+
+bool CanOpenX(const Environment& environment) {
+  const std::optional<std::string> display = environment("DISPLAY");
+  if (!IsSet(display)) {
+    return false;
+  }
+#ifdef BRENVIK_HAS_XCB
+  xcb_connection_t* connection = xcb_connect(display->c_str(), nullptr);
+  const bool open = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  return open;
+#else
+  // Without the xcb library only Qt can tell; let it try.
+  return true;
+#endif
+}
+
+bool CanOpenWayland(const Environment& environment) {
+  // A socket handed over by the compositor is already open.
+  if (IsSet(environment("WAYLAND_SOCKET"))) {
+    return true;
+  }
+  std::string name = environment("WAYLAND_DISPLAY").value_or("");
+  if (name.empty()) {
+    name = "wayland-0";
+  }
+  std::string path;
+  if (name.front() == '/') {
+    path = name;
+  } else {
+    const std::optional<std::string> runtime = environment("XDG_RUNTIME_DIR");
+    if (!IsSet(runtime)) {
+      return false;
+    }
+    path = *runtime + "/" + name;
+  }
+  sockaddr_un address{};
+  if (path.size() >= sizeof(address.sun_path)) {
+    return false;
+  }
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) {
+    return false;
+  }
+  const bool open = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+  close(fd);
+  return open;
+}
+
+std::string Describe(const std::string& name, const Environment& environment) {
+  const std::optional<std::string> value = environment(name.c_str());
+  return IsSet(value) ? name + "=" + *value : name + " is not set";
+}
+
+}  // namespace
+
+Environment ProcessEnvironment() {
+  return [](const char* name) -> std::optional<std::string> {
+    if (const char* value = std::getenv(name); value != nullptr) {
+      return std::string(value);
+    }
+    return std::nullopt;
+  };
+}
+
+std::vector<std::string> PlatformCandidates(const Environment& environment,
+                                            const std::optional<std::string>& platformArgument) {
+  if (IsSet(platformArgument)) {
+    return PlatformNames(*platformArgument);
+  }
+  if (const std::optional<std::string> chosen = environment("QT_QPA_PLATFORM"); IsSet(chosen)) {
+    return PlatformNames(*chosen);
+  }
+  std::vector<std::string> names;
+  if (environment("XDG_SESSION_TYPE").value_or("") == "wayland") {
+    names.emplace_back("wayland");
+  }
+  names.emplace_back("xcb");
+  return names;
+}
+
+bool CanOpenPlatform(const std::string& platform, const Environment& environment) {
+  if (platform == "xcb") {
+    return CanOpenX(environment);
+  }
+  if (platform.rfind("wayland", 0) == 0) {
+    return CanOpenWayland(environment);
+  }
+  return true;
+}
+
+std::optional<std::string> DisplayProblem(const Environment& environment,
+                                          const std::optional<std::string>& platformArgument) {
+  const std::vector<std::string> candidates = PlatformCandidates(environment, platformArgument);
+  std::string tried;
+  for (const std::string& platform : candidates) {
+    if (CanOpenPlatform(platform, environment)) {
+      return std::nullopt;
+    }
+    if (!tried.empty()) {
+      tried += "; ";
+    }
+    tried += platform == "xcb" ? "X11: " + Describe("DISPLAY", environment)
+                               : "Wayland: " + Describe("WAYLAND_DISPLAY", environment);
+  }
+  return "brenvik: cannot open the display (" + tried + ")";
+}
+
+}  // namespace brenvik

@@ -1,0 +1,196 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs">
+<context>
+    <name>AppStream</name>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="32"/>
+        <source>Brenvik</source>
+        <extracomment>The game&apos;s name in the software centre.</extracomment>
+        <translation>Brenvik</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="35"/>
+        <source>Set and clear switches until the lights show the goal again</source>
+        <extracomment>One line under the name in the software centre; no full stop at the end.</extracomment>
+        <translation>Zapínejte a vypínejte vypínače, dokud světla znovu neukážou cíl</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="37"/>
+        <source>Brenvik is a puzzle of lights and switches for one player. A grid of lights sits above a grid of switches, and every switch flips a fixed pattern of lights around it. The game scrambles the lights with a hidden set of switches; you set and clear switches until the lights show the goal again.</source>
+        <translation>Brenvik je hlavolam se světly a vypínači pro jednoho hráče. Nad mřížkou vypínačů je mřížka světel a každý vypínač přepne pevný vzor světel kolem sebe. Hra světla zamíchá skrytou sadou vypínačů; vy vypínače zapínáte a vypínáte, dokud světla znovu neukážou cíl.</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="44"/>
+        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column, all of them wrapping around the edges. Boards run from a few cells up to ten by ten, and the level sets how many switches the scramble used.</source>
+        <translation>Čtyři typy hlavolamu určují vzor: jedna řada, v níž každý vypínač přepne své světlo a dvě sousední, kříž, blok tři krát tři, nebo celý řádek a sloupec, všechny pokračující přes okraj na druhé straně. Hrací plochy mají od několika políček až po deset krát deset a úroveň určuje, kolik vypínačů použilo zamíchání.</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="51"/>
+        <source>When the lights match, the game judges how well you did: more switches than needed, another set within the target, or exactly the hidden one, and each verdict has its own light show. The game is saved when you close the window and is there again at the next start.</source>
+        <translation>Když se světla shodují, hra ohodnotí, jak se vám dařilo: více vypínačů, než bylo třeba, jiná sada v rámci cíle, nebo přesně ta skrytá, a každý verdikt má vlastní světelnou show. Hra se uloží při zavření okna a při příštím spuštění je tu zase.</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="57"/>
+        <source>The whole game plays from the keyboard as well as with the mouse: the arrow keys move a cursor over the switches and Space sets or clears the one under it, Tab and the access keys reach every control. A screen reader hears each switch the cursor reaches, and its new state and the count after every move.</source>
+        <translation>Celou hru lze hrát z klávesnice stejně jako myší: šipky posouvají kurzor po vypínačích a mezerník zapne nebo vypne ten pod ním, Tab a přístupové klávesy dosáhnou na každý ovládací prvek. Čtečka obrazovky ohlásí každý vypínač, na který kurzor dojde, a po každém tahu jeho nový stav a počet.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="19"/>
+        <source>Brenvik</source>
+        <extracomment>The game&apos;s name in the menu. Keep it unless your language writes the name otherwise.</extracomment>
+        <translation>Brenvik</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="22"/>
+        <source>Lights and Switches Puzzle</source>
+        <extracomment>What kind of program it is, shown under or beside the name in the menu.</extracomment>
+        <translation>Hlavolam se světly a vypínači</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="25"/>
+        <source>Set and clear switches until the lights show the goal again</source>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>Zapínejte a vypínejte vypínače, dokud světla znovu neukážou cíl</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="30"/>
+        <source>puzzle;lights;switches;logic;</source>
+        <extracomment>Words a search in the menu finds the game by: separated and ended by semicolons, no spaces around them. English words may stay beside yours.</extracomment>
+        <translation>hlavolam;logická hra;světla;vypínače;logika;</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::CommandLine</name>
+    <message>
+        <location filename="../app/command_line.cpp" line="77"/>
+        <source>Try &apos;brenvik --help&apos; for the options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="84"/>
+        <source>brenvik: unknown option &apos;%1&apos;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="96"/>
+        <source>brenvik: unexpected argument &apos;%1&apos;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="115"/>
+        <source>Usage: brenvik [options]
+A puzzle of lights and switches.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="118"/>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="122"/>
+        <source>Show this help and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="124"/>
+        <source>Show the version and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="126"/>
+        <source>Keep the saved game in the data folder (as the menu entry does).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="130"/>
+        <source>Keys:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="133"/>
+        <source>Arrow keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="134"/>
+        <source>Move the cursor from switch to switch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="136"/>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="137"/>
+        <source>Set or clear the switch under the cursor; next puzzle when solved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="140"/>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="141"/>
+        <source>Deal a new puzzle (Start).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="142"/>
+        <source>Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="143"/>
+        <source>Save and close the game (End).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="144"/>
+        <source>Tab, Shift+Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="145"/>
+        <source>Move between the board and the panel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="147"/>
+        <source>Alt+T, L, W, H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="148"/>
+        <source>Go to the type, level, width or height list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="150"/>
+        <source>Alt+S, R, E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="151"/>
+        <source>Start, Reset, End.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="153"/>
+        <source>Saved game:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="156"/>
+        <source>Brenvik.dat in the directory the game is started from; with --data-dir, in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,196 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AppStream</name>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="32"/>
+        <source>Brenvik</source>
+        <extracomment>The game&apos;s name in the software centre.</extracomment>
+        <translation>Brenvik</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="35"/>
+        <source>Set and clear switches until the lights show the goal again</source>
+        <extracomment>One line under the name in the software centre; no full stop at the end.</extracomment>
+        <translation>Activez et désactivez les interrupteurs jusqu’à ce que les lumières montrent à nouveau l’objectif</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="37"/>
+        <source>Brenvik is a puzzle of lights and switches for one player. A grid of lights sits above a grid of switches, and every switch flips a fixed pattern of lights around it. The game scrambles the lights with a hidden set of switches; you set and clear switches until the lights show the goal again.</source>
+        <translation>Brenvik est un casse-tête de lumières et d’interrupteurs pour un joueur. Une grille de lumières se trouve au-dessus d’une grille d’interrupteurs, et chaque interrupteur inverse un motif fixe de lumières autour de lui. Le jeu mélange les lumières avec un ensemble caché d’interrupteurs ; vous activez et désactivez les interrupteurs jusqu’à ce que les lumières montrent à nouveau l’objectif.</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="44"/>
+        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column, all of them wrapping around the edges. Boards run from a few cells up to ten by ten, and the level sets how many switches the scramble used.</source>
+        <translation>Quatre types de casse-tête choisissent le motif : une seule rangée où chaque interrupteur inverse sa lumière et ses deux voisines, une croix, un bloc de trois sur trois, ou une ligne et une colonne entières, tous se prolongeant de l’autre côté des bords. Les plateaux vont de quelques cases jusqu’à dix sur dix, et le niveau fixe le nombre d’interrupteurs utilisés pour le mélange.</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="51"/>
+        <source>When the lights match, the game judges how well you did: more switches than needed, another set within the target, or exactly the hidden one, and each verdict has its own light show. The game is saved when you close the window and is there again at the next start.</source>
+        <translation>Quand les lumières correspondent, le jeu juge votre résultat : plus d’interrupteurs que nécessaire, une autre combinaison dans l’objectif, ou exactement la combinaison cachée, et chaque verdict a son propre spectacle de lumières. La partie est sauvegardée quand vous fermez la fenêtre et vous attend au prochain lancement.</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="57"/>
+        <source>The whole game plays from the keyboard as well as with the mouse: the arrow keys move a cursor over the switches and Space sets or clears the one under it, Tab and the access keys reach every control. A screen reader hears each switch the cursor reaches, and its new state and the count after every move.</source>
+        <translation>Tout le jeu se joue au clavier comme à la souris : les flèches déplacent un curseur sur les interrupteurs et Espace active ou désactive celui qui est dessous, Tab et les raccourcis clavier atteignent chaque contrôle. Un lecteur d’écran annonce chaque interrupteur atteint par le curseur, puis son nouvel état et le compteur après chaque coup.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="19"/>
+        <source>Brenvik</source>
+        <extracomment>The game&apos;s name in the menu. Keep it unless your language writes the name otherwise.</extracomment>
+        <translation>Brenvik</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="22"/>
+        <source>Lights and Switches Puzzle</source>
+        <extracomment>What kind of program it is, shown under or beside the name in the menu.</extracomment>
+        <translation>Casse-tête de lumières et d’interrupteurs</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="25"/>
+        <source>Set and clear switches until the lights show the goal again</source>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>Activez et désactivez les interrupteurs jusqu’à ce que les lumières montrent à nouveau l’objectif</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="30"/>
+        <source>puzzle;lights;switches;logic;</source>
+        <extracomment>Words a search in the menu finds the game by: separated and ended by semicolons, no spaces around them. English words may stay beside yours.</extracomment>
+        <translation>casse-tête;puzzle;réflexion;lumières;interrupteurs;logique;</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::CommandLine</name>
+    <message>
+        <location filename="../app/command_line.cpp" line="77"/>
+        <source>Try &apos;brenvik --help&apos; for the options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="84"/>
+        <source>brenvik: unknown option &apos;%1&apos;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="96"/>
+        <source>brenvik: unexpected argument &apos;%1&apos;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="115"/>
+        <source>Usage: brenvik [options]
+A puzzle of lights and switches.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="118"/>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="122"/>
+        <source>Show this help and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="124"/>
+        <source>Show the version and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="126"/>
+        <source>Keep the saved game in the data folder (as the menu entry does).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="130"/>
+        <source>Keys:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="133"/>
+        <source>Arrow keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="134"/>
+        <source>Move the cursor from switch to switch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="136"/>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="137"/>
+        <source>Set or clear the switch under the cursor; next puzzle when solved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="140"/>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="141"/>
+        <source>Deal a new puzzle (Start).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="142"/>
+        <source>Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="143"/>
+        <source>Save and close the game (End).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="144"/>
+        <source>Tab, Shift+Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="145"/>
+        <source>Move between the board and the panel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="147"/>
+        <source>Alt+T, L, W, H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="148"/>
+        <source>Go to the type, level, width or height list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="150"/>
+        <source>Alt+S, R, E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="151"/>
+        <source>Start, Reset, End.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="153"/>
+        <source>Saved game:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="156"/>
+        <source>Brenvik.dat in the directory the game is started from; with --data-dir, in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
