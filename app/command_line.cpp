@@ -153,9 +153,12 @@ QString HelpText(const QString& dataDir) {
   text += QLatin1Char('\n') + QCoreApplication::translate("brenvik::CommandLine", "Saved game:") +
           QLatin1Char('\n');
   text += QStringLiteral("  ") +
-          QCoreApplication::translate(
-              "brenvik::CommandLine",
-              "Brenvik.dat in the directory the game is started from; with --data-dir, in %1.")
+          QCoreApplication::translate("brenvik::CommandLine",
+                                      "Brenvik.dat in the directory the game is started from;") +
+          QLatin1Char('\n');
+  text += QStringLiteral("  ") +
+          QCoreApplication::translate("brenvik::CommandLine",
+                                      "with --data-dir (as from the menu) in %1.")
               .arg(dataDir.isEmpty() ? QStringLiteral("$XDG_DATA_HOME/brenvik") : dataDir) +
           QLatin1Char('\n');
   return text;

@@ -177,24 +177,23 @@ DataDirResult EnterDataDir(const std::optional<std::string>& xdgDataHome, const 
     result.Error = "brenvik: cannot make the data folder " + result.Path + ": " + Reason(error);
     return result;
   }
-  if (chdir(result.Path.c_str()) != 0) {
-    result.Error = "brenvik: cannot enter the data folder " + result.Path + ": " + Reason(errno);
-    return result;
-  }
-
   const std::string saved = Join(result.Path, SaveFileName);
   const std::string old = IsAbsolute(home) ? Join(home, SaveFileName) : std::string();
-  if (old.empty() || Exists(saved) || !Exists(old)) {
-    return result;
-  }
   int error = 0;
-  if (calls.Rename(old.c_str(), saved.c_str()) != 0) {
+  bool moved = false;
+  if (old.empty() || Exists(saved) || !Exists(old)) {
+    // Nothing to move.
+  } else if (calls.Rename(old.c_str(), saved.c_str()) == 0) {
+    moved = true;
+  } else {
     error = errno;
     if (error == EXDEV) {
       error = CopySynced(old, saved, result.Path);
-      if (error == 0 && unlink(old.c_str()) != 0) {
-        // Both copies are whole; the next start finds the data folder's and leaves the other.
-        error = 0;
+      moved = error == 0;
+      if (moved) {
+        // Should the old file stay, both copies are whole, and the next start takes the data
+        // folder's and leaves the other alone.
+        unlink(old.c_str());
       }
     }
   }
@@ -203,7 +202,13 @@ DataDirResult EnterDataDir(const std::optional<std::string>& xdgDataHome, const 
                    Reason(error) + "; it is still in " + home;
     return result;
   }
-  result.Notice = "brenvik: moved the saved game from " + old + " to " + saved;
+  if (chdir(result.Path.c_str()) != 0) {
+    result.Error = "brenvik: cannot enter the data folder " + result.Path + ": " + Reason(errno);
+    return result;
+  }
+  if (moved) {
+    result.Notice = "brenvik: moved the saved game from " + old + " to " + saved;
+  }
   return result;
 }
 

@@ -14,7 +14,10 @@ endif()
 execute_process(COMMAND ${CPACK_BRENVIK_STRIP} --remove-section=.comment --remove-section=.note
                         ${usr}/games/brenvik COMMAND_ERROR_IS_FATAL ANY)
 # file(COPY_FILE), not file(INSTALL): CPack has DESTDIR set, which file(INSTALL) would put in front.
-set(overrides ${usr}/share/lintian/overrides/brenvik)
-file(MAKE_DIRECTORY ${usr}/share/lintian/overrides)
-file(COPY_FILE ${CPACK_BRENVIK_LINTIAN_OVERRIDES} ${overrides})
-file(CHMOD ${overrides} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+# With nothing to override there is no overrides file.
+if(EXISTS ${CPACK_BRENVIK_LINTIAN_OVERRIDES})
+  set(overrides ${usr}/share/lintian/overrides/brenvik)
+  file(MAKE_DIRECTORY ${usr}/share/lintian/overrides)
+  file(COPY_FILE ${CPACK_BRENVIK_LINTIAN_OVERRIDES} ${overrides})
+  file(CHMOD ${overrides} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+endif()

@@ -189,7 +189,12 @@ A puzzle of lights and switches.
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="156"/>
-        <source>Brenvik.dat in the directory the game is started from; with --data-dir, in %1.</source>
+        <source>Brenvik.dat in the directory the game is started from;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="160"/>
+        <source>with --data-dir (as from the menu) in %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -34,8 +34,12 @@ if [ ${#missing[@]} -ne 0 ]; then
 fi
 
 app_id=io.github.brenvik.Brenvik
-desktop_file=$source_dir/packaging/$app_id.desktop
-metainfo_file=$source_dir/packaging/$app_id.metainfo.xml
+# The installed menu entry and AppStream file are packaging/'s English ones with every shipped
+# language's translations added at build time; both pairs must pass their validators.
+source_desktop_file=$source_dir/packaging/$app_id.desktop
+source_metainfo_file=$source_dir/packaging/$app_id.metainfo.xml
+desktop_file=$build_dir/packaging/$app_id.desktop
+metainfo_file=$build_dir/packaging/$app_id.metainfo.xml
 copyright_file=$source_dir/packaging/copyright
 changelog_file=$source_dir/packaging/changelog
 overrides_file=$source_dir/packaging/brenvik.lintian-overrides
@@ -78,14 +82,29 @@ xml_texts() {
 }
 
 echo "== desktop entry and metadata"
-if ! output=$(desktop-file-validate "$desktop_file" 2>&1); then
-  fail "desktop-file-validate rejects $desktop_file:"$'\n'"$output"
-elif [ -n "$output" ]; then
-  fail "desktop-file-validate warns about $desktop_file:"$'\n'"$output"
-fi
-if ! output=$(appstreamcli validate --no-net "$metainfo_file" 2>&1); then
-  fail "appstreamcli rejects $metainfo_file:"$'\n'"$output"
-fi
+for file in "$source_desktop_file" "$desktop_file"; do
+  if ! output=$(desktop-file-validate "$file" 2>&1); then
+    fail "desktop-file-validate rejects $file:"$'\n'"$output"
+  elif [ -n "$output" ]; then
+    fail "desktop-file-validate warns about $file:"$'\n'"$output"
+  fi
+done
+for file in "$source_metainfo_file" "$metainfo_file"; do
+  if ! output=$(appstreamcli validate --no-net "$file" 2>&1); then
+    fail "appstreamcli rejects $file:"$'\n'"$output"
+  fi
+done
+# Every shipped language reaches the menu and the software centre.
+while read -r language; do
+  case $language in '#'* | '') continue ;; esac
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=." "$desktop_file" || fail "the menu entry has no ${key}[$language]"
+  done
+  for element in summary p; do
+    grep -q "<$element xml:lang=\"$language\">" "$metainfo_file" ||
+      fail "the AppStream file has no <$element> in $language"
+  done
+done <"$source_dir/translations/LANGUAGES"
 
 # The menu starts the program named on the Exec line with the icon named on the Icon line;
 # a renamed binary or icon would leave a dead or blank menu entry.
@@ -141,9 +160,9 @@ check_installed_tree() {
       fail "$name: the ${size}x${size} icon is $kind"
   done
   cmp -s "$desktop_file" "$prefix/share/applications/$app_id.desktop" ||
-    fail "$name: the installed desktop entry differs from packaging/"
+    fail "$name: the installed desktop entry differs from the translated one of the build"
   cmp -s "$metainfo_file" "$prefix/share/metainfo/$app_id.metainfo.xml" ||
-    fail "$name: the installed metainfo differs from packaging/"
+    fail "$name: the installed metainfo differs from the translated one of the build"
   gzip -t "$prefix/share/man/man6/brenvik.6.gz" 2>/dev/null ||
     fail "$name: the manual page is not gzip data"
   cmp -s "$copyright_file" "$prefix/share/doc/brenvik/copyright" ||

@@ -1,0 +1,151 @@
+// Reading the command line, and the translation that fits the system's languages.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+#include <string>
+
+#include "app/command_line.h"
+#include "app/translation.h"
+
+namespace brenvik {
+namespace {
+
+struct CommandLineCase {
+  const char* Name;
+  QStringList Arguments;
+  StartAction Action;
+  bool DataDir;
+  std::optional<std::string> Platform;
+  // For Refuse: a part the one line must hold.
+  QString ErrorHolds;
+};
+
+class ParseCommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(ParseCommandLineTest, ChoosesTheAction) {
+  const CommandLineCase& c = GetParam();
+  QStringList arguments{QStringLiteral("brenvik")};
+  arguments += c.Arguments;
+  const CommandLine result = ParseCommandLine(arguments);
+  EXPECT_EQ(result.Action, c.Action);
+  EXPECT_EQ(result.DataDir, c.DataDir);
+  EXPECT_EQ(result.Platform, c.Platform);
+  if (c.Action == StartAction::Refuse) {
+    EXPECT_TRUE(result.Error.contains(c.ErrorHolds)) << result.Error.toStdString();
+    EXPECT_TRUE(result.Error.contains(QStringLiteral("--help"))) << result.Error.toStdString();
+    EXPECT_EQ(result.Error.count(QLatin1Char('\n')), 1) << "one line";
+  } else {
+    EXPECT_EQ(result.Error, QString());
+  }
+}
+
+const CommandLineCase CommandLineCases[] = {
+    {"NoArgumentsPlays", {}, StartAction::Play, false, std::nullopt, {}},
+    {"DataDir", {"--data-dir"}, StartAction::Play, true, std::nullopt, {}},
+    {"LongHelp", {"--help"}, StartAction::ShowHelp, false, std::nullopt, {}},
+    {"ShortHelp", {"-h"}, StartAction::ShowHelp, false, std::nullopt, {}},
+    {"HelpWinsOverVersion",
+     {"--version", "--help"},
+     StartAction::ShowHelp,
+     false,
+     std::nullopt,
+     {}},
+    {"LongVersion", {"--version"}, StartAction::ShowVersion, false, std::nullopt, {}},
+    {"ShortVersion", {"-v"}, StartAction::ShowVersion, false, std::nullopt, {}},
+    {"QtsPlatformOptionPasses",
+     {"-platform", "offscreen", "--data-dir"},
+     StartAction::Play,
+     true,
+     std::string("offscreen"),
+     {}},
+    {"QtsStyleOptionPasses",
+     {"-style", "Fusion", "-reverse"},
+     StartAction::Play,
+     false,
+     std::nullopt,
+     {}},
+    {"UnknownLongOption", {"--bogus"}, StartAction::Refuse, false, std::nullopt, "'--bogus'"},
+    {"UnknownShortOption", {"-x"}, StartAction::Refuse, false, std::nullopt, "'-x'"},
+    {"ValueForAFlag", {"--data-dir=/tmp"}, StartAction::Refuse, false, std::nullopt, "data-dir"},
+    {"StrayArgument", {"Brenvik.dat"}, StartAction::Refuse, false, std::nullopt, "'Brenvik.dat'"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParseCommandLineTest, ::testing::ValuesIn(CommandLineCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(HelpText, NamesTheOptionsTheKeysAndTheSave) {
+  const QString help = HelpText(QStringLiteral("/home/ann/.local/share/brenvik"));
+  for (const char* part :
+       {"--help", "--version", "--data-dir", "Arrow keys", "Space", "Enter", "Esc", "Tab", "Alt+S",
+        "Brenvik.dat", "/home/ann/.local/share/brenvik"}) {
+    EXPECT_TRUE(help.contains(QString::fromLatin1(part))) << part;
+  }
+  EXPECT_EQ(VersionText(), QStringLiteral("brenvik " BRENVIK_VERSION));
+}
+
+struct TranslationCase {
+  const char* Name;
+  const char* Locale;
+  // The file that must be loaded ("" for none) and the menu entry's GenericName it gives.
+  const char* File;
+  const char* GenericName;
+};
+
+class InstallTranslationsTest : public ::testing::TestWithParam<TranslationCase> {};
+
+TEST_P(InstallTranslationsTest, LoadsTheFileOfTheFirstFittingLanguage) {
+  const TranslationCase& c = GetParam();
+  int argc = 1;
+  char name[] = "brenvik_app_tests";
+  char* argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv);
+  const QString loaded = InstallTranslations(app, QLocale(QString::fromLatin1(c.Locale)));
+  EXPECT_EQ(loaded, QString::fromLatin1(c.File).isEmpty()
+                        ? QString()
+                        : QStringLiteral(":/i18n/") + QString::fromLatin1(c.File));
+  EXPECT_EQ(QCoreApplication::translate("DesktopEntry", "Lights and Switches Puzzle"),
+            QString::fromUtf8(c.GenericName));
+  // A text the file has no translation for yet stays English, one text at a time.
+  EXPECT_EQ(QCoreApplication::translate("brenvik::CommandLine", "Show this help and exit."),
+            QStringLiteral("Show this help and exit."));
+}
+
+const TranslationCase TranslationCases[] = {
+    {"German", "de_DE", "brenvik_de.qm", "Lichter-und-Schalter-Rätsel"},
+    {"AustrianFallsBackToGerman", "de_AT", "brenvik_de.qm", "Lichter-und-Schalter-Rätsel"},
+    {"BrazilianPortuguese", "pt_BR", "brenvik_pt_BR.qm", "Quebra-cabeça de luzes e interruptores"},
+    {"CanadianFrench", "fr_CA", "brenvik_fr.qm", "Casse-tête de lumières et d’interrupteurs"},
+    {"Russian", "ru_RU", "brenvik_ru.qm", "Головоломка с лампочками и переключателями"},
+    {"EnglishLoadsNothing", "en_US", "", "Lights and Switches Puzzle"},
+    {"UnshippedLanguageStaysEnglish", "ja_JP", "", "Lights and Switches Puzzle"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, InstallTranslationsTest, ::testing::ValuesIn(TranslationCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Every language in the list has its file among the resources, and each file translates every
+// text of the menu entry: a language added to the list without its .ts file, or a .ts file left
+// out of the list, shows here.
+TEST(ShippedTranslations, EveryListedLanguageIsBuiltIn) {
+  int argc = 1;
+  char name[] = "brenvik_app_tests";
+  char* argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv);
+  const QStringList languages = QStringLiteral(BRENVIK_LANGUAGES).split(QLatin1Char(','));
+  EXPECT_EQ(languages.size(), 10);
+  for (const QString& language : languages) {
+    SCOPED_TRACE(language.toStdString());
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/brenvik_") + language));
+    for (const char* text : {"Lights and Switches Puzzle",
+                             "Set and clear switches until the lights show the goal again",
+                             "puzzle;lights;switches;logic;"}) {
+      EXPECT_NE(translator.translate("DesktopEntry", text), QString()) << text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brenvik

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The built game's command line from the outside, with no display: --help and --version answer
+# on standard output with status 0, an unknown option is refused with one line and status 2,
+# and without a display, or with one that does not open, the game ends with one line and
+# status 1, writes no save and leaves no core. A data folder in the way ends it the same way.
+#
+# Usage: command_line_test.sh BRENVIK VERSION
+set -uo pipefail
+if [ $# -ne 2 ]; then
+  echo "usage: $0 BRENVIK VERSION" >&2
+  exit 2
+fi
+brenvik=$1
+version=$2
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/cwd" "$work/home"
+# Nothing of the caller's desktop reaches the game; each case adds what it needs.
+unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORM XDG_SESSION_TYPE XDG_DATA_HOME
+export HOME=$work/home XDG_RUNTIME_DIR=$work LANG=C.UTF-8 LC_ALL=C.UTF-8
+ulimit -c unlimited 2>/dev/null || true
+
+# Runs the game in the scratch working directory with extra environment "$@" before the
+# arguments (env syntax); sets status, out and err.
+run() {
+  (cd "$work/cwd" && env "$@" >"$work/out" 2>"$work/err")
+  status=$?
+  out=$(cat "$work/out")
+  err=$(cat "$work/err")
+}
+
+# Checks that the last run wrote no save and left no core file.
+check_nothing_written() {
+  [ ! -e "$work/cwd/Brenvik.dat" ] || fail "$1 wrote a save"
+  [ -z "$(find "$work/cwd" -name 'core*' -print -quit)" ] || fail "$1 left a core file"
+  [ "$status" -lt 128 ] || fail "$1 was killed by signal $((status - 128))"
+}
+
+echo "== --help"
+for option in --help -h; do
+  run "$brenvik" "$option"
+  [ "$status" -eq 0 ] || fail "$option: status $status"
+  [ -z "$err" ] || fail "$option wrote to standard error: $err"
+  for part in "Usage: brenvik" --help --version --data-dir "Arrow keys" Space Esc Alt+S \
+    Brenvik.dat "$HOME/.local/share/brenvik"; do
+    grep -qF -- "$part" <<<"$out" || fail "$option: the usage does not mention '$part'"
+  done
+  check_nothing_written "$option"
+done
+
+echo "== --version"
+run "$brenvik" --version
+[ "$status" -eq 0 ] || fail "--version: status $status"
+[ "$out" = "brenvik $version" ] || fail "--version printed '$out', expected 'brenvik $version'"
+[ -z "$err" ] || fail "--version wrote to standard error: $err"
+
+echo "== unknown option"
+for option in --bogus -q; do
+  run "$brenvik" "$option"
+  [ "$status" -eq 2 ] || fail "$option: status $status, expected 2"
+  [ -z "$out" ] || fail "$option wrote to standard output: $out"
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$option: not one line on standard error: $err"
+  grep -qF -- "'$option'" <<<"$err" || fail "$option: the line does not name it: $err"
+  grep -qF -- "--help" <<<"$err" || fail "$option: the line gives no hint of --help: $err"
+  check_nothing_written "$option"
+done
+
+echo "== no display"
+for setting in "DISPLAY=" "DISPLAY=:87" "XDG_SESSION_TYPE=wayland" \
+  "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-87" "QT_QPA_PLATFORM=xcb DISPLAY=:87"; do
+  # shellcheck disable=SC2086 # the setting is a list of assignments
+  run $setting "$brenvik" --data-dir
+  [ "$status" -eq 1 ] || fail "$setting: status $status, expected 1"
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$setting: not one line on standard error: $err"
+  [[ "$err" == "brenvik: cannot open the display"* ]] || fail "$setting: the line is '$err'"
+  check_nothing_written "$setting"
+  [ ! -e "$HOME/.local" ] || fail "$setting: the data folder was made without a display"
+done
+
+echo "== a data folder that cannot be made"
+printf 'in the way\n' >"$work/data"
+run QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$work/data" "$brenvik" --data-dir
+[ "$status" -eq 1 ] || fail "data folder in the way: status $status, expected 1"
+[ "$(wc -l <"$work/err")" -eq 1 ] || fail "data folder in the way: not one line: $err"
+grep -qF "$work/data/brenvik" <<<"$err" || fail "data folder in the way: the line is '$err'"
+check_nothing_written "data folder in the way"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "all command line checks passed"
