@@ -6,7 +6,6 @@
 // decimal point and thousands separator, so the test sees the locale was really in force)
 #include <clocale>
 #include <cstdio>
-#include <locale>
 #include <string>
 
 #include "engine/new_game.h"
@@ -24,8 +23,8 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "save_locale_probe: the locale of the environment is not installed\n");
     return 3;
   }
-  // The C++ streams too, in case a formatter ever reaches for them.
-  std::locale::global(std::locale(""));
+  // Only the C locale, as Qt sets it: the game never makes the environment's locale the
+  // global C++ one, so streams keep the classic locale unless a formatter imbues another.
   const std::lconv* numbers = std::localeconv();
   std::printf("decimal_point=%s thousands_sep=%s\n", numbers->decimal_point,
               numbers->thousands_sep);
