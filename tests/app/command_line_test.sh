@@ -73,8 +73,8 @@ for option in --bogus -q; do
 done
 
 echo "== no display"
-for setting in "DISPLAY=" "DISPLAY=:87" "XDG_SESSION_TYPE=wayland" \
-  "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-87" "QT_QPA_PLATFORM=xcb DISPLAY=:87"; do
+for setting in "DISPLAY=" "DISPLAY=:59999" "XDG_SESSION_TYPE=wayland" \
+  "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-87" "QT_QPA_PLATFORM=xcb DISPLAY=:59999"; do
   # shellcheck disable=SC2086 # the setting is a list of assignments
   run $setting "$brenvik" --data-dir
   [ "$status" -eq 1 ] || fail "$setting: status $status, expected 1"

@@ -114,8 +114,9 @@ TEST(CanOpenPlatform, WaylandNeedsTheCompositorsSocket) {
 TEST(CanOpenPlatform, XNeedsAServer) {
   EXPECT_FALSE(CanOpenPlatform("xcb", With({})));
   EXPECT_FALSE(CanOpenPlatform("xcb", With({{"DISPLAY", ""}})));
-  // No server listens on display 87 here: nothing in the test set-up starts one.
-  EXPECT_FALSE(CanOpenPlatform("xcb", With({{"DISPLAY", ":87"}})));
+  // No server listens on display 59999 (Xvfb takes the lowest free number) here: nothing in the
+  // test set-up starts one.
+  EXPECT_FALSE(CanOpenPlatform("xcb", With({{"DISPLAY", ":59999"}})));
 }
 
 TEST(CanOpenPlatform, PlatformsWithoutADisplayOpen) {
@@ -127,9 +128,9 @@ TEST(DisplayProblem, OneLineNamingWhatWasTried) {
   EXPECT_EQ(DisplayProblem(With({}), std::nullopt),
             "brenvik: cannot open the display (X11: DISPLAY is not set)");
   EXPECT_EQ(
-      DisplayProblem(With({{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ":87"}}), std::nullopt),
+      DisplayProblem(With({{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ":59999"}}), std::nullopt),
       "brenvik: cannot open the display (Wayland: WAYLAND_DISPLAY is not set; X11: "
-      "DISPLAY=:87)");
+      "DISPLAY=:59999)");
   EXPECT_EQ(DisplayProblem(With({{"QT_QPA_PLATFORM", "offscreen"}}), std::nullopt), std::nullopt);
   const WaylandSocket compositor;
   ASSERT_TRUE(compositor.Listening());
