@@ -72,21 +72,23 @@ HowToPlay::HowToPlay(const QPixmap& strip, QWidget& owner)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(page_);
 
-  // Wide enough for the row of four pictures, and never more than the screen has room for: on a
-  // 1024 x 768 screen the whole window, frame included, stays on it.
-  QSize size(680, 620);
+  // Wide enough for two pictures side by side, and never more than the screen has room for: on
+  // a 1024 x 768 screen the whole window, frame included, stays on it.
+  QSize size(480, 640);
   const QScreen* screen =
       owner.screen() != nullptr ? owner.screen() : QGuiApplication::primaryScreen();
   if (screen != nullptr) {
     const QRect room = screen->availableGeometry();
     size = size.boundedTo(room.size() - QSize(16, 48));
-    // Beside the game where there is room, so the board stays in view while reading.
+    // Beside the game, on the side with more room, so that as much of the board as can be
+    // stays in view while reading.
     const QRect game = owner.frameGeometry();
     QPoint place(game.right() + 8, game.top());
-    if (place.x() + size.width() > room.right()) {
-      place.setX(room.right() - size.width() - 8);
+    if (room.right() - game.right() < game.left() - room.left()) {
+      place.setX(game.left() - 8 - size.width());
     }
-    place.setX(std::max(place.x(), room.left()));
+    place.setX(
+        std::clamp(place.x(), room.left(), std::max(room.left(), room.right() - size.width())));
     place.setY(std::clamp(place.y(), room.top(),
                           std::max(room.top(), room.bottom() - size.height() - 40)));
     move(place);
@@ -139,21 +141,25 @@ QString HowToPlay::PageHtml() const {
   html +=
       paragraph(tr("Each picture shows one switch set, below, and the lights it flips, above. "
                    "\"Type\" chooses the pattern."));
-  html += QStringLiteral("<table cellspacing=\"8\"><tr>");
-  for (const char* name : {"type-a", "type-b", "type-c", "type-d"}) {
-    html += QStringLiteral("<td valign=\"top\">%1</td>").arg(picture(name));
-  }
-  html += QStringLiteral("</tr><tr>");
   const QString captions[] = {
       tr("\"A\": its own light and the two beside it."),
       tr("\"B\": a plus, its own light and the four around it."),
       tr("\"C\": the 3 × 3 block around its light."),
       tr("\"D\": the whole row and the whole column."),
   };
-  for (const QString& caption : captions) {
-    html += QStringLiteral("<td valign=\"top\" width=\"25%\">%1</td>").arg(Escaped(caption));
+  const char* const types[] = {"type-a", "type-b", "type-c", "type-d"};
+  // Two by two, so the page stays narrow enough to stand beside the game.
+  html += QStringLiteral("<table cellspacing=\"8\">");
+  for (int row = 0; row < 2; ++row) {
+    html += QStringLiteral("<tr>");
+    for (int column = 0; column < 2; ++column) {
+      const int index = 2 * row + column;
+      html += QStringLiteral("<td valign=\"bottom\">%1<br>%2</td>")
+                  .arg(picture(types[index]), Escaped(captions[index]));
+    }
+    html += QStringLiteral("</tr>");
   }
-  html += QStringLiteral("</tr></table>");
+  html += QStringLiteral("</table>");
   html += QStringLiteral("<p>%1</p><p>%2</p>")
               .arg(Escaped(tr("At an edge a pattern wraps around to the other side: the last "
                               "switch of a row also flips the first light.")),
