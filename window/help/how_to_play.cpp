@@ -1,0 +1,244 @@
+// The "How to play" window and its page.
+#include "window/help/how_to_play.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QRect>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QVariant>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/puzzle_state.h"
+#include "platform/reduced_motion.h"
+#include "window/help/help_pictures.h"
+
+namespace brenvik {
+
+namespace {
+
+// One object name finds the window again among the owner's children.
+const char* const WindowName = "HowToPlay";
+
+struct PictureSpec {
+  const char* Name;
+  SpriteGrid Grid;
+};
+
+// The switch pictures stand on the smallest board the game deals, with the switch clear of the
+// edges; "wrap" puts it at the edge once, so that one picture shows the pattern wrapping.
+std::vector<PictureSpec> Pictures() {
+  return {
+      {"type-a", SwitchPicture(TypeA, 5, 1, 2, 0)},
+      {"type-b", SwitchPicture(TypeB, 4, 4, 1, 1)},
+      {"type-c", SwitchPicture(TypeC, 4, 4, 1, 1)},
+      {"type-d", SwitchPicture(TypeD, 4, 4, 1, 1)},
+      {"wrap", SwitchPicture(TypeA, 5, 1, 4, 0)},
+      {"blink", CelebrationPicture(CelebrationOverTarget, 4, 2, 2)},
+      {"trade", CelebrationPicture(CelebrationWithinTarget, 4, 2, 2)},
+      {"run", CelebrationPicture(CelebrationExact, 4, 2, 2)},
+  };
+}
+
+QString Escaped(const QString& text) {
+  return text.toHtmlEscaped();
+}
+
+}  // namespace
+
+QString HowToPlay::PictureUrl(const char* name) {
+  return QStringLiteral("brenvik-help:%1").arg(QLatin1String(name));
+}
+
+HowToPlay::HowToPlay(const QPixmap& strip, QWidget& owner)
+    : QWidget(&owner, Qt::Window),
+      page_(new QTextBrowser(this)),
+      cell_(qRound(strip.deviceIndependentSize().height())) {
+  setObjectName(QLatin1String(WindowName));
+  setWindowTitle(tr("How to play — Brenvik"));
+  setAccessibleName(windowTitle());
+
+  page_->setOpenLinks(false);
+  page_->setAccessibleName(tr("How to play"));
+  AddPictures(strip);
+  page_->setHtml(PageHtml());
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(page_);
+
+  // Wide enough for two pictures side by side, and never more than the screen has room for: on
+  // a 1024 x 768 screen the whole window, frame included, stays on it.
+  QSize size(480, 640);
+  const QScreen* screen =
+      owner.screen() != nullptr ? owner.screen() : QGuiApplication::primaryScreen();
+  if (screen != nullptr) {
+    const QRect room = screen->availableGeometry();
+    size = size.boundedTo(room.size() - QSize(16, 48));
+    // Beside the game, on the side with more room, so that as much of the board as can be
+    // stays in view while reading.
+    const QRect game = owner.frameGeometry();
+    QPoint place(game.right() + 8, game.top());
+    if (room.right() - game.right() < game.left() - room.left()) {
+      place.setX(game.left() - 8 - size.width());
+    }
+    place.setX(
+        std::clamp(place.x(), room.left(), std::max(room.left(), room.right() - size.width())));
+    place.setY(std::clamp(place.y(), room.top(),
+                          std::max(room.top(), room.bottom() - size.height() - 40)));
+    move(place);
+  }
+  resize(size);
+}
+
+void HowToPlay::AddPictures(const QPixmap& strip) {
+  QTextDocument* document = page_->document();
+  for (const PictureSpec& picture : Pictures()) {
+    document->addResource(QTextDocument::ImageResource, QUrl(PictureUrl(picture.Name)),
+                          QVariant(DrawPicture(picture.Grid, strip)));
+  }
+}
+
+QString HowToPlay::PageHtml() const {
+  const int cell = cell_;
+  const std::vector<PictureSpec> specs = Pictures();
+  const auto picture = [cell, &specs](const char* name) {
+    for (const PictureSpec& spec : specs) {
+      if (qstrcmp(spec.Name, name) == 0) {
+        return QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\">")
+            .arg(PictureUrl(name))
+            .arg(spec.Grid.Columns * cell)
+            .arg(spec.Grid.Rows * cell);
+      }
+    }
+    return QString();
+  };
+  const auto paragraph = [](const QString& text) {
+    return QStringLiteral("<p>%1</p>").arg(Escaped(text));
+  };
+  const auto heading = [](int level, const QString& text) {
+    return QStringLiteral("<h%1>%2</h%1>").arg(level).arg(Escaped(text));
+  };
+
+  QString html;
+  html += heading(1, tr("How to play"));
+  html += paragraph(
+      tr("A board of lights sits above a board of switches. Every switch flips a fixed pattern "
+         "of lights, and the game has scrambled the lights with a hidden set of switches."));
+
+  html += heading(2, tr("The goal"));
+  html += paragraph(
+      tr("Set and clear switches until the lights show the goal again: for type \"A\" the goal "
+         "row on top, for the other types every light on. Click a switch, or the light above it, "
+         "to set or clear it."));
+
+  html += heading(2, tr("What one switch flips"));
+  html +=
+      paragraph(tr("Each picture shows one switch set, below, and the lights it flips, above. "
+                   "\"Type\" chooses the pattern."));
+  const QString captions[] = {
+      tr("\"A\": its own light and the two beside it."),
+      tr("\"B\": a plus, its own light and the four around it."),
+      tr("\"C\": the 3 × 3 block around its light."),
+      tr("\"D\": the whole row and the whole column."),
+  };
+  const char* const types[] = {"type-a", "type-b", "type-c", "type-d"};
+  // Two by two, so the page stays narrow enough to stand beside the game.
+  html += QStringLiteral("<table cellspacing=\"8\">");
+  for (int row = 0; row < 2; ++row) {
+    html += QStringLiteral("<tr>");
+    for (int column = 0; column < 2; ++column) {
+      const int index = 2 * row + column;
+      html += QStringLiteral("<td valign=\"bottom\">%1<br>%2</td>")
+                  .arg(picture(types[index]), Escaped(captions[index]));
+    }
+    html += QStringLiteral("</tr>");
+  }
+  html += QStringLiteral("</table>");
+  html += QStringLiteral("<p>%1</p><p>%2</p>")
+              .arg(Escaped(tr("At an edge a pattern wraps around to the other side: the last "
+                              "switch of a row also flips the first light.")),
+                   picture("wrap"));
+
+  html += heading(2, tr("Level and the count"));
+  html += paragraph(
+      tr("\"Level\" is the number of hidden switches. The count shows the switches you have set "
+         "against it: \"Count:1/2\" is one set of two. \"Width\" and \"Height\" size the board. "
+         "Solving it with more switches set than the target still wins, with the lesser "
+         "verdict."));
+
+  html += heading(2, tr("The three verdicts"));
+  html +=
+      paragraph(tr("When the lights show the goal, the game judges your switches and plays a "
+                   "light show until the next puzzle. Two frames of each:"));
+  const QString verdicts[][2] = {
+      {tr("More switches than the target: the whole board blinks."), picture("blink")},
+      {tr("Another set of switches within the target: the columns trade places."),
+       picture("trade")},
+      {tr("Exactly the hidden switches: one lit column runs across."), picture("run")},
+  };
+  for (const auto& verdict : verdicts) {
+    html += QStringLiteral("<p>%1</p><p>%2</p>").arg(Escaped(verdict[0]), verdict[1]);
+  }
+  //: %1 and %2 are the time each frame of the light show stays, in milliseconds.
+  html += paragraph(tr("When the desktop asks for reduced motion, the show keeps its frames but "
+                       "shows each for %1 ms instead of %2 ms. A click on the board, Space or "
+                       "\"Start\" deals the next puzzle.")
+                        .arg(CelebrationIntervalMs(true))
+                        .arg(CelebrationIntervalMs(false)));
+
+  html += heading(2, tr("Keys"));
+  const QString keys[][2] = {
+      {tr("F1"), tr("Open this page.")},
+      {tr("Left, Right, Up, Down"),
+       tr("With the board focused, move the cursor one switch, wrapping around the edges. The "
+          "first arrow only shows the cursor.")},
+      {tr("Space"),
+       tr("Set or clear the switch under the cursor; during the light show, deal the next "
+          "puzzle.")},
+      {tr("Enter"), tr("Deal a new puzzle (\"Start\"), unless another button has the focus.")},
+      {tr("Esc"), tr("Save and close the game (\"End\"). On this page: close the page.")},
+      {tr("Tab, Shift+Tab"), tr("Move between the board and the controls of the panel.")},
+      {tr("Alt+T, Alt+L, Alt+W, Alt+H"),
+       tr("Go to the type, level, width or height list; the arrow keys then choose.")},
+      {tr("Alt+S, Alt+R, Alt+E"), tr("Start, Reset, End.")},
+  };
+  html += QStringLiteral("<table cellspacing=\"4\">");
+  for (const auto& key : keys) {
+    html += QStringLiteral("<tr><td valign=\"top\"><b>%1</b></td><td>%2</td></tr>")
+                .arg(Escaped(key[0]), Escaped(key[1]));
+  }
+  html += QStringLiteral("</table>");
+
+  html += heading(2, tr("Saving"));
+  html += paragraph(
+      tr("The game is saved whenever it ends, closed or logged out, and is there again at the "
+         "next start. This page changes nothing in the game."));
+  return html;
+}
+
+void HowToPlay::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+HowToPlay& ShowHowToPlay(QWidget& owner, const QPixmap& strip) {
+  auto* window = owner.findChild<HowToPlay*>(QLatin1String(WindowName), Qt::FindDirectChildrenOnly);
+  if (window == nullptr) {
+    window = new HowToPlay(strip, owner);
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return *window;
+}
+
+}  // namespace brenvik

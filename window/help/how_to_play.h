@@ -1,0 +1,45 @@
+// The "How to play" window: one page that tells a new player the goal, what each switch flips,
+// the count, the three verdicts and their light shows, and the keys, with pictures drawn from
+// the game's own sprites. It only shows: it never changes the game and nothing of it is saved.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+class QKeyEvent;
+class QTextBrowser;
+
+namespace brenvik {
+
+class HowToPlay final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // strip: the game's sprite strip for the screen's device pixel ratio (four square cells: light
+  // off, light on, switch off, switch on); the pictures are drawn at its ratio. A window of its
+  // own over owner, which it never changes.
+  HowToPlay(const QPixmap& strip, QWidget& owner);
+
+  QTextBrowser* Page() const { return page_; }
+
+  // The names under which the page's pictures are among the document's resources.
+  static QString PictureUrl(const char* name);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void AddPictures(const QPixmap& strip);
+  QString PageHtml() const;
+
+  QTextBrowser* page_;
+  // The side of a cell in logical pixels, as in the strip.
+  int cell_;
+};
+
+// Shows the window over owner and raises it. The first call builds it, so nothing of it costs
+// anything before a player asks for it; later calls show the same window again.
+HowToPlay& ShowHowToPlay(QWidget& owner, const QPixmap& strip);
+
+}  // namespace brenvik
