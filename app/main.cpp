@@ -1,8 +1,8 @@
 // Brenvik: a puzzle of lights and switches in one window.
 #include <QApplication>
 
+#include "app/shutdown_watch.h"
 #include "window/form1.h"
-#include "window/shutdown_watch.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

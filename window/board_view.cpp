@@ -13,7 +13,7 @@
 #include <cmath>
 #include <utility>
 
-#include "window/accessibility.h"
+#include "window/accessibility/accessibility.h"
 #include "window/art_files.h"
 
 namespace brenvik {

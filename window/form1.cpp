@@ -22,10 +22,10 @@
 #include "engine/celebration.h"
 #include "engine/new_game.h"
 #include "engine/play.h"
-#include "window/accessibility.h"
+#include "platform/frame_extents.h"
+#include "platform/window_system.h"
+#include "window/accessibility/accessibility.h"
 #include "window/art_files.h"
-#include "window/frame_extents.h"
-#include "window/window_system.h"
 
 namespace brenvik {
 

@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/board_text.h"
-#include "window/accessibility.h"
+#include "window/accessibility/accessibility.h"
 #include "window_test_support.h"
 
 namespace brenvik::testing {

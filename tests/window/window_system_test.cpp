@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/window/window_test_support.h"
-#include "window/window_system.h"
+#include "platform/window_system.h"
 
 namespace brenvik::testing {
 namespace {

@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/shutdown_watch.h"
 #include "savegame/save_file.h"
-#include "window/shutdown_watch.h"
-#include "window_test_support.h"
+#include "tests/window/window_test_support.h"
 
 namespace brenvik::testing {
 namespace {

@@ -1,5 +1,5 @@
 // Signals reach the event loop through a pipe; the toolkit's own exit() is met by an exit hook.
-#include "window/shutdown_watch.h"
+#include "app/shutdown_watch.h"
 
 #include <fcntl.h>
 #include <pthread.h>

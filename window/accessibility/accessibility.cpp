@@ -17,7 +17,7 @@
 // goal and the lights, which then match, while the animation frames that the board draws over
 // them are left out, so that no tick sends anything. The board's description names the verdict
 // instead, and the board is marked animated while it runs.
-#include "window/accessibility.h"
+#include "window/accessibility/accessibility.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
