@@ -28,7 +28,8 @@
 namespace brenvik {
 namespace {
 
-constexpr int Side = 10;
+// The largest board the game offers.
+constexpr int Side = MaxBoardSide;
 constexpr int Cells = 2 * Side * Side;
 constexpr std::size_t BoardBytes = std::size_t{Cells} * CellSize * CellSize * 4;
 

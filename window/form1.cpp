@@ -69,8 +69,11 @@ constexpr Rect CbResetRect{120, 2520, 1215, 495};
 constexpr Rect CnEndRect{120, 3120, 1215, 495};
 
 // The first item of each list stands for the value its handler adds to the index.
-constexpr std::int16_t FirstWidth = 4;
-constexpr std::int16_t FirstHeight = 4;
+constexpr std::int16_t FirstWidth = MinBoardSide;
+constexpr std::int16_t FirstHeight = MinBoardSide;
+// CmCount offers the levels of type A, CmLevel those of the other types.
+constexpr std::int16_t CountLevels = LevelsOf(TypeA);
+constexpr std::int16_t OtherLevels = LevelsOf(TypeB);
 
 QComboBox* NewSelector(QWidget* parent, const QStringList& items) {
   auto* combo = new QComboBox(parent);
@@ -153,8 +156,8 @@ void Form1::CreateControls() {
   CmType = NewSelector(
       FrMain, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
   LbType = NewLabel(FrMain, QStringLiteral("&Type:"), CmType);
-  CmCount = NewSelector(FrMain, Numbers(1, 3));
-  CmLevel = NewSelector(FrMain, Numbers(1, 8));
+  CmCount = NewSelector(FrMain, Numbers(1, CountLevels));
+  CmLevel = NewSelector(FrMain, Numbers(1, OtherLevels));
   // The type rules point it at whichever level selector is visible.
   LbLevel = NewLabel(FrMain, QStringLiteral("&Level:"), CmCount);
   CmWidth = NewSelector(FrMain, Numbers(FirstWidth, MaxBoardSide));
@@ -191,15 +194,20 @@ void Form1::CreateControls() {
   Describe(CmType, QStringLiteral("Type"),
            QStringLiteral("Puzzle type, A to D: which lights a switch flips"));
   Describe(LbLevel, QStringLiteral("Level:"), QStringLiteral("Names the level selector"));
-  Describe(CmCount, QStringLiteral("Level"),
-           QStringLiteral("Level, 1 to 3: the higher, the more switches are hidden"));
-  Describe(CmLevel, QStringLiteral("Level"),
-           QStringLiteral("Level, 1 to 8: the higher, the more switches are hidden"));
+  Describe(
+      CmCount, QStringLiteral("Level"),
+      QStringLiteral("Level, 1 to %1: the higher, the more switches are hidden").arg(CountLevels));
+  Describe(
+      CmLevel, QStringLiteral("Level"),
+      QStringLiteral("Level, 1 to %1: the higher, the more switches are hidden").arg(OtherLevels));
   Describe(LbWid, QStringLiteral("Width:"), QStringLiteral("Names the width selector"));
-  Describe(CmWidth, QStringLiteral("Width"), QStringLiteral("Columns of the board, 4 to 10"));
+  Describe(CmWidth, QStringLiteral("Width"),
+           QStringLiteral("Columns of the board, %1 to %2").arg(FirstWidth).arg(MaxBoardSide));
   Describe(LbHeight, QStringLiteral("Height:"), QStringLiteral("Names the height selector"));
   Describe(CmHeight, QStringLiteral("Height"),
-           QStringLiteral("Rows of the board, 4 to 10; type A plays a single row"));
+           QStringLiteral("Rows of the board, %1 to %2; type A plays a single row")
+               .arg(FirstHeight)
+               .arg(MaxBoardSide));
   Describe(LbCount, {}, QStringLiteral("Switches set, against the target count"));
   Describe(CbStart, {}, QStringLiteral("Builds a new puzzle"));
   Describe(CbReset, {}, QStringLiteral("Clears your switches, back to the puzzle's start"));
