@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brenvik.Brenvik"));
   brenvik::Form1 form;
   // Made after the window and gone before it: a signal, a logout or a lost display save the game.
-  const brenvik::ShutdownWatch watch(form);
+  const brenvik::ShutdownWatch watch(form, form.Keeper());
   form.show();
   return QApplication::exec();
 }

@@ -15,16 +15,13 @@ void InstallAccessibility();
 // bridge calls when a screen reader starts or stops).
 bool AccessibilityOn();
 
-// Tells a screen reader which cells of the board changed since it was last told, and when the
-// board as a whole changed its shape or its verdict; while the board has the focus, also that
-// the cursor moved to another cell (the focus goes there) or that the count or the verdict,
-// which the cursor's cell describes, changed. Returns at once when AccessibilityOn() is false,
-// so that no press, reset, tick or cursor move pays for it while nobody listens.
-void AnnounceBoardChanges(BoardView& board);
-
-// The board has just taken the focus: once the toolkit has told a reader so, the focus goes on
-// to the cell under the cursor, so that the reader names the board and then that cell. Sends
-// nothing while nobody listens.
-void AnnounceBoardFocus(BoardView& board);
+// Listens to the board view for as long as it lives. Whenever its picture or its cursor changed,
+// a screen reader is told which cells changed since it was last told, and when the board as a
+// whole changed its shape or its verdict; while the board has the focus, also that the cursor
+// moved to another cell (the focus goes there) or that the count or the verdict, which the
+// cursor's cell describes, changed. When the board takes the focus, the reader's focus goes on
+// to the cell under the cursor once the toolkit has told of the board's own. Nothing is sent,
+// and nothing is worked out, while AccessibilityOn() is false.
+void ListenToBoard(BoardView& board);
 
 }  // namespace brenvik
