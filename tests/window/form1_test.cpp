@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -221,7 +222,7 @@ TEST_F(FormFixture, TypeRulesKeepEachLevelSelectorsChoice) {
   EXPECT_EQ(form.State.PlayRows, 4);
   EXPECT_TRUE(form.CmHeight->isEnabled());
   EXPECT_TRUE(form.LbHeight->isEnabled());
-  EXPECT_EQ(Text(form.LbCount), "Count:0/2");  // 8 x 4 x 1 / 16
+  EXPECT_EQ(Text(form.LbCount), "Count:0/2");         // 8 x 4 x 1 / 16
   EXPECT_EQ(form.Window.focusWidget(), form.CmType);  // a choice leaves the focus on the selector
 
   Choose(form.CmType, 2);  // C
@@ -302,24 +303,23 @@ TEST_P(KeysPressButtons, KeyPressesTheRightButton) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeysPressButtons,
-    ::testing::Values(KeyCase{"Enter on the board starts a new puzzle",
-                              [](Form1Driver& f) -> QWidget* { return f.Pict; }, Qt::Key_Return,
-                              Qt::NoModifier, Pressed::Start},
-                      KeyCase{"keypad Enter on the board",
-                              [](Form1Driver& f) -> QWidget* { return f.Pict; }, Qt::Key_Enter,
-                              Qt::KeypadModifier, Pressed::Start},
-                      KeyCase{"Enter on a closed selector",
-                              [](Form1Driver& f) -> QWidget* { return f.CmWidth; }, Qt::Key_Return,
-                              Qt::NoModifier, Pressed::Start},
-                      KeyCase{"Enter on Start", [](Form1Driver& f) -> QWidget* { return f.CbStart; },
-                              Qt::Key_Return, Qt::NoModifier, Pressed::Start},
-                      KeyCase{"Enter on Reset presses Reset, not Start",
-                              [](Form1Driver& f) -> QWidget* { return f.CbReset; }, Qt::Key_Return,
-                              Qt::NoModifier, Pressed::Reset},
-                      KeyCase{"Alt+S", [](Form1Driver& f) -> QWidget* { return f.CmType; }, Qt::Key_S,
-                              Qt::AltModifier, Pressed::Start},
-                      KeyCase{"Alt+R", [](Form1Driver& f) -> QWidget* { return f.Pict; }, Qt::Key_R,
-                              Qt::AltModifier, Pressed::Reset}),
+    ::testing::Values(
+        KeyCase{"Enter on the board starts a new puzzle",
+                [](Form1Driver& f) -> QWidget* { return f.Pict; }, Qt::Key_Return, Qt::NoModifier,
+                Pressed::Start},
+        KeyCase{"keypad Enter on the board", [](Form1Driver& f) -> QWidget* { return f.Pict; },
+                Qt::Key_Enter, Qt::KeypadModifier, Pressed::Start},
+        KeyCase{"Enter on a closed selector", [](Form1Driver& f) -> QWidget* { return f.CmWidth; },
+                Qt::Key_Return, Qt::NoModifier, Pressed::Start},
+        KeyCase{"Enter on Start", [](Form1Driver& f) -> QWidget* { return f.CbStart; },
+                Qt::Key_Return, Qt::NoModifier, Pressed::Start},
+        KeyCase{"Enter on Reset presses Reset, not Start",
+                [](Form1Driver& f) -> QWidget* { return f.CbReset; }, Qt::Key_Return,
+                Qt::NoModifier, Pressed::Reset},
+        KeyCase{"Alt+S", [](Form1Driver& f) -> QWidget* { return f.CmType; }, Qt::Key_S,
+                Qt::AltModifier, Pressed::Start},
+        KeyCase{"Alt+R", [](Form1Driver& f) -> QWidget* { return f.Pict; }, Qt::Key_R,
+                Qt::AltModifier, Pressed::Reset}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::to_string(info.index); });
 
 // Label access keys move the focus to the control they name.
@@ -439,9 +439,12 @@ TEST_P(ClosePaths, ClosesAndSavesOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, ClosePaths,
     ::testing::Values(
-        CloseCase{"End clicked", [](Form1Driver& f) { QTest::mouseClick(f.CnEnd, Qt::LeftButton); }},
-        CloseCase{"Alt+E", [](Form1Driver& f) { QTest::keyClick(&f.Window, Qt::Key_E, Qt::AltModifier); }},
-        CloseCase{"Esc on the board", [](Form1Driver& f) { QTest::keyClick(f.Pict, Qt::Key_Escape); }},
+        CloseCase{"End clicked",
+                  [](Form1Driver& f) { QTest::mouseClick(f.CnEnd, Qt::LeftButton); }},
+        CloseCase{"Alt+E",
+                  [](Form1Driver& f) { QTest::keyClick(&f.Window, Qt::Key_E, Qt::AltModifier); }},
+        CloseCase{"Esc on the board",
+                  [](Form1Driver& f) { QTest::keyClick(f.Pict, Qt::Key_Escape); }},
         CloseCase{"Esc on a selector",
                   [](Form1Driver& f) {
                     f.CmWidth->setFocus();
@@ -557,6 +560,43 @@ TEST_F(FormFixture, EveryTextFitsItsControl) {
     EXPECT_LE(needed.width(), contents.width()) << button->text().toStdString();
     EXPECT_LE(needed.height(), contents.height()) << button->text().toStdString();
   }
+}
+
+// Draws the board whenever it loses the focus, as a repaint of its cursor would if the toolkit
+// drew during a hide, and counts the draws.
+class DrawOnFocusOut final : public QObject {
+ public:
+  explicit DrawOnFocusOut(QWidget* board) : board_(board) { board->installEventFilter(this); }
+  int Draws() const { return draws_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == board_ && event->type() == QEvent::FocusOut) {
+      QImage image(board_->size(), QImage::Format_RGB32);
+      board_->render(&image);
+      ++draws_;
+    }
+    return false;
+  }
+
+ private:
+  QWidget* board_;
+  int draws_ = 0;
+};
+
+// Taking down a shown window makes its focused board lose the focus after the window's own
+// members are gone; the board must still draw then from a live record and a live strip (the
+// sanitizer build reports a strip that went with the window).
+TEST_F(FormFixture, TakingDownAShownWindowLeavesTheBoardSomethingToDraw) {
+  Form1Driver& form = StartShown();
+  QTest::keyClick(form.Pict, Qt::Key_Right);
+  ASSERT_TRUE(form.Pict->CursorDrawn());
+  DrawOnFocusOut watch(form.Pict);
+
+  driver_.reset();
+  form_.reset();
+
+  EXPECT_GE(watch.Draws(), 1) << "the board never lost the focus as its window went";
 }
 
 }  // namespace
