@@ -92,8 +92,9 @@ std::function<QObject*(Form1Driver&)> Get(Control* const Form1Driver::*member) {
 INSTANTIATE_TEST_SUITE_P(
     Controls, ControlsAsReadAloud,
     ::testing::Values(
-        ControlCase{"the window is a frame, not a filler", [](Form1Driver& f) -> QObject* { return &f.Window; },
-                    QAccessible::Window, "Brenvik", nullptr},
+        ControlCase{"the window is a frame, not a filler",
+                    [](Form1Driver& f) -> QObject* { return &f.Window; }, QAccessible::Window,
+                    "Brenvik", nullptr},
         ControlCase{"the panel groups, it is no second frame", Get(&Form1Driver::FrMain),
                     QAccessible::Grouping, "Controls", nullptr},
         ControlCase{"the board is a table", Get(&Form1Driver::Pict), QAccessible::Table, "Board",
@@ -101,18 +102,21 @@ INSTANTIATE_TEST_SUITE_P(
         // Qt alone names a selector after its current item ("A"), whatever it is told.
         ControlCase{"type selector by its label", Get(&Form1Driver::CmType), QAccessible::ComboBox,
                     "Type", "A"},
-        ControlCase{"type A's level selector", Get(&Form1Driver::CmCount), QAccessible::ComboBox, "Level",
-                    "1"},
+        ControlCase{"type A's level selector", Get(&Form1Driver::CmCount), QAccessible::ComboBox,
+                    "Level", "1"},
         ControlCase{"the other types' level selector, hidden", Get(&Form1Driver::CmLevel),
                     QAccessible::ComboBox, "Level", "1"},
-        ControlCase{"width selector", Get(&Form1Driver::CmWidth), QAccessible::ComboBox, "Width", "8"},
+        ControlCase{"width selector", Get(&Form1Driver::CmWidth), QAccessible::ComboBox, "Width",
+                    "8"},
         ControlCase{"height selector, greyed", Get(&Form1Driver::CmHeight), QAccessible::ComboBox,
                     "Height", "4"},
         // Qt would read the access key's "&" out with the caption.
-        ControlCase{"type label", Get(&Form1Driver::LbType), QAccessible::StaticText, "Type:", nullptr},
+        ControlCase{"type label", Get(&Form1Driver::LbType), QAccessible::StaticText,
+                    "Type:", nullptr},
         ControlCase{"level label", Get(&Form1Driver::LbLevel), QAccessible::StaticText,
                     "Level:", nullptr},
-        ControlCase{"width label", Get(&Form1Driver::LbWid), QAccessible::StaticText, "Width:", nullptr},
+        ControlCase{"width label", Get(&Form1Driver::LbWid), QAccessible::StaticText,
+                    "Width:", nullptr},
         ControlCase{"height label", Get(&Form1Driver::LbHeight), QAccessible::StaticText,
                     "Height:", nullptr},
         ControlCase{"count label by its text", Get(&Form1Driver::LbCount), QAccessible::StaticText,
@@ -121,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr},
         ControlCase{"Reset without its &", Get(&Form1Driver::CbReset), QAccessible::Button, "Reset",
                     nullptr},
-        ControlCase{"End without its &", Get(&Form1Driver::CnEnd), QAccessible::Button, "End", nullptr}),
+        ControlCase{"End without its &", Get(&Form1Driver::CnEnd), QAccessible::Button, "End",
+                    nullptr}),
     [](const ::testing::TestParamInfo<ControlCase>& info) { return std::to_string(info.index); });
 
 TEST_F(FormFixture, SelectorKeepsItsNameFollowsItsItemAndIsLabelledByItsLabel) {
@@ -520,7 +525,8 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, CellChanges,
     ::testing::Values(ChangeCase{"press in type A", 0, [](Form1Driver&) {},
                                  [](Form1Driver& f) { f.Pict_MouseDown(CellCentre(2, 4)); }},
-                      ChangeCase{"press on the last column, whose pattern wraps", 0, [](Form1Driver&) {},
+                      ChangeCase{"press on the last column, whose pattern wraps", 0,
+                                 [](Form1Driver&) {},
                                  [](Form1Driver& f) { f.Pict_MouseDown(CellCentre(1, 7)); }},
                       ChangeCase{"press clearing a switch", 0,
                                  [](Form1Driver& f) { f.Pict_MouseDown(CellCentre(2, 4)); },

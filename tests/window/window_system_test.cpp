@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/window/window_test_support.h"
 #include "platform/window_system.h"
+#include "tests/window/window_test_support.h"
 
 namespace brenvik::testing {
 namespace {
