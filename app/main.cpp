@@ -2,9 +2,9 @@
 #include <QApplication>
 
 #include "app/command_line.h"
+#include "app/shutdown_watch.h"
 #include "app/translation.h"
 #include "window/form1.h"
-#include "window/shutdown_watch.h"
 
 int main(int argc, char* argv[]) {
   // --help and --version answer without a display; a missing display or data folder ends the
@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brenvik.Brenvik"));
   brenvik::Form1 form;
   // Made after the window and gone before it: a signal, a logout or a lost display save the game.
-  const brenvik::ShutdownWatch watch(form);
+  const brenvik::ShutdownWatch watch(form, form.Keeper());
   form.show();
   return QApplication::exec();
 }

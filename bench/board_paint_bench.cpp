@@ -24,11 +24,13 @@
 #include "engine/puzzle_state.h"
 #include "window/board_view.h"
 #include "window/form1.h"
+#include "window/form1_driver.h"
 
 namespace brenvik {
 namespace {
 
-constexpr int Side = 10;
+// The largest board the game offers.
+constexpr int Side = MaxBoardSide;
 constexpr int Cells = 2 * Side * Side;
 constexpr std::size_t BoardBytes = std::size_t{Cells} * CellSize * CellSize * 4;
 
@@ -45,14 +47,16 @@ constexpr char SavedBoard[] =
 // The game's window, built offscreen from the saved board above, as the game builds it.
 struct Game {
   QTemporaryDir dir;
-  Form1* form = nullptr;
+  Form1* window = nullptr;
+  Form1Driver* form = nullptr;
 
   Game() {
     const std::string path = dir.filePath(QStringLiteral("Brenvik.dat")).toStdString();
     std::ofstream(path, std::ios::binary) << SavedBoard;
     Form1Options options;
     options.SavePath = path;
-    form = new Form1(std::move(options));
+    window = new Form1(std::move(options));
+    form = new Form1Driver(*window);
     const QRect board = form->Pict->contentsRect();
     if (form->State.PlayRows != Side || board.width() != Side * CellSize ||
         board.height() != 2 * Side * CellSize) {
@@ -70,7 +74,7 @@ Game& TheGame() {
 
 // The board view's paint path: a painter on a board-sized image and PaintBoard, the cells only.
 void BM_PaintBoard(benchmark::State& bench) {
-  Form1& form = *TheGame().form;
+  const Form1Driver& form = *TheGame().form;
   QImage image(Side * CellSize, 2 * Side * CellSize, QImage::Format_RGB32);
   for (auto _ : bench) {
     QPainter painter(&image);
@@ -85,7 +89,7 @@ BENCHMARK(BM_PaintBoard);
 
 // The whole widget as a paint request draws it: the parent's background, the frame, the cells.
 void BM_PictRender(benchmark::State& bench) {
-  Form1& form = *TheGame().form;
+  const Form1Driver& form = *TheGame().form;
   QImage image(form.Pict->size(), QImage::Format_RGB32);
   for (auto _ : bench) {
     form.Pict->render(&image);
@@ -99,7 +103,7 @@ BENCHMARK(BM_PictRender);
 // Only the cells' rectangle, as a repaint of the interior alone asks for: no background, and the
 // frame clipped away.
 void BM_PictRenderInterior(benchmark::State& bench) {
-  Form1& form = *TheGame().form;
+  const Form1Driver& form = *TheGame().form;
   QImage image(form.Pict->size(), QImage::Format_RGB32);
   const QRegion interior(form.Pict->contentsRect());
   for (auto _ : bench) {

@@ -3,24 +3,6 @@
 
 namespace brenvik {
 
-std::int16_t TargetCountFor(std::int16_t gameType, std::int16_t boardWidth, std::int16_t playRows,
-                            std::int16_t level) {
-  int count = 0;
-  if (gameType == TypeA) {
-    count = level + boardWidth / 7;
-  } else {
-    // The product over 16, halves to the even neighbour (2.5 -> 2, 17.5 -> 18). Done on the
-    // integer quotient and remainder, so it is exact; std::lround would give 3 for 2.5.
-    const int product = boardWidth * playRows * level;
-    count = product / 16;
-    const int remainder = product % 16;
-    if (remainder > 8 || (remainder == 8 && count % 2 == 1)) {
-      ++count;
-    }
-  }
-  return static_cast<std::int16_t>(count == 0 ? 1 : count);
-}
-
 WindowEffects NewGame(PuzzleState& state, RandomSource& random) {
   state.Celebration = CelebrationNone;
 

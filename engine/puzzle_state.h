@@ -8,6 +8,8 @@ namespace brenvik {
 
 // Grids are 11 x 11 so that index 10 exists; the board never uses more than rows and columns 0..9.
 inline constexpr int GridSize = 11;
+// The sides a board can have, across and down; the panel offers these and the save file's
+// reader accepts only these.
 inline constexpr int MaxBoardSide = 10;
 inline constexpr std::int16_t MinBoardSide = 4;
 
@@ -19,6 +21,11 @@ inline constexpr std::int16_t TypeA = 1;
 inline constexpr std::int16_t TypeB = 2;
 inline constexpr std::int16_t TypeC = 3;
 inline constexpr std::int16_t TypeD = 4;
+
+// The levels of a type, 1 to this: type A plays one row and hides fewer switches.
+constexpr std::int16_t LevelsOf(std::int16_t gameType) {
+  return gameType == TypeA ? 3 : 8;
+}
 
 inline constexpr std::int16_t CelebrationNone = 0;
 inline constexpr std::int16_t CelebrationOverTarget = 1;  // more switches set than TargetCount

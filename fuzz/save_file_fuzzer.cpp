@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/new_game.h"
 #include "savegame/save_file.h"
 #include "tests/savegame/restore_oracle.h"
 
@@ -64,14 +65,28 @@ bool Within(int value, int low, int high) {
   return value >= low && value <= high;
 }
 
-// The settings a running game can have, restated from the rules of play rather than taken from
-// the parser, so a parser that lets a bad value through is caught.
+// The settings a running game can have, restated from the engine's limits and its target rule
+// rather than taken from the parser, so a parser that lets a bad value through is caught.
 bool Playable(const PuzzleState& state, std::int16_t hiddenLevelIndex) {
+  using brenvik::LevelsOf;
+  using brenvik::MaxBoardSide;
+  using brenvik::MinBoardSide;
   const bool typeA = state.GameType == brenvik::TypeA;
-  if (!Within(state.GameType, 1, 4) || !Within(state.BoardWidth, 4, 10) ||
-      !Within(state.BoardHeight, 4, 10) || state.PlayRows != (typeA ? 1 : state.BoardHeight) ||
-      !Within(state.Level, 1, typeA ? 3 : 8) || !Within(hiddenLevelIndex, 0, typeA ? 7 : 2) ||
-      !Within(state.TargetCount, 1, typeA ? 4 : 50) || !Within(state.Celebration, 0, 3)) {
+  if (!Within(state.GameType, brenvik::TypeA, brenvik::TypeD) ||
+      !Within(state.BoardWidth, MinBoardSide, MaxBoardSide) ||
+      !Within(state.BoardHeight, MinBoardSide, MaxBoardSide) ||
+      state.PlayRows != (typeA ? 1 : state.BoardHeight) ||
+      !Within(state.Celebration, brenvik::CelebrationNone, brenvik::CelebrationExact)) {
+    return false;
+  }
+  const std::int16_t hiddenLevels = LevelsOf(typeA ? brenvik::TypeB : brenvik::TypeA);
+  // Every level's target is at most that of the type's largest board at its last level.
+  const std::int16_t largestTarget = brenvik::TargetCountFor(
+      state.GameType, MaxBoardSide, static_cast<std::int16_t>(typeA ? 1 : MaxBoardSide),
+      LevelsOf(state.GameType));
+  if (!Within(state.Level, 1, LevelsOf(state.GameType)) ||
+      !Within(hiddenLevelIndex, 0, hiddenLevels - 1) ||
+      !Within(state.TargetCount, 1, largestTarget)) {
     return false;
   }
   int pressed = 0;

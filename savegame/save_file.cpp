@@ -7,6 +7,8 @@
 #include <limits>
 #include <optional>
 
+#include "engine/new_game.h"
+
 namespace brenvik {
 
 namespace {
@@ -17,13 +19,11 @@ constexpr std::size_t RowCodeDigits = 4;
 constexpr std::size_t SettingsFields = 9;
 constexpr int GridsInFile = 4;
 
-// The items of the two level selectors: CmCount offers 1..3, CmLevel 1..8.
-constexpr std::int16_t CountItems = 3;
-constexpr std::int16_t LevelItems = 8;
-// The largest target the scramble can set: type A at width 10 and level 3, and the others at
-// 10 x 10 and level 8.
-constexpr std::int16_t MaxTargetTypeA = 4;
-constexpr std::int16_t MaxTargetOthers = 50;
+// The largest target the scramble can set for a type: its largest board at its last level.
+constexpr std::int16_t LargestTarget(std::int16_t gameType) {
+  const auto rows = static_cast<std::int16_t>(gameType == TypeA ? 1 : MaxBoardSide);
+  return TargetCountFor(gameType, MaxBoardSide, rows, LevelsOf(gameType));
+}
 
 // The grids in the order of the grid line.
 constexpr std::array<Grid PuzzleState::*, GridsInFile> SavedGrids = {
@@ -204,10 +204,11 @@ RestoreResult ParseSaveFile(std::string_view bytes, PuzzleState& state) {
     return {};
   }
   const bool typeA = restored.GameType == TypeA;
-  // Level selects in the visible selector, HiddenLevelIndex in the hidden one.
-  const std::int16_t visibleItems = typeA ? CountItems : LevelItems;
-  const std::int16_t hiddenItems = typeA ? LevelItems : CountItems;
-  const std::int16_t maxTarget = typeA ? MaxTargetTypeA : MaxTargetOthers;
+  // Level selects in the visible selector, which offers the levels of the type, and
+  // HiddenLevelIndex in the hidden one, which offers those of type A or of the others.
+  const std::int16_t visibleItems = LevelsOf(restored.GameType);
+  const std::int16_t hiddenItems = LevelsOf(typeA ? TypeB : TypeA);
+  const std::int16_t maxTarget = LargestTarget(restored.GameType);
   if (!InRange(restored.Level, 1, visibleItems) ||
       !InRange(hiddenLevelIndex, 0, static_cast<std::int16_t>(hiddenItems - 1)) ||
       restored.PlayRows != (typeA ? 1 : restored.BoardHeight) ||

@@ -1,4 +1,4 @@
-// Drawing the board, hit-testing presses on it, and the keyboard cursor.
+// Drawing the board, turning presses into switches, and the keyboard cursor.
 #include "window/board_view.h"
 
 #include <QColor>
@@ -10,29 +10,11 @@
 #include <QRegion>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
-#include "window/accessibility.h"
 #include "window/art_files.h"
 
 namespace brenvik {
-
-double RoundHalfEven(double value) {
-  const double down = std::floor(value);
-  const double rest = value - down;
-  if (rest < 0.5) {
-    return down;
-  }
-  if (rest > 0.5) {
-    return down + 1.0;
-  }
-  return std::fmod(down, 2.0) == 0.0 ? down : down + 1.0;
-}
-
-int RowsShown(const PuzzleState& state) {
-  return state.PlayRows == 1 ? 3 : 2 * state.BoardHeight;
-}
 
 SpriteStrip::SpriteStrip(const QString& path, QString sharpPath)
     : pixmap_(QPixmap::fromImage(ReadArt(path))), sharpPath_(std::move(sharpPath)) {}
@@ -101,26 +83,6 @@ void PaintBoard(QPainter& painter, const PuzzleState& state, const SpriteStrip& 
   }
 }
 
-std::optional<SwitchPosition> HitTest(const PuzzleState& state, QPointF position) {
-  const double x = RoundHalfEven(position.x());
-  const double y = RoundHalfEven(position.y());
-  // Division truncates towards zero, so a press just left of or above the cells would land on
-  // column or row 0: everything outside the board is turned away first.
-  if (x < 0.0 || y < 0.0 || x >= state.BoardWidth * CellSize || y >= RowsShown(state) * CellSize) {
-    return std::nullopt;
-  }
-  const auto column = static_cast<std::int16_t>(static_cast<int>(x) / CellSize);
-  const int row = static_cast<int>(y) / CellSize;
-  if (state.PlayRows == 1) {
-    return SwitchPosition{column, 0};
-  }
-  return SwitchPosition{column, static_cast<std::int16_t>(row % state.BoardHeight)};
-}
-
-int SwitchRowShown(const PuzzleState& state, int row) {
-  return state.PlayRows == 1 ? 2 : state.BoardHeight + row;
-}
-
 void PaintCursor(QPainter& painter, int column, int shownRow) {
   const QRect cell(column * CellSize, shownRow * CellSize, CellSize, CellSize);
   const auto ring = [&painter](const QRect& outer, int width, const QColor& colour) {
@@ -134,8 +96,9 @@ void PaintCursor(QPainter& painter, int column, int shownRow) {
   ring(cell.adjusted(CursorRing, CursorRing, -CursorRing, -CursorRing), CursorInner, Qt::black);
 }
 
-BoardView::BoardView(const PuzzleState& state, const SpriteStrip& img, QWidget* parent)
-    : QFrame(parent), state_(state), img_(img) {
+BoardView::BoardView(std::shared_ptr<const PuzzleState> state,
+                     std::shared_ptr<const SpriteStrip> img, QWidget* parent)
+    : QFrame(parent), state_(std::move(state)), img_(std::move(img)) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(2);
   setFocusPolicy(Qt::StrongFocus);
@@ -144,12 +107,25 @@ BoardView::BoardView(const PuzzleState& state, const SpriteStrip& img, QWidget* 
 }
 
 void BoardView::Redraw() {
+  // A new shape may have left the cursor beyond the board's last column or row.
+  KeepCursorOnBoard();
   // A change of the game changes cells only; the frame stays as it was drawn.
   repaint(contentsRect());
+  emit PictureChanged();
 }
 
-void BoardView::PressCell(int row, int column) {
-  emit MouseDown(QPointF(column * CellSize + CellSize / 2, row * CellSize + CellSize / 2));
+void BoardView::PressAt(QPointF position) {
+  // The board view is as large as the board; should the toolkit grant more, a press beside
+  // the cells does nothing, also during a celebration.
+  const std::optional<SwitchPosition> cell = HitTest(*state_, position);
+  if (cell) {
+    PressSwitch(*cell);
+  }
+}
+
+void BoardView::PressSwitch(SwitchPosition position) {
+  PlaceCursorHidden(position);
+  emit SwitchPressed(position);
 }
 
 bool BoardView::CursorDrawn() const {
@@ -164,20 +140,20 @@ void BoardView::PlaceCursorHidden(SwitchPosition position) {
   if (wasDrawn) {
     RepaintCursor(before);
   }
-  // The reader's focus goes to the pressed switch before the press changes it: a reader may
-  // already have moved there on its own when it saw the mouse button go down, and then hears
-  // the press only as the cell's new text, which follows.
-  AnnounceBoardChanges(*this);
+  // Told before the press changes the switch: a reader may already have moved there on its own
+  // when it saw the mouse button go down, and then hears the press only as the cell's new text,
+  // which follows.
+  emit CursorMoved();
 }
 
 void BoardView::KeepCursorOnBoard() {
-  cursor_.Column = std::min<std::int16_t>(cursor_.Column, state_.BoardWidth - 1);
-  cursor_.Row = std::min<std::int16_t>(cursor_.Row, state_.PlayRows - 1);
+  cursor_.Column = std::min<std::int16_t>(cursor_.Column, state_->BoardWidth - 1);
+  cursor_.Row = std::min<std::int16_t>(cursor_.Row, state_->PlayRows - 1);
 }
 
 QRect BoardView::CursorCell() const {
   return {contentsRect().topLeft() +
-              QPoint(cursor_.Column * CellSize, SwitchRowShown(state_, cursor_.Row) * CellSize),
+              QPoint(cursor_.Column * CellSize, SwitchRowShown(*state_, cursor_.Row) * CellSize),
           QSize(CellSize, CellSize)};
 }
 
@@ -187,18 +163,18 @@ void BoardView::RepaintCursor(const QRect& before) {
 
 void BoardView::MoveCursor(int columns, int rows) {
   const QRect before = CursorCell();
+  const PuzzleState& state = *state_;
   if (!cursorShown_) {
     // The first arrow only shows where the cursor stands.
     cursorShown_ = true;
   } else {
     // Wrapping as the switch patterns do: across the columns in play and the rows in play.
-    cursor_.Column = static_cast<std::int16_t>((cursor_.Column + columns + state_.BoardWidth) %
-                                               state_.BoardWidth);
-    cursor_.Row =
-        static_cast<std::int16_t>((cursor_.Row + rows + state_.PlayRows) % state_.PlayRows);
+    cursor_.Column =
+        static_cast<std::int16_t>((cursor_.Column + columns + state.BoardWidth) % state.BoardWidth);
+    cursor_.Row = static_cast<std::int16_t>((cursor_.Row + rows + state.PlayRows) % state.PlayRows);
   }
   RepaintCursor(before);
-  AnnounceBoardChanges(*this);
+  emit CursorMoved();
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event) {
@@ -227,7 +203,7 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
           cursorShown_ = true;
           RepaintCursor(CursorCell());
         }
-        emit CursorPress(cursor_);
+        emit SwitchPressed(cursor_);
       }
       return;
     default:
@@ -242,7 +218,7 @@ void BoardView::focusInEvent(QFocusEvent* event) {
   if (cursorShown_) {
     RepaintCursor(CursorCell());
   }
-  AnnounceBoardFocus(*this);
+  emit FocusTaken();
 }
 
 void BoardView::focusOutEvent(QFocusEvent* event) {
@@ -262,22 +238,23 @@ void BoardView::paintEvent(QPaintEvent* event) {
 
 void BoardView::Pict_Paint() {
   QPainter painter(this);
+  const PuzzleState& state = *state_;
   const QRect interior = contentsRect();
   // The cells cover the interior that the window fitting gives the board; should the toolkit
   // grant more, the rest is cleared, since nothing is cleared under an opaque paint.
-  if (interior.size() != QSize(state_.BoardWidth * CellSize, RowsShown(state_) * CellSize)) {
+  if (interior.size() != QSize(state.BoardWidth * CellSize, RowsShown(state) * CellSize)) {
     painter.fillRect(interior, palette().window());
   }
   painter.translate(interior.topLeft());
-  PaintBoard(painter, state_, img_);
+  PaintBoard(painter, state, *img_);
   if (CursorDrawn()) {
-    PaintCursor(painter, cursor_.Column, SwitchRowShown(state_, cursor_.Row));
+    PaintCursor(painter, cursor_.Column, SwitchRowShown(state, cursor_.Row));
   }
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
   // Mouse positions count from the outer corner, the board from the inside of the frame.
-  emit MouseDown(event->position() - contentsRect().topLeft());
+  PressAt(event->position() - contentsRect().topLeft());
 }
 
 }  // namespace brenvik

@@ -1,5 +1,6 @@
 // The board surface Pict: drawing the board cell by cell from the sprite strip, turning a
-// press into the switch it lands on, and the keyboard cursor that plays the board from the keys.
+// press, a key or a screen reader's action into the switch it presses, and the keyboard cursor
+// that plays the board from the keys.
 #pragma once
 
 #include <QFrame>
@@ -8,10 +9,11 @@
 #include <QRectF>
 #include <QString>
 
-#include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "engine/puzzle_state.h"
+#include "window/board_geometry.h"
 
 class QFocusEvent;
 class QKeyEvent;
@@ -21,19 +23,9 @@ class QPainter;
 
 namespace brenvik {
 
-inline constexpr int CellSize = 32;
-
 // Sprite indexes in the strip: a light cell shows its value, a switch cell 2 plus its value.
 inline constexpr int SpriteLightOff = 0;
 inline constexpr int SpriteSwitchOff = 2;
-
-// Halves go to the even neighbour (31.5 -> 32, 32.5 -> 32, 95.5 -> 96); std::lround would
-// give 33 for 32.5. Worked out by hand so that no floating-point rounding mode can change it.
-double RoundHalfEven(double value);
-
-// Rows of cells on the board: the goal, lights and switches of type A, else a grid of lights
-// above a grid of switches.
-int RowsShown(const PuzzleState& state);
 
 // Img, the sprite strip: four 32 x 32 cells side by side, never shown itself. It comes twice:
 // as drawn for a screen of one device pixel per board pixel, and drawn at twice the size (its
@@ -62,21 +54,6 @@ class SpriteStrip {
 // one for the pixel ratio of the painter's device.
 void PaintBoard(QPainter& painter, const PuzzleState& state, const SpriteStrip& img);
 
-struct SwitchPosition {
-  std::int16_t Column = 0;
-  std::int16_t Row = 0;
-
-  friend bool operator==(const SwitchPosition&, const SwitchPosition&) = default;
-};
-
-// The switch under a position in board pixels, or nothing outside the cells. In the single-row
-// layout all three rows of a column select its switch; in the grid layout the light of row r
-// and the switch below it both select row r.
-std::optional<SwitchPosition> HitTest(const PuzzleState& state, QPointF position);
-
-// The row of the board, counted from the top as drawn, that shows the switch of grid row row.
-int SwitchRowShown(const PuzzleState& state, int row);
-
 // The cursor's outline: a ring of this colour at the edge of the switch cell, with a dark ring
 // inside it, so that it stands out on the grey, the red and the white of every sprite.
 inline constexpr unsigned CursorRgb = 0x00d8ff;
@@ -87,38 +64,46 @@ inline constexpr int CursorInner = 1;  // board pixels of the dark ring inside i
 // for PaintBoard. Whole board pixels only, so it stays crisp at every device pixel ratio.
 void PaintCursor(QPainter& painter, int column, int shownRow);
 
+// Shows the record it shares with the window (which changes it) and keeps the keyboard cursor.
+// It tells what happens through its signals and calls out to nobody: a press of any kind comes
+// out as SwitchPressed with the switch, and PictureChanged and CursorMoved say what a listener
+// such as a screen reader must catch up with. Sharing the record and the strip, it can still
+// draw and read them while its window takes it down.
 class BoardView final : public QFrame {
   Q_OBJECT
 
  public:
-  BoardView(const PuzzleState& state, const SpriteStrip& img, QWidget* parent);
+  BoardView(std::shared_ptr<const PuzzleState> state, std::shared_ptr<const SpriteStrip> img,
+            QWidget* parent);
 
-  // Draws the board now, before the caller returns; a hidden window draws nothing and gets
-  // its board from the paint request that comes when it is shown.
+  // Draws the board now, before the caller returns, and then says PictureChanged; a hidden
+  // window draws nothing and gets its board from the paint request that comes when it is shown.
+  // Called after every change of the record, so it is also where the view learns that the
+  // board changed its shape and brings its cursor back onto it.
   void Redraw();
 
   // The puzzle the board shows; its accessible interface reads the cells from it.
-  const PuzzleState& Puzzle() const { return state_; }
-  // What a mouse press on the centre of this board cell does; row counts the rows shown, from
-  // the top.
-  void PressCell(int row, int column);
+  const PuzzleState& Puzzle() const { return *state_; }
+  // What a press on that switch does, as a screen reader's action asks: the cursor goes there
+  // hidden, then the switch is pressed.
+  void PressSwitch(SwitchPosition position);
 
   // The keyboard cursor stands on a switch, starting at the top-left one, hidden. It is drawn
   // only while it is shown and the board has the focus.
   SwitchPosition Cursor() const { return cursor_; }
   bool CursorShown() const { return cursorShown_; }
   bool CursorDrawn() const;
-  // Where a mouse press landed: the cursor goes there, hidden, so a mouse player never sees it
-  // and the keys go on from where the mouse was.
-  void PlaceCursorHidden(SwitchPosition position);
-  // After a change of shape: column and row brought inside the board.
-  void KeepCursorOnBoard();
 
  signals:
-  // Any mouse button; position in pixels of the board, the frame left out.
-  void MouseDown(QPointF position);
-  // Space: the switch under the cursor is pressed, as a mouse press on it would.
-  void CursorPress(SwitchPosition position);
+  // A switch was pressed: any mouse button on its cell or its lights, Space on the cursor, or a
+  // screen reader's action on its cell.
+  void SwitchPressed(SwitchPosition position);
+  // The picture was drawn anew after a change of the record.
+  void PictureChanged();
+  // The cursor moved, was shown or went to a pressed switch.
+  void CursorMoved();
+  // The board has just taken the focus.
+  void FocusTaken();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -128,15 +113,25 @@ class BoardView final : public QFrame {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  // The tests' driver presses the mouse at a position in board pixels.
+  friend class Form1Driver;
+
   void Pict_Paint();
+  // A press at position in board pixels, the frame left out; beside the cells it does nothing.
+  void PressAt(QPointF position);
+  // Where a press landed: the cursor goes there, hidden, so a mouse player never sees it and
+  // the keys go on from where the mouse was.
+  void PlaceCursorHidden(SwitchPosition position);
+  // After a change of shape: column and row brought inside the board.
+  void KeepCursorOnBoard();
   // The switch cell under the cursor, in the widget's coordinates.
   QRect CursorCell() const;
   void MoveCursor(int columns, int rows);
   // Repaints the cells the cursor covered and covers.
   void RepaintCursor(const QRect& before);
 
-  const PuzzleState& state_;
-  const SpriteStrip& img_;
+  std::shared_ptr<const PuzzleState> state_;
+  std::shared_ptr<const SpriteStrip> img_;
   SwitchPosition cursor_;
   bool cursorShown_ = false;
 };

@@ -8,24 +8,22 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QShowEvent>
 #include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "engine/celebration.h"
 #include "engine/new_game.h"
 #include "engine/play.h"
-#include "window/accessibility.h"
+#include "platform/window_placement.h"
+#include "platform/window_system.h"
+#include "window/accessibility/accessibility.h"
 #include "window/art_files.h"
-#include "window/frame_extents.h"
-#include "window/window_system.h"
+#include "window/panel_layout.h"
 
 namespace brenvik {
 
@@ -44,33 +42,12 @@ constexpr int PanelFontPixels = 11;
 // Layout units per inch; a screen of 96 pixels per inch has 15 of them to a pixel.
 constexpr double TwipsPerInch = 1440.0;
 
-struct Rect {
-  int Left;
-  int Top;
-  int Width;
-  int Height;
-};
-
-// Positions and sizes in layout units, the controls' relative to FrMain.
-constexpr Rect InitialInterior{0, 0, 3705, 3870};
-constexpr Rect FrMainRect{0, 0, 1455, 3735};
-constexpr Rect PictRect{1440, 0, 2265, 3870};
-constexpr Rect LbTypeRect{120, 150, 495, 255};
-constexpr Rect CmTypeRect{720, 120, 615, 300};
-constexpr Rect LbLevelRect{120, 510, 615, 255};
-constexpr Rect CmLevelRect{720, 480, 615, 300};  // CmCount and CmLevel share it
-constexpr Rect LbWidRect{120, 870, 615, 255};
-constexpr Rect CmWidthRect{720, 840, 615, 300};
-constexpr Rect LbHeightRect{120, 1260, 615, 255};
-constexpr Rect CmHeightRect{720, 1200, 615, 300};
-constexpr Rect LbCountRect{120, 1590, 1215, 255};
-constexpr Rect CbStartRect{120, 1920, 1215, 495};
-constexpr Rect CbResetRect{120, 2520, 1215, 495};
-constexpr Rect CnEndRect{120, 3120, 1215, 495};
-
 // The first item of each list stands for the value its handler adds to the index.
-constexpr std::int16_t FirstWidth = 4;
-constexpr std::int16_t FirstHeight = 4;
+constexpr std::int16_t FirstWidth = MinBoardSide;
+constexpr std::int16_t FirstHeight = MinBoardSide;
+// CmCount offers the levels of type A, CmLevel those of the other types.
+constexpr std::int16_t CountLevels = LevelsOf(TypeA);
+constexpr std::int16_t OtherLevels = LevelsOf(TypeB);
 
 QComboBox* NewSelector(QWidget* parent, const QStringList& items) {
   auto* combo = new QComboBox(parent);
@@ -114,7 +91,7 @@ QPushButton* NewButton(QWidget* parent, const QString& text) {
 Form1::Form1(Form1Options options)
     : QWidget(nullptr, WindowFlags),
       random_(std::move(options.Random)),
-      savePath_(std::move(options.SavePath)) {
+      keeper_(State, std::move(options.SavePath)) {
   // Before any control exists, so that each gets its own interface from the start.
   InstallAccessibility();
   setWindowTitle(QStringLiteral("Brenvik"));
@@ -131,7 +108,7 @@ Form1::Form1(Form1Options options)
   if (WindowSystemPlacesWindows()) {
     KeepWindowNormal(*this);
   }
-  CentreOnScreen();
+  CentreOnScreen(*this);
 }
 
 Form1::~Form1() = default;
@@ -143,9 +120,9 @@ void Form1::CreateControls() {
   connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 
   // The board comes first, so it is first in the tab order and takes the focus at the start.
-  Pict = new BoardView(State, Img, this);
-  connect(Pict, &BoardView::MouseDown, this, &Form1::Pict_MouseDown);
-  connect(Pict, &BoardView::CursorPress, this, &Form1::Pict_CursorPress);
+  Pict = new BoardView(record_, strip_, this);
+  connect(Pict, &BoardView::SwitchPressed, this, &Form1::Pict_MouseDown);
+  ListenToBoard(*Pict);
 
   FrMain = new QFrame(this);
   FrMain->setFrameShape(QFrame::NoFrame);
@@ -153,8 +130,8 @@ void Form1::CreateControls() {
   CmType = NewSelector(
       FrMain, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
   LbType = NewLabel(FrMain, QStringLiteral("&Type:"), CmType);
-  CmCount = NewSelector(FrMain, Numbers(1, 3));
-  CmLevel = NewSelector(FrMain, Numbers(1, 8));
+  CmCount = NewSelector(FrMain, Numbers(1, CountLevels));
+  CmLevel = NewSelector(FrMain, Numbers(1, OtherLevels));
   // The type rules point it at whichever level selector is visible.
   LbLevel = NewLabel(FrMain, QStringLiteral("&Level:"), CmCount);
   CmWidth = NewSelector(FrMain, Numbers(FirstWidth, MaxBoardSide));
@@ -191,15 +168,20 @@ void Form1::CreateControls() {
   Describe(CmType, QStringLiteral("Type"),
            QStringLiteral("Puzzle type, A to D: which lights a switch flips"));
   Describe(LbLevel, QStringLiteral("Level:"), QStringLiteral("Names the level selector"));
-  Describe(CmCount, QStringLiteral("Level"),
-           QStringLiteral("Level, 1 to 3: the higher, the more switches are hidden"));
-  Describe(CmLevel, QStringLiteral("Level"),
-           QStringLiteral("Level, 1 to 8: the higher, the more switches are hidden"));
+  Describe(
+      CmCount, QStringLiteral("Level"),
+      QStringLiteral("Level, 1 to %1: the higher, the more switches are hidden").arg(CountLevels));
+  Describe(
+      CmLevel, QStringLiteral("Level"),
+      QStringLiteral("Level, 1 to %1: the higher, the more switches are hidden").arg(OtherLevels));
   Describe(LbWid, QStringLiteral("Width:"), QStringLiteral("Names the width selector"));
-  Describe(CmWidth, QStringLiteral("Width"), QStringLiteral("Columns of the board, 4 to 10"));
+  Describe(CmWidth, QStringLiteral("Width"),
+           QStringLiteral("Columns of the board, %1 to %2").arg(FirstWidth).arg(MaxBoardSide));
   Describe(LbHeight, QStringLiteral("Height:"), QStringLiteral("Names the height selector"));
   Describe(CmHeight, QStringLiteral("Height"),
-           QStringLiteral("Rows of the board, 4 to 10; type A plays a single row"));
+           QStringLiteral("Rows of the board, %1 to %2; type A plays a single row")
+               .arg(FirstHeight)
+               .arg(MaxBoardSide));
   Describe(LbCount, {}, QStringLiteral("Switches set, against the target count"));
   Describe(CbStart, {}, QStringLiteral("Builds a new puzzle"));
   Describe(CbReset, {}, QStringLiteral("Clears your switches, back to the puzzle's start"));
@@ -275,7 +257,7 @@ void Form1::Form1_Load() {
   PlaceControls();
 
   SetDefaults(State);
-  const RestoreResult restored = RestoreGame(State, savePath_);
+  const RestoreResult restored = RestoreGame(State, keeper_.Path());
 
   // Selections made from code raise no activated signal, so the handlers below never run on
   // their own here; the type rules are run by hand, and the other four would return at once.
@@ -296,43 +278,23 @@ void Form1::Form1_Load() {
     if (State.Celebration != CelebrationNone) {
       Timer1->start();
     }
-    // The board's interface may have been made with the controls, before the game was read.
-    AnnounceBoardChanges(*Pict);
+    // The board's listeners may have read it with the controls, before the game was read; a
+    // hidden window draws nothing yet.
+    Pict->Redraw();
   } else {
     NewPuzzle();
   }
 }
 
 void Form1::Form1_Unload() {
-  // The session manager was given this very game already: the file holds it.
-  if (!committed_.empty() && committed_ == FormatSaveFile(State, hiddenLevelIndex_)) {
-    return;
-  }
-  // A failed write leaves the previous file in place and is reported on standard error; the
-  // window closes either way.
-  SaveGame(State, hiddenLevelIndex_, savePath_);
-}
-
-void Form1::CommitSessionData() {
-  if (unloaded_) {
-    return;
-  }
-  std::string bytes = FormatSaveFile(State, hiddenLevelIndex_);
-  if (bytes != committed_ && SaveGame(State, hiddenLevelIndex_, savePath_)) {
-    committed_ = std::move(bytes);
-  }
-}
-
-void Form1::SaveAtExit() {
-  if (!unloaded_) {
-    unloaded_ = true;
-    Form1_Unload();
-  }
+  // Once, also when the program ends without the close; the window closes even when the write
+  // failed.
+  keeper_.SaveAtEnd();
 }
 
 void Form1::NoteHiddenLevel() {
   const QComboBox* hidden = State.GameType == TypeA ? CmLevel : CmCount;
-  hiddenLevelIndex_ = static_cast<std::int16_t>(hidden->currentIndex());
+  keeper_.SetHiddenLevelIndex(static_cast<std::int16_t>(hidden->currentIndex()));
 }
 
 void Form1::Perform(WindowEffects effects) {
@@ -346,13 +308,10 @@ void Form1::Perform(WindowEffects effects) {
   }
   if (effects.Redraw) {
     Pict->Redraw();
-    AnnounceBoardChanges(*Pict);
   }
 }
 
 void Form1::NewPuzzle() {
-  // A new shape may have left the cursor beyond the board's last column or row.
-  Pict->KeepCursorOnBoard();
   Perform(NewGame(State, *random_));
 }
 
@@ -430,18 +389,8 @@ void Form1::CnEnd_Click() {
   close();
 }
 
-void Form1::Pict_MouseDown(QPointF position) {
-  // The board view is as large as the board; should the toolkit grant more, a press beside
-  // the cells does nothing, also during a celebration.
-  const std::optional<SwitchPosition> cell = HitTest(State, position);
-  if (!cell) {
-    return;
-  }
-  Pict->PlaceCursorHidden(*cell);
-  Pict_CursorPress(*cell);
-}
-
-void Form1::Pict_CursorPress(SwitchPosition position) {
+void Form1::Pict_MouseDown(SwitchPosition position) {
+  // During a celebration any press deals the next puzzle.
   Perform(PressBoard(State, *random_, position.Column, position.Row));
 }
 
@@ -478,64 +427,8 @@ void Form1::keyPressEvent(QKeyEvent* event) {
 
 void Form1::closeEvent(QCloseEvent* event) {
   // Every way of closing ends here; the game is saved once and the close always goes ahead.
-  if (!unloaded_) {
-    unloaded_ = true;
-    Form1_Unload();
-  }
+  Form1_Unload();
   event->accept();
-}
-
-void Form1::CentreOnScreen() {
-  if (WindowSystemPlacesWindows()) {
-    return;
-  }
-  QRect outer = frameGeometry();
-  outer.moveCenter(screen()->availableGeometry().center());
-  move(outer.topLeft());
-}
-
-void Form1::CentreBeforeMapping() {
-  if (WindowSystemPlacesWindows()) {
-    return;
-  }
-  // Asked at the first show, before the window is mapped: where the window manager tells the
-  // frame it will add, the whole window is centred now and needs no move once it is on screen.
-  const std::optional<QMargins> frame = FrameBeforeMapping(*this);
-  if (!frame) {
-    return;
-  }
-  centredInFrame_ = true;
-  QRect outer = geometry().marginsAdded(*frame);
-  outer.moveCenter(screen()->availableGeometry().center());
-  const QPoint interior = outer.topLeft() + QPoint(frame->left(), frame->top());
-  // move() places the frame's corner where the toolkit already knows the frame, else the
-  // interior's; either way the interior lands where the frame's margins leave it.
-  move(interior - (geometry().topLeft() - pos()));
-}
-
-void Form1::CentreOnceFramed() {
-  if (WindowSystemPlacesWindows()) {
-    return;
-  }
-  // Before the window manager has framed the window its frame is unknown and the first
-  // centring used the interior alone; once the frame shows up, centre the whole window again.
-  if (!centredInFrame_ && isVisible() && frameGeometry().size() != size()) {
-    centredInFrame_ = true;
-    CentreOnScreen();
-  }
-}
-
-void Form1::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!centredInFrame_) {
-    CentreBeforeMapping();
-  }
-  CentreOnceFramed();
-}
-
-void Form1::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  CentreOnceFramed();
 }
 
 }  // namespace brenvik

@@ -11,6 +11,7 @@
 #include "engine/random_source.h"
 #include "engine/window_effects.h"
 #include "savegame/save_file.h"
+#include "savegame/save_keeper.h"
 #include "window/board_view.h"
 
 class QCloseEvent;
@@ -18,9 +19,7 @@ class QComboBox;
 class QFrame;
 class QKeyEvent;
 class QLabel;
-class QMoveEvent;
 class QPushButton;
-class QShowEvent;
 class QTimer;
 
 namespace brenvik {
@@ -33,8 +32,8 @@ struct Form1Options {
 };
 
 // The window runs start-up (Form1_Load) as it is created and saves at close (Form1_Unload),
-// however it is closed. Its fields and controls are public, as the rest of the game works on
-// them directly.
+// however it is closed. It shows the game and forwards what the player does to the engine; its
+// record, its controls and its handlers are its own (tests reach them through Form1Driver).
 class Form1 final : public QWidget {
   Q_OBJECT
 
@@ -42,12 +41,57 @@ class Form1 final : public QWidget {
   explicit Form1(Form1Options options = {});
   ~Form1() override;
 
-  PuzzleState State;
+  // The save at the game's end and the session manager's saves, for the endings the system
+  // chooses instead of the player.
+  SaveKeeper& Keeper() { return keeper_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  friend class Form1Driver;
+
+  void CreateControls();
+  void PlaceControls();
+  void Form1_Load();
+  void Form1_Unload();
+
+  // Event handlers, run by the controls; selectors run theirs on every choice the user makes.
+  void CmType_Click();
+  void CmCount_Click();
+  void CmLevel_Click();
+  void CmWidth_Click();
+  void CmHeight_Click();
+  void CbStart_Click();
+  void CbReset_Click();
+  void CnEnd_Click();
+  // A switch pressed on the board, however: the mouse, Space on the cursor, a reader's action.
+  void Pict_MouseDown(SwitchPosition position);
+  void Timer1_Timer();
+
+  void ShowCount();
+  // Sizes the board to the puzzle and the window around the board and the panel; only sizes
+  // change, never positions.
+  void FitWindow();
+  void NoteHiddenLevel();
+  // Performs what an engine operation asks of the window, always in the order timer, count
+  // label, board.
+  void Perform(WindowEffects effects);
+  void NewPuzzle();
+  int PixelsX(int twips) const;
+  int PixelsY(int twips) const;
+
+  // The record and the sprite strip are shared with the board view, which draws them and may
+  // still read them while this window's QWidget part takes the view down after these members.
+  std::shared_ptr<PuzzleState> record_ = std::make_shared<PuzzleState>();
+  std::shared_ptr<const SpriteStrip> strip_ = std::make_shared<const SpriteStrip>();
+  PuzzleState& State = *record_;
+  const SpriteStrip& Img = *strip_;
   // Layout units (1/1440 inch) per screen pixel, across and down; set once at start-up.
   std::int16_t TwipsX = 15;
   std::int16_t TwipsY = 15;
 
-  SpriteStrip Img;
   QTimer* Timer1 = nullptr;
   BoardView* Pict = nullptr;
   QFrame* FrMain = nullptr;
@@ -65,66 +109,8 @@ class Form1 final : public QWidget {
   QPushButton* CbReset = nullptr;
   QPushButton* CnEnd = nullptr;
 
-  // Event handlers, run by the controls; selectors run theirs on every choice the user makes.
-  void CmType_Click();
-  void CmCount_Click();
-  void CmLevel_Click();
-  void CmWidth_Click();
-  void CmHeight_Click();
-  void CbStart_Click();
-  void CbReset_Click();
-  void CnEnd_Click();
-  void Pict_MouseDown(QPointF position);
-  // Space on the board: the switch under the cursor, pressed as the mouse presses it.
-  void Pict_CursorPress(SwitchPosition position);
-  void Timer1_Timer();
-
-  void ShowCount();
-  // For a session manager that may end the program without closing the window: saves the game
-  // now, and a later close writes it again only if it changed since.
-  void CommitSessionData();
-  // For a program that ends without its window closing (the display is gone): saves the game
-  // unless a close already did. Reads only the game record and fields of its own, never a
-  // control or the window system.
-  void SaveAtExit();
-  // Sizes the board to the puzzle and the window around the board and the panel; only sizes
-  // change, never positions.
-  void FitWindow();
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-
- private:
-  void CreateControls();
-  void PlaceControls();
-  void Form1_Load();
-  void Form1_Unload();
-  void NoteHiddenLevel();
-  // Performs what an engine operation asks of the window, always in the order timer, count
-  // label, board.
-  void Perform(WindowEffects effects);
-  void NewPuzzle();
-  // Centring, in this order: the interior before the window exists (the constructor); the
-  // whole window at the first show where the window manager tells its frame in advance; else
-  // the whole window once more as soon as it has been framed.
-  void CentreOnScreen();
-  void CentreBeforeMapping();
-  void CentreOnceFramed();
-  int PixelsX(int twips) const;
-  int PixelsY(int twips) const;
-
   std::unique_ptr<RandomSource> random_;
-  std::string savePath_;
-  bool centredInFrame_ = false;
-  bool unloaded_ = false;
-  // The list index of the level selector that the type hides, kept as the selectors and the type
-  // change, so that a save needs no control.
-  std::int16_t hiddenLevelIndex_ = 0;
-  // The bytes the session manager was last given; empty when none were written.
-  std::string committed_;
+  SaveKeeper keeper_;
 };
 
 }  // namespace brenvik

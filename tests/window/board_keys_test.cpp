@@ -27,8 +27,8 @@ namespace {
 using fixtures::RowText;
 using fixtures::SetRow;
 
-Step Select(QComboBox* Form1::*combo, int index) {
-  return [combo, index](Form1& form) { Choose(form.*combo, index); };
+Step Select(QComboBox* const Form1Driver::*combo, int index) {
+  return [combo, index](Form1Driver& form) { Choose(form.*combo, index); };
 }
 
 struct KeyCase {
@@ -51,12 +51,12 @@ class BoardKeys : public FormFixture, public ::testing::WithParamInterface<KeyCa
 
 TEST_P(BoardKeys, KeysLeaveTheCursorSwitchesLightsAndCount) {
   const KeyCase& keys = GetParam();
-  Form1& form = StartShown();
+  Form1Driver& form = StartShown();
   Choose(form.CmType, keys.TypeIndex);
   ClearBoard(form.State);
   // A goal no sequence reaches, so that no press ends in a verdict.
   SetRow(form.State.Goal, 0, "11111111");
-  ASSERT_EQ(form.focusWidget(), form.Pict);
+  ASSERT_EQ(form.Window.focusWidget(), form.Pict);
   ASSERT_EQ(form.Pict->Cursor(), (SwitchPosition{0, 0}));
   ASSERT_FALSE(form.Pict->CursorShown());
 
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                 0},
         KeyCase{"a narrower board brings the column inside",
                 0,
-                {Left, Left, Select(&Form1::CmWidth, 0)},
+                {Left, Left, Select(&Form1Driver::CmWidth, 0)},
                 {3, 0},
                 true,
                 {},
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                 -1},
         KeyCase{"a lower board brings the row inside",
                 3,
-                {Select(&Form1::CmHeight, 6), Up, Up, Select(&Form1::CmHeight, 1)},
+                {Select(&Form1Driver::CmHeight, 6), Up, Up, Select(&Form1Driver::CmHeight, 1)},
                 {0, 4},
                 true,
                 {},
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                 -1},
         KeyCase{"type A brings the row back to 0",
                 1,
-                {Right, Left, Up, Select(&Form1::CmType, 0)},
+                {Right, Left, Up, Select(&Form1Driver::CmType, 0)},
                 {7, 0},
                 true,
                 {},
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                 -1},
         KeyCase{"a new puzzle of the same shape leaves the cursor",
                 1,
-                {Up, Up, Right, Select(&Form1::CmLevel, 3)},
+                {Up, Up, Right, Select(&Form1Driver::CmLevel, 3)},
                 {1, 3},
                 true,
                 {},
@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::to_string(info.index); });
 
 TEST_F(FormFixture, SpaceDuringACelebrationBuildsTheNextPuzzleAsAPressDoes) {
-  Form1& form = StartShown();
+  Form1Driver& form = StartShown();
   HideOneSwitch(form.State, 2);
   for (const Step& step : {Right, Right, Right, Space}) {
     step(form);
@@ -287,7 +287,7 @@ TEST_F(FormFixture, SpaceDuringACelebrationBuildsTheNextPuzzleAsAPressDoes) {
 }
 
 TEST_F(FormFixture, EnterAndEscStayTheWindowsWithTheCursorShown) {
-  Form1& form = StartShown();
+  Form1Driver& form = StartShown();
   for (const Step& step : {Right, Right}) {
     step(form);
   }
@@ -298,25 +298,25 @@ TEST_F(FormFixture, EnterAndEscStayTheWindowsWithTheCursorShown) {
   EXPECT_GT(Draws(), drawsBefore) << "Enter builds a new puzzle";
   EXPECT_EQ(form.Pict->Cursor(), (SwitchPosition{1, 0}));
   EXPECT_TRUE(form.Pict->CursorShown());
-  EXPECT_EQ(form.focusWidget(), form.Pict);
+  EXPECT_EQ(form.Window.focusWidget(), form.Pict);
 
   ASSERT_FALSE(SaveFileExists());
   QTest::keyClick(form.Pict, Qt::Key_Escape);
-  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(form.Window.isVisible());
   EXPECT_TRUE(SaveFileExists()) << "Esc closes and saves";
 }
 
 // What the cursor draws: the grab of the board against the board drawn by PaintBoard alone.
 class CursorPaint : public FormFixture {
  protected:
-  static QImage Grab(const Form1& form) {
+  static QImage Grab(const Form1Driver& form) {
     return form.Pict->grab(form.Pict->contentsRect())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
   }
 
   // The board without any cursor, at the grab's pixel ratio.
-  static QImage BoardAlone(const Form1& form, qreal ratio) {
+  static QImage BoardAlone(const Form1Driver& form, qreal ratio) {
     const QSize size = form.Pict->contentsRect().size() * ratio;
     QImage image(size, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
@@ -341,7 +341,7 @@ class CursorPaint : public FormFixture {
 };
 
 TEST_F(CursorPaint, MouseOnlyBoardIsDrawnExactlyAsWithoutACursor) {
-  Form1& form = StartShown();
+  Form1Driver& form = StartShown();
   const qreal ratio = form.Pict->devicePixelRatioF();
   EXPECT_EQ(Grab(form), BoardAlone(form, ratio)) << "at start-up";
   Click(2, 3)(form);
@@ -355,7 +355,7 @@ TEST_F(CursorPaint, MouseOnlyBoardIsDrawnExactlyAsWithoutACursor) {
 // Also run on a screen of device pixel ratio 2 (see CMakeLists.txt), where the outline must
 // cover whole device pixels in exact colours, as at ratio 1.
 TEST_F(CursorPaint, OutlineCoversOnlyTheCursorsSwitchCellAndIsSharp) {
-  Form1& form = StartShown();
+  Form1Driver& form = StartShown();
   Choose(form.CmType, 1);  // 8 x 4 grid: switches below the lights
   const qreal ratio = form.Pict->devicePixelRatioF();
   ASSERT_TRUE(ratio == 1.0 || ratio == 2.0);
@@ -395,7 +395,7 @@ TEST_F(CursorPaint, OutlineCoversOnlyTheCursorsSwitchCellAndIsSharp) {
 }
 
 TEST_F(CursorPaint, FocusElsewhereHidesTheCursorAndItComesBack) {
-  Form1& form = StartShown();
+  Form1Driver& form = StartShown();
   const qreal ratio = form.Pict->devicePixelRatioF();
   Right(form);
   ASSERT_NE(Grab(form), BoardAlone(form, ratio));
@@ -421,7 +421,7 @@ class PaintRegions : public QObject {
 };
 
 TEST_F(CursorPaint, CursorMoveRepaintsTheTwoCellsOnly) {
-  Form1& form = StartShown();
+  Form1Driver& form = StartShown();
   QApplication::processEvents();
   PaintRegions regions;
   form.Pict->installEventFilter(&regions);

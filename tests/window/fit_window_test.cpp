@@ -34,7 +34,7 @@ class FitWindowSizes : public FormFixture, public ::testing::WithParamInterface<
 // Run on a shown window, so the window's border is known and has to be measured away.
 TEST_P(FitWindowSizes, BoardIsTheGridAndTheWindowEndsAtTheBoard) {
   const FitCase& fit = GetParam();
-  Form1& form = StartShown();
+  Form1Driver& form = StartShown();
   Choose(form.CmType, fit.TypeIndex);
   Choose(form.CmWidth, fit.Width - 4);
   if (fit.TypeIndex != 0) {
@@ -45,10 +45,10 @@ TEST_P(FitWindowSizes, BoardIsTheGridAndTheWindowEndsAtTheBoard) {
   EXPECT_EQ(form.Pict->contentsRect().size(), fit.Board);
   const int height =
       fit.WindowHeightBeforeFrame == 0 ? 249 : fit.WindowHeightBeforeFrame + frame.height();
-  EXPECT_EQ(form.size(), QSize(fit.WindowWidthBeforeFrame + frame.width(), height));
+  EXPECT_EQ(form.Window.size(), QSize(fit.WindowWidthBeforeFrame + frame.width(), height));
   // Fixed: the user cannot resize it.
-  EXPECT_EQ(form.minimumSize(), form.size());
-  EXPECT_EQ(form.maximumSize(), form.size());
+  EXPECT_EQ(form.Window.minimumSize(), form.Window.size());
+  EXPECT_EQ(form.Window.maximumSize(), form.Window.size());
   // Only sizes change.
   EXPECT_EQ(form.Pict->pos(), QPoint(96, 0));
   EXPECT_EQ(form.FrMain->geometry(), QRect(0, 0, 97, 249));
@@ -68,13 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FitCase>& info) { return std::to_string(info.index); });
 
 TEST_F(FormFixture, BackToTypeAShrinksTheWindowToThePanelHeight) {
-  Form1& form = StartShown();
+  Form1Driver& form = StartShown();
   Choose(form.CmType, 3);
   Choose(form.CmHeight, 6);
   Choose(form.CmType, 0);
   const QSize frame = form.Pict->size() - form.Pict->contentsRect().size();
   EXPECT_EQ(form.Pict->contentsRect().size(), QSize(256, 96));
-  EXPECT_EQ(form.size(), QSize(352 + frame.width(), 249));
+  EXPECT_EQ(form.Window.size(), QSize(352 + frame.width(), 249));
   // Type A keeps the height it does not use.
   EXPECT_EQ(form.State.BoardHeight, 10);
   EXPECT_EQ(form.CmHeight->currentText().toStdString(), "10");

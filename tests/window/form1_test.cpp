@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -35,7 +36,7 @@ std::string Text(const QLabel* label) {
 }
 
 TEST_F(FormFixture, FirstStartWithoutASaveFileBuildsTheDefaultPuzzle) {
-  Form1& form = Start();
+  Form1Driver& form = Start();
   EXPECT_EQ(Text(form.CmType), "A");
   EXPECT_FALSE(form.CmCount->isHidden());
   EXPECT_EQ(Text(form.CmCount), "1");
@@ -57,21 +58,21 @@ TEST_F(FormFixture, FirstStartWithoutASaveFileBuildsTheDefaultPuzzle) {
 
   // Fitted before it is first shown.
   const QSize frame = form.Pict->size() - form.Pict->contentsRect().size();
-  EXPECT_EQ(form.size(), QSize(352 + frame.width(), 249));
-  form.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  EXPECT_EQ(form.focusWidget(), form.Pict);
+  EXPECT_EQ(form.Window.size(), QSize(352 + frame.width(), 249));
+  form.Window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form.Window));
+  EXPECT_EQ(form.Window.focusWidget(), form.Pict);
 }
 
 TEST_F(FormFixture, WindowLooksAsItShould) {
-  Form1& form = Start();
-  EXPECT_EQ(form.windowTitle().toStdString(), "Brenvik");
-  const Qt::WindowFlags flags = form.windowFlags();
+  Form1Driver& form = Start();
+  EXPECT_EQ(form.Window.windowTitle().toStdString(), "Brenvik");
+  const Qt::WindowFlags flags = form.Window.windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-  const QList<QSize> iconSizes = form.windowIcon().availableSizes();
+  const QList<QSize> iconSizes = form.Window.windowIcon().availableSizes();
   // 64 and 128 for dense screens and for desktops that show large icons.
   for (const int side : {16, 32, 64, 128}) {
     EXPECT_TRUE(iconSizes.contains(QSize(side, side))) << side;
@@ -82,10 +83,10 @@ TEST_F(FormFixture, WindowLooksAsItShould) {
     EXPECT_FALSE(combo->isEditable());
   }
 
-  form.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  const QPoint centre = form.screen()->availableGeometry().center();
-  const QPoint shown = form.frameGeometry().center();
+  form.Window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form.Window));
+  const QPoint centre = form.Window.screen()->availableGeometry().center();
+  const QPoint shown = form.Window.frameGeometry().center();
   EXPECT_LE((shown - centre).manhattanLength(), 2)
       << "window centred at " << shown.x() << "," << shown.y();
 }
@@ -115,7 +116,7 @@ class StartWithASaveFile : public FormFixture, public ::testing::WithParamInterf
 TEST_P(StartWithASaveFile, ShowsTheSavedGameAndBuildsNoPuzzle) {
   const RestoreCase& restore = GetParam();
   WriteSaveFile(restore.Bytes);
-  Form1& form = Start();
+  Form1Driver& form = Start();
 
   EXPECT_EQ(Draws(), 0u) << "a new puzzle was built";
   EXPECT_EQ(Text(form.CmType), restore.Type);
@@ -144,7 +145,7 @@ TEST_P(StartWithASaveFile, ShowsTheSavedGameAndBuildsNoPuzzle) {
   EXPECT_EQ(codes, restore.Codes);
 
   // Closing untouched writes the same game back.
-  form.close();
+  form.Window.close();
   EXPECT_EQ(ReadSaveFile(), restore.Bytes);
 }
 
@@ -185,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FormFixture, RestoredCelebrationStartsFromItsFirstFrame) {
   WriteSaveFile("1,2,1,8,4,3,3,3,5\r\n0712071203360336\r\n");
-  Form1& form = Start();
+  Form1Driver& form = Start();
   ASSERT_TRUE(form.Timer1->isActive());
   EXPECT_EQ(form.State.AnimPhase, 0);
   form.Timer1_Timer();
@@ -196,7 +197,7 @@ TEST_F(FormFixture, RestoredCelebrationStartsFromItsFirstFrame) {
 
 TEST_F(FormFixture, DamagedSaveFileStartsANewDefaultPuzzle) {
   WriteSaveFile("9,9,9\r\n");
-  Form1& form = Start();
+  Form1Driver& form = Start();
   EXPECT_GT(Draws(), 0u);
   EXPECT_EQ(Text(form.CmType), "A");
   EXPECT_EQ(Text(form.LbCount), "Count:0/2");
@@ -204,7 +205,7 @@ TEST_F(FormFixture, DamagedSaveFileStartsANewDefaultPuzzle) {
 
 // Each level selector keeps its own choice, and Level follows the visible one.
 TEST_F(FormFixture, TypeRulesKeepEachLevelSelectorsChoice) {
-  Form1& form = StartShown();
+  Form1Driver& form = StartShown();
   Choose(form.CmCount, 2);
   EXPECT_EQ(form.State.Level, 3);
   EXPECT_EQ(Text(form.LbCount), "Count:0/4");
@@ -221,8 +222,8 @@ TEST_F(FormFixture, TypeRulesKeepEachLevelSelectorsChoice) {
   EXPECT_EQ(form.State.PlayRows, 4);
   EXPECT_TRUE(form.CmHeight->isEnabled());
   EXPECT_TRUE(form.LbHeight->isEnabled());
-  EXPECT_EQ(Text(form.LbCount), "Count:0/2");  // 8 x 4 x 1 / 16
-  EXPECT_EQ(form.focusWidget(), form.CmType);  // a choice leaves the focus on the selector
+  EXPECT_EQ(Text(form.LbCount), "Count:0/2");         // 8 x 4 x 1 / 16
+  EXPECT_EQ(form.Window.focusWidget(), form.CmType);  // a choice leaves the focus on the selector
 
   Choose(form.CmType, 2);  // C
   Choose(form.CmLevel, 5);
@@ -243,13 +244,13 @@ TEST_F(FormFixture, TypeRulesKeepEachLevelSelectorsChoice) {
   EXPECT_EQ(form.State.Level, 6);
 
   // Closing in type C saves CmCount's choice as the hidden one.
-  form.close();
+  form.Window.close();
   const std::string saved = ReadSaveFile();
   EXPECT_EQ(saved.substr(0, saved.find('\r')), "3,6,4,8,4,12,0,0,2");
 }
 
 TEST_F(FormFixture, EveryChoiceBuildsANewPuzzleEvenOfTheSameItem) {
-  Form1& form = Start();
+  Form1Driver& form = Start();
   for (QComboBox* combo : {form.CmType, form.CmCount, form.CmWidth}) {
     const std::size_t draws = Draws();
     form.Pict_MouseDown(QPointF(40, 70));
@@ -265,7 +266,7 @@ enum class Pressed { Start, Reset };
 
 struct KeyCase {
   const char* Name;
-  std::function<QWidget*(Form1&)> Focus;
+  std::function<QWidget*(Form1Driver&)> Focus;
   Qt::Key Key;
   Qt::KeyboardModifiers Modifiers;
   Pressed Expected;
@@ -279,12 +280,12 @@ class KeysPressButtons : public FormFixture, public ::testing::WithParamInterfac
 
 TEST_P(KeysPressButtons, KeyPressesTheRightButton) {
   const KeyCase& key = GetParam();
-  Form1& form = StartShown();
+  Form1Driver& form = StartShown();
   form.Pict_MouseDown(QPointF(40, 70));
   ASSERT_EQ(form.State.PressCount, 1);
   QWidget* focus = key.Focus(form);
   focus->setFocus();
-  ASSERT_EQ(form.focusWidget(), focus);
+  ASSERT_EQ(form.Window.focusWidget(), focus);
 
   const std::size_t draws = Draws();
   QTest::keyClick(focus, key.Key, key.Modifiers);
@@ -296,30 +297,29 @@ TEST_P(KeysPressButtons, KeyPressesTheRightButton) {
     EXPECT_EQ(Draws(), draws) << "a new puzzle instead of a reset";
     EXPECT_EQ(form.State.Switches, Grid{});
   }
-  EXPECT_EQ(form.focusWidget(), form.Pict);
-  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(form.Window.focusWidget(), form.Pict);
+  EXPECT_TRUE(form.Window.isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeysPressButtons,
-    ::testing::Values(KeyCase{"Enter on the board starts a new puzzle",
-                              [](Form1& f) -> QWidget* { return f.Pict; }, Qt::Key_Return,
-                              Qt::NoModifier, Pressed::Start},
-                      KeyCase{"keypad Enter on the board",
-                              [](Form1& f) -> QWidget* { return f.Pict; }, Qt::Key_Enter,
-                              Qt::KeypadModifier, Pressed::Start},
-                      KeyCase{"Enter on a closed selector",
-                              [](Form1& f) -> QWidget* { return f.CmWidth; }, Qt::Key_Return,
-                              Qt::NoModifier, Pressed::Start},
-                      KeyCase{"Enter on Start", [](Form1& f) -> QWidget* { return f.CbStart; },
-                              Qt::Key_Return, Qt::NoModifier, Pressed::Start},
-                      KeyCase{"Enter on Reset presses Reset, not Start",
-                              [](Form1& f) -> QWidget* { return f.CbReset; }, Qt::Key_Return,
-                              Qt::NoModifier, Pressed::Reset},
-                      KeyCase{"Alt+S", [](Form1& f) -> QWidget* { return f.CmType; }, Qt::Key_S,
-                              Qt::AltModifier, Pressed::Start},
-                      KeyCase{"Alt+R", [](Form1& f) -> QWidget* { return f.Pict; }, Qt::Key_R,
-                              Qt::AltModifier, Pressed::Reset}),
+    ::testing::Values(
+        KeyCase{"Enter on the board starts a new puzzle",
+                [](Form1Driver& f) -> QWidget* { return f.Pict; }, Qt::Key_Return, Qt::NoModifier,
+                Pressed::Start},
+        KeyCase{"keypad Enter on the board", [](Form1Driver& f) -> QWidget* { return f.Pict; },
+                Qt::Key_Enter, Qt::KeypadModifier, Pressed::Start},
+        KeyCase{"Enter on a closed selector", [](Form1Driver& f) -> QWidget* { return f.CmWidth; },
+                Qt::Key_Return, Qt::NoModifier, Pressed::Start},
+        KeyCase{"Enter on Start", [](Form1Driver& f) -> QWidget* { return f.CbStart; },
+                Qt::Key_Return, Qt::NoModifier, Pressed::Start},
+        KeyCase{"Enter on Reset presses Reset, not Start",
+                [](Form1Driver& f) -> QWidget* { return f.CbReset; }, Qt::Key_Return,
+                Qt::NoModifier, Pressed::Reset},
+        KeyCase{"Alt+S", [](Form1Driver& f) -> QWidget* { return f.CmType; }, Qt::Key_S,
+                Qt::AltModifier, Pressed::Start},
+        KeyCase{"Alt+R", [](Form1Driver& f) -> QWidget* { return f.Pict; }, Qt::Key_R,
+                Qt::AltModifier, Pressed::Reset}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::to_string(info.index); });
 
 // Label access keys move the focus to the control they name.
@@ -327,7 +327,7 @@ struct AccessKeyCase {
   const char* Name;
   int TypeIndex;
   Qt::Key Key;
-  std::function<QWidget*(Form1&)> Expected;
+  std::function<QWidget*(Form1Driver&)> Expected;
 };
 
 void PrintTo(const AccessKeyCase& key, std::ostream* out) {
@@ -338,34 +338,34 @@ class LabelAccessKeys : public FormFixture, public ::testing::WithParamInterface
 
 TEST_P(LabelAccessKeys, FocusMovesToTheNamedSelector) {
   const AccessKeyCase& key = GetParam();
-  Form1& form = StartShown();
+  Form1Driver& form = StartShown();
   Choose(form.CmType, key.TypeIndex);
   form.Pict->setFocus();
-  QTest::keyClick(&form, key.Key, Qt::AltModifier);
+  QTest::keyClick(&form.Window, key.Key, Qt::AltModifier);
   QApplication::processEvents();
-  EXPECT_EQ(form.focusWidget(), key.Expected(form));
+  EXPECT_EQ(form.Window.focusWidget(), key.Expected(form));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AccessKeys, LabelAccessKeys,
     ::testing::Values(AccessKeyCase{"Alt+T to the type", 0, Qt::Key_T,
-                                    [](Form1& f) -> QWidget* { return f.CmType; }},
+                                    [](Form1Driver& f) -> QWidget* { return f.CmType; }},
                       AccessKeyCase{"Alt+L in type A to CmCount", 0, Qt::Key_L,
-                                    [](Form1& f) -> QWidget* { return f.CmCount; }},
+                                    [](Form1Driver& f) -> QWidget* { return f.CmCount; }},
                       AccessKeyCase{"Alt+L in type C to CmLevel", 2, Qt::Key_L,
-                                    [](Form1& f) -> QWidget* { return f.CmLevel; }},
+                                    [](Form1Driver& f) -> QWidget* { return f.CmLevel; }},
                       AccessKeyCase{"Alt+W to the width", 0, Qt::Key_W,
-                                    [](Form1& f) -> QWidget* { return f.CmWidth; }},
+                                    [](Form1Driver& f) -> QWidget* { return f.CmWidth; }},
                       AccessKeyCase{"Alt+H in type B to the height", 1, Qt::Key_H,
-                                    [](Form1& f) -> QWidget* { return f.CmHeight; }},
+                                    [](Form1Driver& f) -> QWidget* { return f.CmHeight; }},
                       AccessKeyCase{"Alt+H in type A does nothing", 0, Qt::Key_H,
-                                    [](Form1& f) -> QWidget* { return f.Pict; }}),
+                                    [](Form1Driver& f) -> QWidget* { return f.Pict; }}),
     [](const ::testing::TestParamInfo<AccessKeyCase>& info) { return std::to_string(info.index); });
 
 struct TabCase {
   const char* Name;
   int TypeIndex;
-  std::function<std::vector<QWidget*>(Form1&)> Order;
+  std::function<std::vector<QWidget*>(Form1Driver&)> Order;
 };
 
 void PrintTo(const TabCase& tab, std::ostream* out) {
@@ -376,24 +376,24 @@ class TabOrder : public FormFixture, public ::testing::WithParamInterface<TabCas
 
 TEST_P(TabOrder, TabWalksTheTableOrderSkippingHiddenAndGreyedSelectors) {
   const TabCase& tab = GetParam();
-  Form1& form = StartShown();
+  Form1Driver& form = StartShown();
   Choose(form.CmType, tab.TypeIndex);
   form.Pict->setFocus();
   for (QWidget* expected : tab.Order(form)) {
-    QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(form.focusWidget(), expected) << expected->metaObject()->className();
+    QTest::keyClick(form.Window.focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(form.Window.focusWidget(), expected) << expected->metaObject()->className();
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, TabOrder,
                          ::testing::Values(TabCase{"type A", 0,
-                                                   [](Form1& f) {
+                                                   [](Form1Driver& f) {
                                                      return std::vector<QWidget*>{
                                                          f.CmType,  f.CmCount, f.CmWidth, f.CbStart,
                                                          f.CbReset, f.CnEnd,   f.Pict};
                                                    }},
                                            TabCase{"type C", 2,
-                                                   [](Form1& f) {
+                                                   [](Form1Driver& f) {
                                                      return std::vector<QWidget*>{
                                                          f.CmType,   f.CmLevel, f.CmWidth,
                                                          f.CmHeight, f.CbStart, f.CbReset,
@@ -406,7 +406,7 @@ INSTANTIATE_TEST_SUITE_P(Types, TabOrder,
 // Every way of closing saves the game, once.
 struct CloseCase {
   const char* Name;
-  std::function<void(Form1&)> Close;
+  std::function<void(Form1Driver&)> Close;
 };
 
 void PrintTo(const CloseCase& close, std::ostream* out) {
@@ -417,11 +417,11 @@ class ClosePaths : public FormFixture, public ::testing::WithParamInterface<Clos
 
 TEST_P(ClosePaths, ClosesAndSavesOnce) {
   const CloseCase& close = GetParam();
-  Form1& form = StartShown();
+  Form1Driver& form = StartShown();
   form.Pict_MouseDown(QPointF(100, 10));  // column 3
   ASSERT_EQ(form.State.PressCount, 1);
   close.Close(form);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Window.isVisible(); }, 2000));
 
   const std::string saved = ReadSaveFile();
   EXPECT_EQ(saved.substr(0, 19), "1,1,1,8,4,2,1,0,0\r\n");
@@ -429,9 +429,9 @@ TEST_P(ClosePaths, ClosesAndSavesOnce) {
 
   // A second close request, as a window manager may send, writes nothing more.
   ASSERT_TRUE(QFile::remove(QString::fromStdString(SavePath())));
-  ASSERT_NE(form.windowHandle(), nullptr);
+  ASSERT_NE(form.Window.windowHandle(), nullptr);
   QCloseEvent request;
-  QApplication::sendEvent(form.windowHandle(), &request);
+  QApplication::sendEvent(form.Window.windowHandle(), &request);
   QApplication::processEvents();
   EXPECT_FALSE(SaveFileExists());
 }
@@ -439,23 +439,26 @@ TEST_P(ClosePaths, ClosesAndSavesOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, ClosePaths,
     ::testing::Values(
-        CloseCase{"End clicked", [](Form1& f) { QTest::mouseClick(f.CnEnd, Qt::LeftButton); }},
-        CloseCase{"Alt+E", [](Form1& f) { QTest::keyClick(&f, Qt::Key_E, Qt::AltModifier); }},
-        CloseCase{"Esc on the board", [](Form1& f) { QTest::keyClick(f.Pict, Qt::Key_Escape); }},
+        CloseCase{"End clicked",
+                  [](Form1Driver& f) { QTest::mouseClick(f.CnEnd, Qt::LeftButton); }},
+        CloseCase{"Alt+E",
+                  [](Form1Driver& f) { QTest::keyClick(&f.Window, Qt::Key_E, Qt::AltModifier); }},
+        CloseCase{"Esc on the board",
+                  [](Form1Driver& f) { QTest::keyClick(f.Pict, Qt::Key_Escape); }},
         CloseCase{"Esc on a selector",
-                  [](Form1& f) {
+                  [](Form1Driver& f) {
                     f.CmWidth->setFocus();
                     QTest::keyClick(f.CmWidth, Qt::Key_Escape);
                   }},
         CloseCase{"Enter on End",
-                  [](Form1& f) {
+                  [](Form1Driver& f) {
                     f.CnEnd->setFocus();
                     QTest::keyClick(f.CnEnd, Qt::Key_Return);
                   }},
         CloseCase{"close request from the window system, as the title bar's button sends",
-                  [](Form1& f) {
+                  [](Form1Driver& f) {
                     QCloseEvent request;
-                    QApplication::sendEvent(f.windowHandle(), &request);
+                    QApplication::sendEvent(f.Window.windowHandle(), &request);
                   }}),
     [](const ::testing::TestParamInfo<CloseCase>& info) { return std::to_string(info.index); });
 
@@ -474,8 +477,8 @@ class PaintCounter final : public QObject {
 };
 
 TEST_F(FormFixture, TicksRedrawOnlyWhileACelebrationRuns) {
-  Form1& form = StartShown();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  Form1Driver& form = StartShown();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form.Window));
   ClearBoard(form.State);
   form.State.TargetCount = 1;
   form.State.Answer[0][4] = 1;
@@ -521,13 +524,13 @@ TEST_F(FormFixture, TicksRedrawOnlyWhileACelebrationRuns) {
 }
 
 TEST_F(FormFixture, TimerTicksEveryFiftyMilliseconds) {
-  Form1& form = Start();
+  Form1Driver& form = Start();
   EXPECT_EQ(form.Timer1->interval(), 50);
 }
 
 // No caption or list item is cut off by the rectangle its control has.
 TEST_F(FormFixture, EveryTextFitsItsControl) {
-  Form1& form = StartShown();
+  Form1Driver& form = StartShown();
   for (QLabel* label : {form.LbType, form.LbLevel, form.LbWid, form.LbHeight, form.LbCount}) {
     // The widest count the game can show: every switch of a 10 x 10 board against 50.
     const QString text = label == form.LbCount ? QStringLiteral("Count:100/50") : label->text();
@@ -557,6 +560,43 @@ TEST_F(FormFixture, EveryTextFitsItsControl) {
     EXPECT_LE(needed.width(), contents.width()) << button->text().toStdString();
     EXPECT_LE(needed.height(), contents.height()) << button->text().toStdString();
   }
+}
+
+// Draws the board whenever it loses the focus, as a repaint of its cursor would if the toolkit
+// drew during a hide, and counts the draws.
+class DrawOnFocusOut final : public QObject {
+ public:
+  explicit DrawOnFocusOut(QWidget* board) : board_(board) { board->installEventFilter(this); }
+  int Draws() const { return draws_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == board_ && event->type() == QEvent::FocusOut) {
+      QImage image(board_->size(), QImage::Format_RGB32);
+      board_->render(&image);
+      ++draws_;
+    }
+    return false;
+  }
+
+ private:
+  QWidget* board_;
+  int draws_ = 0;
+};
+
+// Taking down a shown window makes its focused board lose the focus after the window's own
+// members are gone; the board must still draw then from a live record and a live strip (the
+// sanitizer build reports a strip that went with the window).
+TEST_F(FormFixture, TakingDownAShownWindowLeavesTheBoardSomethingToDraw) {
+  Form1Driver& form = StartShown();
+  QTest::keyClick(form.Pict, Qt::Key_Right);
+  ASSERT_TRUE(form.Pict->CursorDrawn());
+  DrawOnFocusOut watch(form.Pict);
+
+  driver_.reset();
+  form_.reset();
+
+  EXPECT_GE(watch.Draws(), 1) << "the board never lost the focus as its window went";
 }
 
 }  // namespace

@@ -53,13 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
 class AtRatioTwo : public FormFixture {};
 
 TEST_F(AtRatioTwo, BoardHasTwiceThePixelsInTheSameLogicalSize) {
-  Form1& form = StartShown();
+  Form1Driver& form = StartShown();
   if (form.Pict->devicePixelRatioF() != 2.0) {
     GTEST_SKIP() << "the screen's device pixel ratio is " << form.Pict->devicePixelRatioF();
   }
   const QSize frame = form.Pict->size() - form.Pict->contentsRect().size();
   EXPECT_EQ(form.Pict->contentsRect().size(), QSize(256, 96));
-  EXPECT_EQ(form.size(), QSize(352 + frame.width(), 249));
+  EXPECT_EQ(form.Window.size(), QSize(352 + frame.width(), 249));
   EXPECT_EQ(form.TwipsX, 15);
   EXPECT_EQ(form.TwipsY, 15);
 

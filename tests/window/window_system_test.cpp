@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/window_system.h"
 #include "tests/window/window_test_support.h"
-#include "window/window_system.h"
 
 namespace brenvik::testing {
 namespace {
@@ -76,9 +76,9 @@ TEST(NormalStateGuard, LeavesAStateTheCompositorImposesAtShow) {
 // A frameless window would give up the compositor's title bar and Qt's own alike, and with
 // them the caption, the minimise and the close buttons.
 TEST_F(FormFixture, LeavesTheTitleBarToTheWindowSystem) {
-  Form1& form = Start();
-  EXPECT_FALSE(form.windowFlags().testFlag(Qt::FramelessWindowHint));
-  EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowTitleHint));
+  Form1Driver& form = Start();
+  EXPECT_FALSE(form.Window.windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_TRUE(form.Window.windowFlags().testFlag(Qt::WindowTitleHint));
 }
 
 // Offscreen, as under X11, the program places its window itself.

@@ -23,6 +23,7 @@
 #include "engine/puzzle_state.h"
 #include "engine/random_source.h"
 #include "window/form1.h"
+#include "window/form1_driver.h"
 
 namespace brenvik::testing {
 
@@ -65,22 +66,24 @@ class FormFixture : public ::testing::Test {
 
   bool SaveFileExists() const { return QFile::exists(QString::fromStdString(SavePath())); }
 
-  Form1& Start(std::uint64_t seed = 7) {
+  Form1Driver& Start(std::uint64_t seed = 7) {
     auto random = std::make_unique<CountingRandom>(seed);
     random_ = random.get();
     Form1Options options;
     options.Random = std::move(random);
     options.SavePath = SavePath();
+    driver_.reset();
     form_ = std::make_unique<Form1>(std::move(options));
-    return *form_;
+    driver_ = std::make_unique<Form1Driver>(*form_);
+    return *driver_;
   }
 
   // Shown and active, as keys and access keys need.
-  Form1& StartShown(std::uint64_t seed = 7) {
-    Form1& form = Start(seed);
-    form.show();
-    form.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+  Form1Driver& StartShown(std::uint64_t seed = 7) {
+    Form1Driver& form = Start(seed);
+    form.Window.show();
+    form.Window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form.Window));
     return form;
   }
 
@@ -88,6 +91,8 @@ class FormFixture : public ::testing::Test {
 
   QTemporaryDir dir_;
   std::unique_ptr<Form1> form_;
+  // Reaches into form_ as the tests need.
+  std::unique_ptr<Form1Driver> driver_;
   CountingRandom* random_ = nullptr;
 };
 
@@ -119,10 +124,10 @@ inline void HideOneSwitch(PuzzleState& state, int column) {
 }
 
 // A step of play: a key on the board, a press of the mouse.
-using Step = std::function<void(Form1&)>;
+using Step = std::function<void(Form1Driver&)>;
 
 inline Step Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  return [key, modifiers](Form1& form) { QTest::keyClick(form.Pict, key, modifiers); };
+  return [key, modifiers](Form1Driver& form) { QTest::keyClick(form.Pict, key, modifiers); };
 }
 
 inline const Step Left = Key(Qt::Key_Left);
@@ -133,7 +138,7 @@ inline const Step Space = Key(Qt::Key_Space);
 
 // A real press of the left button on the centre of a board cell; row counts the rows shown.
 inline Step Click(int row, int column) {
-  return [row, column](Form1& form) {
+  return [row, column](Form1Driver& form) {
     const QPointF inside(column * CellSize + CellSize / 2, row * CellSize + CellSize / 2);
     const QPointF outer = inside + form.Pict->contentsRect().topLeft();
     QMouseEvent press(QEvent::MouseButtonPress, outer, form.Pict->mapToGlobal(outer),
@@ -142,7 +147,7 @@ inline Step Click(int row, int column) {
   };
 }
 
-inline void Play(Form1& form, const std::vector<Step>& steps) {
+inline void Play(Form1Driver& form, const std::vector<Step>& steps) {
   for (const Step& step : steps) {
     step(form);
   }

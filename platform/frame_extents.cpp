@@ -1,5 +1,5 @@
 // Asking the X11 window manager for a window's frame before the window is mapped.
-#include "window/frame_extents.h"
+#include "platform/frame_extents.h"
 
 #include <QGuiApplication>
 #include <QWidget>

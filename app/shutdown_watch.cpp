@@ -1,5 +1,5 @@
 // Signals reach the event loop through a pipe; the toolkit's own exit() is met by an exit hook.
-#include "window/shutdown_watch.h"
+#include "app/shutdown_watch.h"
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QSocketNotifier>
+#include <QWidget>
 
 #include <atomic>
 #include <cerrno>
@@ -14,7 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "window/form1.h"
+#include "savegame/save_keeper.h"
 
 namespace brenvik {
 
@@ -62,26 +63,28 @@ bool InstallSignalHandlers() {
   return installed;
 }
 
-// The window whose game the exit hook saves, and the thread that runs it.
-std::atomic<Form1*> exitForm{nullptr};
+// The keeper of the game the exit hook saves, and the thread that runs the window.
+std::atomic<SaveKeeper*> exitKeeper{nullptr};
 pthread_t windowThread;
 
 // Runs inside exit(). Qt's X11 platform calls exit(1) from its event processing on the window's
 // thread once the display connection is broken, between two handlers, so the game record is
 // whole. The stack below, the window with it, is not unwound by exit(); only static objects are
-// destroyed, and those made after this hook was registered are already gone, so the save
-// touches no Qt object and no window system, only the record and plain C++ and POSIX calls.
+// destroyed, and those made after this hook was registered are already gone, so the save goes
+// through the keeper alone, which touches no Qt object and no window system, only the record
+// and plain C++ and POSIX calls.
 // An exit() called from any other thread could find the record half changed; it saves nothing.
 extern "C" void SaveGameAtExit() {
-  Form1* form = exitForm.exchange(nullptr);
-  if (form != nullptr && pthread_equal(pthread_self(), windowThread) != 0) {
-    form->SaveAtExit();
+  SaveKeeper* keeper = exitKeeper.exchange(nullptr);
+  if (keeper != nullptr && pthread_equal(pthread_self(), windowThread) != 0) {
+    keeper->SaveAtEnd();
   }
 }
 
 }  // namespace
 
-ShutdownWatch::ShutdownWatch(Form1& form) : form_(form) {
+ShutdownWatch::ShutdownWatch(QWidget& window, SaveKeeper& keeper)
+    : window_(window), keeper_(keeper) {
   if (InstallSignalHandlers()) {
     notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &ShutdownWatch::SignalArrived);
@@ -95,7 +98,7 @@ ShutdownWatch::ShutdownWatch(Form1& form) : form_(form) {
   static const bool hooked = std::atexit(SaveGameAtExit) == 0;
   if (hooked) {
     windowThread = pthread_self();
-    exitForm.store(&form);
+    exitKeeper.store(&keeper);
   }
 }
 
@@ -104,8 +107,8 @@ ShutdownWatch::~ShutdownWatch() {
   char bytes[64];
   while (signalPipe[0] >= 0 && read(signalPipe[0], bytes, sizeof bytes) > 0) {
   }
-  Form1* watched = &form_;
-  exitForm.compare_exchange_strong(watched, nullptr);
+  SaveKeeper* watched = &keeper_;
+  exitKeeper.compare_exchange_strong(watched, nullptr);
 }
 
 void ShutdownWatch::SignalArrived() {
@@ -113,11 +116,11 @@ void ShutdownWatch::SignalArrived() {
   char bytes[64];
   while (read(signalPipe[0], bytes, sizeof bytes) > 0) {
   }
-  form_.close();
+  window_.close();
 }
 
 void ShutdownWatch::CommitData(QSessionManager& /*manager*/) {
-  form_.CommitSessionData();
+  keeper_.CommitSessionData();
 }
 
 }  // namespace brenvik

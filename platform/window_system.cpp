@@ -1,5 +1,5 @@
 // Where the window system decides, and the guard that keeps the window at its fitted size.
-#include "window/window_system.h"
+#include "platform/window_system.h"
 
 #include <QElapsedTimer>
 #include <QEvent>

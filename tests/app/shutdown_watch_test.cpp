@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/shutdown_watch.h"
 #include "savegame/save_file.h"
-#include "window/shutdown_watch.h"
-#include "window_test_support.h"
+#include "tests/window/window_test_support.h"
 
 namespace brenvik::testing {
 namespace {
@@ -22,7 +22,7 @@ namespace {
 constexpr char CelebratingTypeA[] = "1,2,1,8,4,3,3,3,5\r\n0712071203360336\r\n";
 
 // What the close path saves: the record and the index read from the hidden selector itself.
-std::string AsCloseSaves(const Form1& form) {
+std::string AsCloseSaves(const Form1Driver& form) {
   const QComboBox* hidden = form.State.GameType == TypeA ? form.CmLevel : form.CmCount;
   return FormatSaveFile(form.State, static_cast<std::int16_t>(hidden->currentIndex()));
 }
@@ -30,15 +30,15 @@ std::string AsCloseSaves(const Form1& form) {
 class SignalEndings : public FormFixture, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SignalEndings, CloseThroughTheClosePathAndSaveOnce) {
-  Form1& form = StartShown();
-  const ShutdownWatch watch(form);
+  Form1Driver& form = StartShown();
+  const ShutdownWatch watch(form.Window, form.Keeper);
   form.Pict_MouseDown(QPointF(100, 10));  // column 3
   ASSERT_EQ(form.State.PressCount, 1);
 
   // Two in a row: the second finds the game saved and writes nothing.
   ASSERT_EQ(std::raise(GetParam()), 0);
   ASSERT_EQ(std::raise(GetParam()), 0);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 2000))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Window.isVisible(); }, 2000))
       << "the signal did not close the window";
   EXPECT_EQ(ReadSaveFile(), AsCloseSaves(form));
 
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalEndings, ::testing::Values(SIGTERM, SIGI
 // changes what that index must be in another way.
 struct HiddenLevelCase {
   const char* Name;
-  std::function<void(Form1&)> Change;
+  std::function<void(Form1Driver&)> Change;
 };
 
 void PrintTo(const HiddenLevelCase& row, std::ostream* out) {
@@ -70,7 +70,7 @@ class SaveAtExit : public FormFixture, public ::testing::WithParamInterface<Hidd
 
 TEST_P(SaveAtExit, WritesWhatTheCloseWouldWrite) {
   WriteSaveFile(CelebratingTypeA);
-  Form1& form = StartShown();
+  Form1Driver& form = StartShown();
   GetParam().Change(form);
   const std::string expected = AsCloseSaves(form);
   form.SaveAtExit();
@@ -79,35 +79,35 @@ TEST_P(SaveAtExit, WritesWhatTheCloseWouldWrite) {
   // Once saved, neither another save at exit nor the close writes again.
   ASSERT_TRUE(QFile::remove(QString::fromStdString(SavePath())));
   form.SaveAtExit();
-  form.close();
+  form.Window.close();
   EXPECT_FALSE(SaveFileExists());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, SaveAtExit,
-    ::testing::Values(HiddenLevelCase{"as restored, during the celebration", [](Form1&) {}},
+    ::testing::Values(HiddenLevelCase{"as restored, during the celebration", [](Form1Driver&) {}},
                       HiddenLevelCase{"type C chosen: CmCount is hidden now",
-                                      [](Form1& f) { Choose(f.CmType, 2); }},
+                                      [](Form1Driver& f) { Choose(f.CmType, 2); }},
                       HiddenLevelCase{"type C, then a level chosen: the hidden one stays",
-                                      [](Form1& f) {
+                                      [](Form1Driver& f) {
                                         Choose(f.CmType, 2);
                                         Choose(f.CmLevel, 6);
                                       }},
                       HiddenLevelCase{
                           "type C, then back to A: CmLevel is hidden again at its own index",
-                          [](Form1& f) {
+                          [](Form1Driver& f) {
                             Choose(f.CmType, 2);
                             Choose(f.CmType, 0);
                           }},
                       HiddenLevelCase{"the hidden selector set from code",
-                                      [](Form1& f) { f.CmLevel->setCurrentIndex(2); }}),
+                                      [](Form1Driver& f) { f.CmLevel->setCurrentIndex(2); }}),
     [](const ::testing::TestParamInfo<HiddenLevelCase>& info) {
       return std::to_string(info.index);
     });
 
 TEST_F(FormFixture, SaveAtExitAfterTheCloseWritesNothing) {
-  Form1& form = StartShown();
-  form.close();
+  Form1Driver& form = StartShown();
+  form.Window.close();
   ASSERT_TRUE(SaveFileExists());
   ASSERT_TRUE(QFile::remove(QString::fromStdString(SavePath())));
   form.SaveAtExit();
@@ -117,7 +117,7 @@ TEST_F(FormFixture, SaveAtExitAfterTheCloseWritesNothing) {
 // The session manager is given the game; the program may then end without a close (a signal, a
 // lost display) or with one, or the logout may be called off and play go on.
 TEST_F(FormFixture, SessionSaveThenAnUnchangedEndingWritesNothingMore) {
-  Form1& form = StartShown();
+  Form1Driver& form = StartShown();
   form.Pict_MouseDown(QPointF(100, 10));
   form.CommitSessionData();
   EXPECT_EQ(ReadSaveFile(), AsCloseSaves(form));
@@ -125,16 +125,16 @@ TEST_F(FormFixture, SessionSaveThenAnUnchangedEndingWritesNothingMore) {
   ASSERT_TRUE(QFile::remove(QString::fromStdString(SavePath())));
   form.CommitSessionData();
   form.SaveAtExit();
-  form.close();
+  form.Window.close();
   EXPECT_FALSE(SaveFileExists()) << "the unchanged game was written again";
 }
 
 TEST_F(FormFixture, SessionSaveThenPlayGoesOnAndTheCloseSavesTheNewGame) {
-  Form1& form = StartShown();
+  Form1Driver& form = StartShown();
   form.CommitSessionData();
   const std::string committed = ReadSaveFile();
   form.Pict_MouseDown(QPointF(100, 10));
-  form.close();
+  form.Window.close();
   const std::string closed = ReadSaveFile();
   EXPECT_NE(closed, committed);
   EXPECT_EQ(closed, AsCloseSaves(form));

@@ -17,7 +17,7 @@
 // goal and the lights, which then match, while the animation frames that the board draws over
 // them are left out, so that no tick sends anything. The board's description names the verdict
 // instead, and the board is marked animated while it runs.
-#include "window/accessibility.h"
+#include "window/accessibility/accessibility.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -39,7 +39,6 @@
 
 #include "engine/puzzle_state.h"
 #include "window/board_view.h"
-#include "window/form1.h"
 
 namespace brenvik {
 
@@ -320,7 +319,9 @@ class CellAccessible final : public QAccessibleInterface,
   }
   void doAction(const QString& action) override {
     if (action == pressAction() && actionNames().contains(action)) {
-      board_->PressCell(row_, column_);
+      board_->PressSwitch(
+          {static_cast<std::int16_t>(column_),
+           static_cast<std::int16_t>(ShownAt(board_->Puzzle(), row_, column_).GridRow)});
     }
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
@@ -598,8 +599,9 @@ class SelectorAccessible final : public QAccessibleWidget, public SelectedText {
 };
 
 QAccessibleInterface* WindowFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String(Form1::staticMetaObject.className())) {
-    // A plain widget as a top level would read as a "filler"; readers look for a frame.
+  if (className == QLatin1String("QWidget") && static_cast<QWidget*>(object)->isWindow()) {
+    // A window made of a plain widget, as the game's is, would read as a "filler"; readers look
+    // for a frame. Asked for as the last of its classes, after its own.
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   }
   if (className == QLatin1String(BoardView::staticMetaObject.className())) {
@@ -662,6 +664,9 @@ bool AccessibilityOn() {
   return accessibilityOn;
 }
 
+namespace {
+
+// The reader catches up with the board: whenever the view says its picture or its cursor changed.
 void AnnounceBoardChanges(BoardView& board) {
   if (!accessibilityOn) {
     return;
@@ -671,6 +676,8 @@ void AnnounceBoardChanges(BoardView& board) {
   }
 }
 
+// The board has just taken the focus: once the toolkit has told a reader so, the focus goes on
+// to the cell under the cursor, so that the reader names the board and then that cell.
 void AnnounceBoardFocus(BoardView& board) {
   if (!accessibilityOn) {
     return;
@@ -685,6 +692,17 @@ void AnnounceBoardFocus(BoardView& board) {
       table->FocusCursorCell();
     }
   });
+}
+
+}  // namespace
+
+void ListenToBoard(BoardView& board) {
+  // Each is a no-op while nobody listens, so no press, reset, tick or cursor move pays for it.
+  QObject::connect(&board, &BoardView::PictureChanged, &board,
+                   [&board] { AnnounceBoardChanges(board); });
+  QObject::connect(&board, &BoardView::CursorMoved, &board,
+                   [&board] { AnnounceBoardChanges(board); });
+  QObject::connect(&board, &BoardView::FocusTaken, &board, [&board] { AnnounceBoardFocus(board); });
 }
 
 }  // namespace brenvik

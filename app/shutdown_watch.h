@@ -5,10 +5,11 @@
 
 class QSessionManager;
 class QSocketNotifier;
+class QWidget;
 
 namespace brenvik {
 
-class Form1;
+class SaveKeeper;
 
 // While it lives, the program ends like a close however the system ends it:
 // - SIGTERM, SIGINT and SIGHUP close the window through its normal close path, so the program
@@ -16,14 +17,15 @@ class Form1;
 //   started (as nohup does for SIGHUP) stays ignored.
 // - A session manager asking for the data gets the game saved, and its logout goes ahead.
 // - When the toolkit ends the process itself (it calls exit() once the display connection is
-//   broken), the game is saved from its record before the process is gone.
+//   broken), the game is saved through its keeper, from its record, before the process is gone.
 // Make it on the thread that runs the window, after the window, and let it go before the
 // window.
 class ShutdownWatch final : public QObject {
   Q_OBJECT
 
  public:
-  explicit ShutdownWatch(Form1& form);
+  // window is the game's window, closed for a signal; keeper saves its game.
+  ShutdownWatch(QWidget& window, SaveKeeper& keeper);
   ~ShutdownWatch() override;
   ShutdownWatch(const ShutdownWatch&) = delete;
   ShutdownWatch& operator=(const ShutdownWatch&) = delete;
@@ -32,7 +34,8 @@ class ShutdownWatch final : public QObject {
   void SignalArrived();
   void CommitData(QSessionManager& manager);
 
-  Form1& form_;
+  QWidget& window_;
+  SaveKeeper& keeper_;
   QSocketNotifier* notifier_ = nullptr;
 };
 
