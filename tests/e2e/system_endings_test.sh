@@ -175,7 +175,6 @@ exec 8<>"$work/proxy.in"
 python3 "$(dirname "${BASH_SOURCE[0]}")/display_proxy.py" "/tmp/.X11-unix/X${DISPLAY#:}" \
   <&8 >"$work/proxy.log" 2>&1 &
 pids+=($!)
-proxy_said() { grep -qx "$1" "$work/proxy.log"; }
 proxy_ready() { grep -q '^display ' "$work/proxy.log"; }
 wait_for 20 proxy_ready || fail "the display proxy did not start: $(cat "$work/proxy.log")"
 real_display=$DISPLAY
@@ -183,15 +182,15 @@ DISPLAY=$(sed -n 's/^display //p' "$work/proxy.log")
 run_game
 # The celebration repaints every 50 ms, so writes keep coming.
 play solved
-# writes: how many writes the game has made, empty once it is gone.
-writes() { sed -n 's/^syscw: //p' "/proc/$game_pid/io" 2>/dev/null; }
-[ -n "$(writes)" ] || fail "cannot read the game's count of writes"
-echo cut >&8
-wait_for 20 proxy_said cut || fail "the display proxy did not cut the connection"
-writes_at_cut=$(writes)
+echo "cut $game_pid" >&8
+proxy_cut() { grep -q '^cut [0-9]' "$work/proxy.log"; }
+wait_for 20 proxy_cut || fail "the display proxy did not cut the connection: $(cat "$work/proxy.log")"
+writes_at_cut=$(sed -n 's/^cut //p' "$work/proxy.log")
+# Only the first write after the cut is made: it breaks the connection for libxcb, which writes
+# nothing more. Until then the proxy must not close, or the game would find the end reading.
 wrote_since_cut() {
   local now
-  now=$(writes)
+  now=$(sed -n 's/^syscw: //p' "/proc/$game_pid/io" 2>/dev/null)
   [ -z "$now" ] || [ "$now" -gt "$writes_at_cut" ]
 }
 wait_for 20 wrote_since_cut || fail "the game never wrote into the cut connection"
