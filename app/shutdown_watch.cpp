@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "savegame/save_keeper.h"
 
@@ -24,8 +25,8 @@ namespace {
 constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // Made once and kept open for the rest of the process, so that a signal arriving while the
-// program winds down writes into a pipe that still exists, never into a file descriptor that
-// was closed and reused.
+// program winds down, or after the watch is gone, writes into a pipe that still exists, never
+// into a file descriptor that was closed and reused.
 int signalPipe[2] = {-1, -1};
 
 // A signal handler may only do what is safe at any instant: one write(2), errno kept.
@@ -37,30 +38,72 @@ extern "C" void OnEndingSignal(int /*signal*/) {
   errno = saved;
 }
 
-bool InstallSignalHandlers() {
-  static const bool installed = [] {
+bool SignalPipeOpen() {
+  static const bool open = [] {
     if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
       std::perror("brenvik: the game will not be saved when a signal ends it");
       return false;
     }
-    struct sigaction action {};
-    action.sa_handler = OnEndingSignal;
-    // Interrupted calls resume, and the handler never runs inside itself for another of the three.
-    action.sa_flags = SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    for (const int signal : EndingSignals) {
-      sigaddset(&action.sa_mask, signal);
-    }
-    for (const int signal : EndingSignals) {
-      struct sigaction previous {};
-      if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) {
-        continue;
-      }
-      sigaction(signal, &action, nullptr);
-    }
     return true;
   }();
-  return installed;
+  return open;
+}
+
+void DrainSignalPipe() {
+  char bytes[64];
+  while (signalPipe[0] >= 0 && read(signalPipe[0], bytes, sizeof bytes) > 0) {
+  }
+}
+
+// What the three signals and SIGPIPE did before the first watch, given back when the last one
+// goes: the program's teardown after the watch can hang, and must stay as easy to end as any
+// program, or stay deaf to what it was started deaf to.
+struct SavedDispositions {
+  struct sigaction Ending[std::size(EndingSignals)];
+  struct sigaction Pipe;
+};
+SavedDispositions savedDispositions;
+int watchesAlive = 0;
+
+void TakeOverSignals(bool withPipe) {
+  for (std::size_t i = 0; i < std::size(EndingSignals); ++i) {
+    sigaction(EndingSignals[i], nullptr, &savedDispositions.Ending[i]);
+  }
+  sigaction(SIGPIPE, nullptr, &savedDispositions.Pipe);
+
+  // The X11 connection is written with plain writev(2) and sendmsg(2) without MSG_NOSIGNAL: when
+  // the server goes away between libxcb's poll and its write, SIGPIPE's default action would end
+  // the program on the spot, unsaved, before the broken connection is ever noticed. Ignored, the
+  // write fails with EPIPE and the toolkit ends the program through exit(), which saves.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, nullptr);
+
+  if (!withPipe) {
+    return;
+  }
+  struct sigaction action {};
+  action.sa_handler = OnEndingSignal;
+  // Interrupted calls resume, and the handler never runs inside itself for another of the three.
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  for (const int signal : EndingSignals) {
+    sigaddset(&action.sa_mask, signal);
+  }
+  for (std::size_t i = 0; i < std::size(EndingSignals); ++i) {
+    // Ignored when the program started (as nohup does for SIGHUP), it stays ignored.
+    if (savedDispositions.Ending[i].sa_handler != SIG_IGN) {
+      sigaction(EndingSignals[i], &action, nullptr);
+    }
+  }
+}
+
+void GiveBackSignals() {
+  for (std::size_t i = 0; i < std::size(EndingSignals); ++i) {
+    sigaction(EndingSignals[i], &savedDispositions.Ending[i], nullptr);
+  }
+  sigaction(SIGPIPE, &savedDispositions.Pipe, nullptr);
 }
 
 // The keeper of the game the exit hook saves, and the thread that runs the window.
@@ -85,7 +128,13 @@ extern "C" void SaveGameAtExit() {
 
 ShutdownWatch::ShutdownWatch(QWidget& window, SaveKeeper& keeper)
     : window_(window), keeper_(keeper) {
-  if (InstallSignalHandlers()) {
+  const bool pipeOpen = SignalPipeOpen();
+  if (watchesAlive++ == 0) {
+    // A byte still in the pipe came from a signal meant for an earlier watch's window.
+    DrainSignalPipe();
+    TakeOverSignals(pipeOpen);
+  }
+  if (pipeOpen) {
     notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &ShutdownWatch::SignalArrived);
   }
@@ -103,19 +152,19 @@ ShutdownWatch::ShutdownWatch(QWidget& window, SaveKeeper& keeper)
 }
 
 ShutdownWatch::~ShutdownWatch() {
-  // A signal this watch never answered is not left for another one to find.
-  char bytes[64];
-  while (signalPipe[0] >= 0 && read(signalPipe[0], bytes, sizeof bytes) > 0) {
+  if (--watchesAlive == 0) {
+    GiveBackSignals();
   }
+  // A signal this watch never answered is not left for another one to find. One whose handler
+  // is still running on another thread writes into the pipe, which stays open.
+  DrainSignalPipe();
   SaveKeeper* watched = &keeper_;
   exitKeeper.compare_exchange_strong(watched, nullptr);
 }
 
 void ShutdownWatch::SignalArrived() {
   // Every byte stands for the same request; one close answers them all.
-  char bytes[64];
-  while (read(signalPipe[0], bytes, sizeof bytes) > 0) {
-  }
+  DrainSignalPipe();
   window_.close();
 }
 

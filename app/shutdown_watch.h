@@ -14,10 +14,13 @@ class SaveKeeper;
 // While it lives, the program ends like a close however the system ends it:
 // - SIGTERM, SIGINT and SIGHUP close the window through its normal close path, so the program
 //   then leaves its event loop with status 0. A signal that was ignored when the program
-//   started (as nohup does for SIGHUP) stays ignored.
+//   started (as nohup does for SIGHUP) stays ignored. SIGPIPE is ignored, so that a write into
+//   a display connection whose server has just gone fails instead of killing the program.
 // - A session manager asking for the data gets the game saved, and its logout goes ahead.
 // - When the toolkit ends the process itself (it calls exit() once the display connection is
 //   broken), the game is saved through its keeper, from its record, before the process is gone.
+// When the last watch goes, the four signals get back what they had before the first one came,
+// so that a program hanging in its teardown can still be ended by them.
 // Make it on the thread that runs the window, after the window, and let it go before the
 // window.
 class ShutdownWatch final : public QObject {

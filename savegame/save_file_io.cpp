@@ -1,11 +1,15 @@
 // Writing the save file so the previous game survives any failure, and reading it warily.
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "savegame/save_file.h"
@@ -31,16 +35,49 @@ std::string DirectoryOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The new file keeps the permissions of the one it replaces; a first file gets the usual
-// 0666 less the umask rather than the 0600 that mkstemp gives.
-mode_t ModeForNewFile(const std::string& path) {
+// A replaced file's permissions, which the new file keeps; none for a first file.
+std::optional<mode_t> ModeToKeep(const std::string& path) {
   struct stat old {};
   if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
     return old.st_mode & 0777;
   }
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
+  return std::nullopt;
+}
+
+// Where the kernel has no random bytes to give, the clock and the process make the name; a
+// name that is taken anyway is only tried again.
+std::uint64_t RandomBits(int attempt) {
+  std::uint64_t bits = 0;
+  if (getrandom(&bits, sizeof bits, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof bits)) {
+    return bits;
+  }
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return (static_cast<std::uint64_t>(now.tv_nsec) ^ (static_cast<std::uint64_t>(getpid()) << 32)) +
+         static_cast<std::uint64_t>(attempt) * 0x9E3779B97F4A7C15u;
+}
+
+// Creates path plus a dot and six random letters or digits, a name no other file has. The file
+// is made with the mode asked for, so the kernel takes the umask off a first file's 0666 as for
+// any file the user makes; the mask is never read or set here, as it is shared by every thread
+// and setting it, even for an instant, would change the files the others make meanwhile.
+int CreateTemporary(const std::string& path, mode_t mode, std::string& temporary) {
+  static constexpr char Letters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  constexpr std::uint64_t LetterCount = sizeof Letters - 1;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::uint64_t bits = RandomBits(attempt);
+    temporary = path + ".";
+    for (int i = 0; i < 6; ++i) {
+      temporary += Letters[bits % LetterCount];
+      bits /= LetterCount;
+    }
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) {
+      return fd;
+    }
+  }
+  return -1;
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -75,8 +112,9 @@ void SyncDirectory(const std::string& directory) {
 bool SaveGame(const PuzzleState& state, std::int16_t hiddenLevelIndex, const std::string& path) {
   const std::string bytes = FormatSaveFile(state, hiddenLevelIndex);
   // The temporary file sits next to the target, so the rename never crosses a file system.
-  std::string temporary = path + ".XXXXXX";
-  const int fd = mkstemp(temporary.data());
+  const std::optional<mode_t> keep = ModeToKeep(path);
+  std::string temporary;
+  const int fd = CreateTemporary(path, keep.value_or(0666), temporary);
   if (fd < 0) {
     Complain(path, "game not saved: " + SystemError("cannot create a temporary file"));
     return false;
@@ -86,7 +124,8 @@ bool SaveGame(const PuzzleState& state, std::int16_t hiddenLevelIndex, const std
     unlink(temporary.c_str());
     return false;
   };
-  if (fchmod(fd, ModeForNewFile(path)) != 0) {
+  // The kernel took the umask off the kept mode too; it is given back whole.
+  if (keep && fchmod(fd, *keep) != 0) {
     const int error = errno;
     close(fd);
     errno = error;

@@ -1,5 +1,7 @@
 // The endings the system chooses: a signal closes the window through its close path, the save
 // at exit and the session manager's save write the game once and need no control.
+#include <signal.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -7,6 +9,7 @@
 
 #include <csignal>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -54,6 +57,126 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalEndings, ::testing::Values(SIGTERM, SIGI
                                               : info.param == SIGINT ? "Int"
                                                                      : "Hup");
                          });
+
+// What a signal did before the watch came, and must do again once it is gone: a hang in the
+// teardown after the watch can then still be ended, and what was ignored stays ignored.
+enum class Before { OwnHandler, Ignored, Default };
+
+struct DispositionCase {
+  const char* Name;
+  int Signal;
+  Before Previous;
+};
+
+void PrintTo(const DispositionCase& row, std::ostream* out) {
+  *out << row.Name;
+}
+
+volatile std::sig_atomic_t ownHandlerRuns = 0;
+
+extern "C" void OwnHandler(int /*signal*/, siginfo_t* /*info*/, void* /*context*/) {
+  ownHandlerRuns = ownHandlerRuns + 1;
+}
+
+struct sigaction Disposition(int signal) {
+  struct sigaction now {};
+  sigaction(signal, nullptr, &now);
+  return now;
+}
+
+// Handler, flags and mask: a restore that keeps only the handler is not the same disposition.
+bool SameDisposition(const struct sigaction& a, const struct sigaction& b) {
+  if (a.sa_flags != b.sa_flags) {
+    return false;
+  }
+  if ((a.sa_flags & SA_SIGINFO) != 0 ? a.sa_sigaction != b.sa_sigaction
+                                     : a.sa_handler != b.sa_handler) {
+    return false;
+  }
+  for (int other = 1; other < SIGRTMIN; ++other) {
+    if (sigismember(&a.sa_mask, other) != sigismember(&b.sa_mask, other)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+class SignalDispositions : public FormFixture,
+                           public ::testing::WithParamInterface<DispositionCase> {
+ protected:
+  void SetUp() override { testProcess_ = Disposition(GetParam().Signal); }
+  void TearDown() override { sigaction(GetParam().Signal, &testProcess_, nullptr); }
+
+  struct sigaction testProcess_ {};
+};
+
+TEST_P(SignalDispositions, AreGivenBackWhenTheWatchGoes) {
+  const DispositionCase& row = GetParam();
+  struct sigaction previous {};
+  sigemptyset(&previous.sa_mask);
+  switch (row.Previous) {
+    case Before::OwnHandler:
+      previous.sa_sigaction = OwnHandler;
+      previous.sa_flags = SA_SIGINFO | SA_RESTART;
+      sigaddset(&previous.sa_mask, SIGUSR1);
+      break;
+    case Before::Ignored:
+      previous.sa_handler = SIG_IGN;
+      break;
+    case Before::Default:
+      previous.sa_handler = SIG_DFL;
+      break;
+  }
+  ASSERT_EQ(sigaction(row.Signal, &previous, nullptr), 0);
+  const struct sigaction before = Disposition(row.Signal);
+
+  Form1Driver& form = StartShown();
+  {
+    const ShutdownWatch watch(form.Window, form.Keeper);
+    const struct sigaction during = Disposition(row.Signal);
+    if (row.Signal == SIGPIPE || row.Previous == Before::Ignored) {
+      EXPECT_EQ(during.sa_handler, SIG_IGN) << "ignored while the watch lives";
+    } else {
+      EXPECT_FALSE(SameDisposition(during, before)) << "the watch did not take the signal over";
+      EXPECT_NE(during.sa_handler, SIG_IGN);
+      EXPECT_NE(during.sa_handler, SIG_DFL);
+    }
+  }
+  EXPECT_TRUE(SameDisposition(Disposition(row.Signal), before))
+      << "the signal did not get back what it had before the watch";
+
+  if (row.Previous == Before::OwnHandler) {
+    ownHandlerRuns = 0;
+    ASSERT_EQ(std::raise(row.Signal), 0);
+    EXPECT_EQ(ownHandlerRuns, 1) << "the program's own handler did not run";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form.Window.isVisible()) << "a signal after the watch closed the window";
+    EXPECT_FALSE(SaveFileExists());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, SignalDispositions,
+    ::testing::Values(
+        DispositionCase{"SIGTERM: the program's own handler comes back", SIGTERM,
+                        Before::OwnHandler},
+        DispositionCase{"SIGINT: the program's own handler comes back", SIGINT, Before::OwnHandler},
+        DispositionCase{"SIGHUP: the program's own handler comes back", SIGHUP, Before::OwnHandler},
+        DispositionCase{"SIGTERM: the default comes back, so a hang can be ended", SIGTERM,
+                        Before::Default},
+        DispositionCase{"SIGHUP ignored, as under nohup, stays ignored throughout", SIGHUP,
+                        Before::Ignored},
+        DispositionCase{"SIGINT ignored, as in a background job, stays ignored throughout", SIGINT,
+                        Before::Ignored},
+        DispositionCase{"SIGPIPE: ignored while the watch lives, then the default again", SIGPIPE,
+                        Before::Default},
+        DispositionCase{"SIGPIPE: ignored while the watch lives, then the program's own "
+                        "handler again",
+                        SIGPIPE, Before::OwnHandler},
+        DispositionCase{"SIGPIPE ignored before stays ignored", SIGPIPE, Before::Ignored}),
+    [](const ::testing::TestParamInfo<DispositionCase>& info) {
+      return std::to_string(info.index);
+    });
 
 // The save at exit reads the hidden level index from its cache, never from a selector; each row
 // changes what that index must be in another way.

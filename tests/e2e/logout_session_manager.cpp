@@ -1,10 +1,13 @@
 // A session manager just big enough to log a client out over XSMP, as a desktop does: it
-// listens, prints where to reach it, and answers the commands it reads on standard input.
-//   logout  asks every client to save for a shutdown (SaveYourself: both, shutdown, any
-//           interaction), then, once all are done, sends Die
-//   cancel  the same request, then calls the shutdown off (ShutdownCancelled)
+// listens, prints where to reach it, and answers the commands it reads on standard input, one
+// step of the logout each, so that a test can look at the client between the steps.
+//   save    asks every client to save for a shutdown (SaveYourself: both, shutdown, any
+//           interaction)
+//   die     ends the logout of every client that has saved for it (Die)
+//   cancel  calls it off for them instead (ShutdownCancelled)
 // What happens is printed, a line each: "address <SESSION_MANAGER value>", "registered",
-// "saved <1 if the client went along, 0 if it cancelled>", "closed".
+// "saved <1 if the client went along, 0 if it cancelled>", "closed", and each of "die" and
+// "cancel" once sent.
 #include <X11/ICE/ICElib.h>
 #include <X11/SM/SMlib.h>
 #include <poll.h>
@@ -22,13 +25,15 @@ struct Client {
   SmsConn Sms = nullptr;
   IceConn Ice = nullptr;
   bool Saving = false;
+  // Asked to save for a shutdown, and not yet told how it ends.
+  bool ShuttingDown = false;
+  // The shutdown's save waits for the save in progress to be done.
+  bool ShutdownQueued = false;
 };
 
 std::vector<Client> clients;
 // Every accepted connection, also those whose client has not opened its session yet.
 std::vector<IceConn> connections;
-// What to do once every client has saved for the shutdown: "logout" or "cancel".
-std::string pending;
 
 void Say(const std::string& line) {
   std::printf("%s\n", line.c_str());
@@ -42,6 +47,12 @@ Client* Find(SmsConn sms) {
     }
   }
   return nullptr;
+}
+
+void StartShutdownSave(Client& client) {
+  client.Saving = true;
+  client.ShuttingDown = true;
+  SmsSaveYourself(client.Sms, SmSaveBoth, True, SmInteractStyleAny, False);
 }
 
 Status RegisterClient(SmsConn sms, SmPointer, char* previousId) {
@@ -62,17 +73,15 @@ void SaveYourselfDone(SmsConn sms, SmPointer, Bool success) {
     return;
   }
   client->Saving = false;
-  if (pending.empty()) {
+  if (!client->ShuttingDown) {
     SmsSaveComplete(sms);
+    if (client->ShutdownQueued) {
+      client->ShutdownQueued = false;
+      StartShutdownSave(*client);
+    }
     return;
   }
   Say(std::string("saved ") + (success ? "1" : "0"));
-  if (pending == "logout" && success) {
-    SmsDie(sms);
-  } else {
-    SmsShutdownCancelled(sms);
-  }
-  pending.clear();
 }
 
 void InteractRequest(SmsConn sms, SmPointer, int) {
@@ -144,14 +153,32 @@ Bool AnyHost(char*) {
   return True;
 }
 
-void RequestShutdownSave(const std::string& command) {
-  pending = command;
+void RequestShutdownSave() {
   for (Client& client : clients) {
-    if (client.Sms != nullptr) {
-      client.Saving = true;
-      SmsSaveYourself(client.Sms, SmSaveBoth, True, SmInteractStyleAny, False);
+    if (client.Sms == nullptr) {
+      continue;
+    }
+    if (client.Saving) {
+      client.ShutdownQueued = true;
+    } else {
+      StartShutdownSave(client);
     }
   }
+}
+
+// Die, or ShutdownCancelled, to every client that has saved for the shutdown.
+void EndShutdown(const std::string& command) {
+  for (Client& client : clients) {
+    if (client.Sms != nullptr && client.ShuttingDown && !client.Saving) {
+      client.ShuttingDown = false;
+      if (command == "die") {
+        SmsDie(client.Sms);
+      } else {
+        SmsShutdownCancelled(client.Sms);
+      }
+    }
+  }
+  Say(command);
 }
 
 }  // namespace
@@ -198,8 +225,10 @@ int main() {
       for (std::size_t end; (end = input.find('\n')) != std::string::npos;) {
         const std::string command = input.substr(0, end);
         input.erase(0, end + 1);
-        if (command == "logout" || command == "cancel") {
-          RequestShutdownSave(command);
+        if (command == "save") {
+          RequestShutdownSave();
+        } else if (command == "die" || command == "cancel") {
+          EndShutdown(command);
         }
       }
     }

@@ -2,9 +2,13 @@
 // write keeps the previous game.
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,12 +16,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -306,17 +312,78 @@ TEST_F(SaveDirectory, SaveAndRestoreUseTheWorkingDirectoryByDefault) {
   EXPECT_TRUE(fs::is_regular_file(root_ / "Brenvik.dat"));
 }
 
-TEST_F(SaveDirectory, NewFileGetsTheUsualPermissionsAndAReplacedOneKeepsItsOwn) {
-  const mode_t previous = umask(022);
-  const bool first = SaveGame(testing_support::TypeAExample(), 0, SavePath().string());
-  umask(previous);
-  ASSERT_TRUE(first);
-  EXPECT_EQ(fs::status(SavePath()).permissions(), fs::perms(0644));
+// A first file gets 0666 less the umask, as any file the user makes; a replaced one keeps its
+// own permissions, whatever the mask. The save runs in a child that the kernel ends should it
+// set the umask at all, even only to read it: the mask is shared by every thread, and a file
+// another thread makes in that instant would get the wrong permissions.
+struct ModeCase {
+  const char* Name;
+  mode_t Umask;
+  std::optional<mode_t> Replaced;
+  mode_t Expected;
 
-  fs::permissions(SavePath(), fs::perms(0640));
-  ASSERT_TRUE(SaveGame(testing_support::TypeBExample(), 0, SavePath().string()));
-  EXPECT_EQ(fs::status(SavePath()).permissions(), fs::perms(0640));
+  friend void PrintTo(const ModeCase& row, std::ostream* out) { *out << row.Name; }
+};
+
+class SaveMode : public SaveDirectory, public ::testing::WithParamInterface<ModeCase> {};
+
+// The wait status of a child that saves under mask and may not call umask(2).
+int SaveWithTheUmaskLocked(mode_t mask, const fs::path& path) {
+  const pid_t child = fork();
+  if (child < 0) {
+    return -1;
+  }
+  if (child == 0) {
+    umask(mask);
+    // The native system call numbers only: the save makes no other kind of call.
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_umask, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+      _exit(2);
+    }
+    _exit(SaveGame(testing_support::TypeAExample(), 0, path.string()) ? 0 : 1);
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child) {
+    return -1;
+  }
+  return status;
 }
+
+TEST_P(SaveMode, FollowsTheUmaskOrTheReplacedFileWithoutSettingTheMask) {
+  const ModeCase& row = GetParam();
+  if (row.Replaced) {
+    WriteFile(SavePath(), ExampleB);
+    fs::permissions(SavePath(), fs::perms(*row.Replaced));
+  }
+  const int status = SaveWithTheUmaskLocked(row.Umask, SavePath());
+  ASSERT_FALSE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS) << "the save set the umask";
+  ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+  ASSERT_NE(WEXITSTATUS(status), 2) << "the child could not lock the umask";
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "the save failed";
+  EXPECT_EQ(fs::status(SavePath()).permissions(), fs::perms(row.Expected));
+  EXPECT_EQ(ReadFile(SavePath()), ExampleA);
+  EXPECT_EQ(Entries(root_), std::set<std::string>{SaveFileName});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveMode,
+    ::testing::Values(ModeCase{"FirstFileUnderTheUsualMask", 022, std::nullopt, 0644},
+                      ModeCase{"FirstFileUnderAPrivateMask", 077, std::nullopt, 0600},
+                      ModeCase{"FirstFileUnderAGroupMask", 002, std::nullopt, 0664},
+                      ModeCase{"FirstFileUnderNoMask", 0, std::nullopt, 0666},
+                      ModeCase{"FirstFileReadOnlyToItsOwnerIsStillWritten", 0277, std::nullopt,
+                               0400},
+                      ModeCase{"ReplacedFileKeepsACloserMode", 022, 0640, 0640},
+                      ModeCase{"ReplacedFileKeepsAModeTheMaskWouldNarrow", 077, 0666, 0666},
+                      ModeCase{"ReplacedReadOnlyFileStaysReadOnly", 022, 0444, 0444}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(SaveDirectory, SaveOverAFifoDoesNotBlock) {
   // Opening a FIFO for writing would wait for a reader; the save only renames over it.

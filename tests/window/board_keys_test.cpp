@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -29,6 +30,17 @@ using fixtures::SetRow;
 
 Step Select(QComboBox* const Form1Driver::*combo, int index) {
   return [combo, index](Form1Driver& form) { Choose(form.*combo, index); };
+}
+
+// A held Space: the real press, then a repeat as the keyboard sends it (a release and a press,
+// both marked as auto-repeated), then the release.
+void HeldSpace(Form1Driver& form) {
+  QTest::keyPress(form.Pict, Qt::Key_Space);
+  for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+    QKeyEvent repeat(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QApplication::sendEvent(form.Pict, &repeat);
+  }
+  QTest::keyRelease(form.Pict, Qt::Key_Space);
 }
 
 struct KeyCase {
@@ -183,6 +195,14 @@ INSTANTIATE_TEST_SUITE_P(
                 true,
                 {"00100000"},
                 {"01110000"},
+                1},
+        KeyCase{"a held Space presses once: its repeat changes nothing",
+                0,
+                {Right, Right, HeldSpace},
+                {1, 0},
+                true,
+                {"01000000"},
+                {"11100000"},
                 1},
         KeyCase{"grid: Space presses the switch of the cursor's row",
                 1,
