@@ -3,8 +3,10 @@
 
 #include "window/form1.h"
 #include "window/shutdown_watch.h"
+#include "window/window_system.h"
 
 int main(int argc, char* argv[]) {
+  brenvik::PaintWithSharedMemoryOnly();
   QApplication app(argc, argv);
   // Wayland desktops match the window to its menu entry by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brenvik.Brenvik"));

@@ -1,8 +1,11 @@
 // Where the window system decides, and the guard that keeps the window at its fitted size.
 #include "window/window_system.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QObject>
 #include <QTimer>
@@ -14,6 +17,24 @@ namespace brenvik {
 bool WindowSystemPlacesWindows() {
   // Qt's Wayland platforms are all named "wayland" or "wayland-" something.
   return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void PaintWithSharedMemoryOnly() {
+  constexpr const char* Variable = "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION";
+  // The integration is bound to the Qt it was built against (wayland/CMakeLists.txt).
+  if (qEnvironmentVariableIsSet(Variable) || qstrcmp(qVersion(), QT_VERSION_STR) != 0) {
+    return;
+  }
+  // Where wayland/CMakeLists.txt puts it, in the build tree and once installed; a name Qt
+  // cannot find would cost the window its title bar and print two warnings.
+  const QString program = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+  const QString plugins = QFileInfo(program).absolutePath() + QStringLiteral("/../lib/brenvik");
+  if (!QFileInfo::exists(plugins + QStringLiteral("/wayland-graphics-integration-client/"
+                                                  "libbrenvik_shared_memory_buffers.so"))) {
+    return;
+  }
+  QCoreApplication::addLibraryPath(plugins);
+  qputenv(Variable, "brenvik-shared-memory");
 }
 
 namespace {
