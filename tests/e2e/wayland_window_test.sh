@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The built game in a Wayland compositor (weston, headless, with Qt's own title bar): it
-# restores a saved puzzle and draws it exactly, is never maximised by the title bar's maximise
+# loads no graphics driver, restores a saved puzzle and draws it exactly, is never maximised by the title bar's maximise
 # button, keeps the fitted interior through a change of type, width and height, and saves on
 # Esc. Keys and clicks go through the compositor from a seat that weston_input.so adds, as a
 # keyboard's and a mouse's would.
@@ -87,6 +87,14 @@ if ! window_shown; then
     skip "Qt's Wayland platform is not installed (Debian package qt6-wayland)"
   fail "the game ended before its window appeared"
 fi
+
+# The game paints with the raster engine alone: no EGL driver, no GPU driver, no LLVM, also
+# while Qt draws its own title bar (under the sanitizers Mesa's driver, unloaded at exit, would
+# also leave a leak report that names no module). libEGL.so.1 itself is only the dispatcher
+# that Qt's GUI library links, under X11 as well.
+gpu_libraries=$(grep -oE '[^/ ]*(libEGL_|_dri\.|LLVM|libgbm|libdrm|Qt6OpenGL|EglClient)[^/ ]*$' \
+  "/proc/$game_pid/maps" | sort -u | tr '\n' ' ' || true)
+[ -z "$gpu_libraries" ] || fail "the game loaded graphics driver libraries: $gpu_libraries"
 
 # Qt draws the title bar itself here (weston offers no server-side decorations): 3 pixels at
 # the left, right and bottom, 30 at the top. The interior must be exactly the fitted one.
