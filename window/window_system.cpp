@@ -2,15 +2,16 @@
 #include "window/window_system.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
 namespace brenvik {
 
@@ -41,14 +42,23 @@ namespace {
 
 constexpr Qt::WindowStates Unfillable = Qt::WindowMaximized | Qt::WindowFullScreen;
 
-// Watches the native window, which exists from the first show. Its state signal comes when
-// Qt's own title bar asks for a state, and again when the window system grants it.
+// Watches the native window, which exists from the first show, for the states the window
+// system reports. QWindow::windowStateChanged is no guide: it also comes when Qt's own title
+// bar merely asks for a state, before the compositor has answered, and a compositor may refuse
+// (mutter maximises no fixed-size window). What the compositor grants reaches the native window
+// as a QEvent::WindowStateChange, which Qt sends for the window system's report only; its old
+// state is the previous report, not Qt's request.
 //
-// Turning the state back is not enough under Wayland: Qt sends the request to the compositor
-// before anyone hears of it, and once it has accepted the compositor's maximised size it only
-// asks to leave the state, which a compositor such as weston does not answer; weston then ends
-// the program at its next frame of the fixed size ("does not match the configured maximized
-// state"). So the window is also shown anew, with a fresh surface that starts out normal.
+// A state reported before the window is first exposed after a show came with the compositor's
+// first configure: its own rule (a kiosk shell shows every window full screen), which stays;
+// showing the window anew would only bring it back, again and again.
+//
+// A maximised state granted later is turned back by showing the window anew, with a fresh
+// surface that starts out normal: asking to leave the state is not enough, for the compositor
+// has already been told that the window took it, and weston ends a program whose next frame
+// keeps the fixed size ("does not match the configured maximized state"). Full screen allows a
+// smaller frame, so there the guard only asks to leave it, and a compositor that remembers
+// where the window was (KWin does) puts it back there.
 class NormalStateGuard final : public QObject {
  public:
   explicit NormalStateGuard(QWidget& window) : QObject(&window), window_(window) {
@@ -58,25 +68,31 @@ class NormalStateGuard final : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &window_ && event->type() == QEvent::Show) {
-      shown_.start();
       QWindow* native = window_.windowHandle();
-      if (native && !watching_) {
-        watching_ = true;
-        connect(native, &QWindow::windowStateChanged, this, [this, native] {
-          const Qt::WindowStates states = native->windowStates();
-          if ((states & Unfillable) && shown_.elapsed() >= ImposedStateWithinMs) {
-            native->setWindowStates(states & ~Unfillable);
-            ShowAnewSoon();
-          }
-        });
+      if (native && native_ != native) {
+        native_ = native;
+        native->installEventFilter(this);
+      }
+    } else if (watched == native_ && event->type() == QEvent::WindowStateChange) {
+      const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+      const Qt::WindowStates granted = native_->windowStates() & ~change->oldState() & Unfillable;
+      if (granted && native_->isExposed()) {
+        TurnBack(granted);
       }
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  // Once the current event is done, so that the request has left and nothing of Qt's own
-  // handling is still on the stack.
+  void TurnBack(Qt::WindowStates granted) {
+    native_->setWindowStates(native_->windowStates() & ~Unfillable);
+    if (granted & Qt::WindowMaximized) {
+      ShowAnewSoon();
+    }
+  }
+
+  // Once the current event is done, so that nothing of Qt's own handling of the report is
+  // still on the stack.
   void ShowAnewSoon() {
     if (showingAnew_) {
       return;
@@ -90,8 +106,7 @@ class NormalStateGuard final : public QObject {
   }
 
   QWidget& window_;
-  QElapsedTimer shown_;
-  bool watching_ = false;
+  QPointer<QWindow> native_;
   bool showingAnew_ = false;
 };
 

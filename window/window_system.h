@@ -18,15 +18,12 @@ void PaintWithSharedMemoryOnly();
 // centre by.
 bool WindowSystemPlacesWindows();
 
-// A state that arrives this soon after the window is shown was not asked for by anyone: it is
-// the compositor's own rule (a kiosk compositor shows every window full screen) and it stays;
-// showing the window anew would only bring it back, again and again.
-constexpr int ImposedStateWithinMs = 500;
-
 // Keeps a fixed-size window out of the maximised and full-screen states, which it cannot fill:
-// a change into either, asked by a title bar the window system or the toolkit draws, is turned
-// back at once, and the window is shown anew. Minimising is left alone. Takes effect from the
-// window's first show.
+// a change into either that the window system grants after the window has appeared is turned
+// back at once (a maximised window is shown anew, see window_system.cpp). A request the window
+// system does not grant changes nothing, and a state it imposes as the window appears (a kiosk
+// shell's full screen) stays. Minimising is left alone. Takes effect from the window's first
+// show.
 void KeepWindowNormal(QWidget& window);
 
 }  // namespace brenvik
