@@ -52,7 +52,37 @@ struct test_input {
   /* Repaints that showed a window maximised or full-screen, since the start. */
   unsigned maximised_frames;
   unsigned full_screen_frames;
+  /* Window surfaces destroyed since the start: a client that shows its window anew destroys
+   * the surface and makes another. */
+  unsigned windows_gone;
 };
+
+/* Watches one window surface that a repaint showed, until it is destroyed. */
+struct window_watch {
+  struct wl_listener destroyed;
+  struct test_input* input;
+};
+
+static void OnWindowGone(struct wl_listener* listener, void* data) {
+  (void)data;
+  struct window_watch* watch = wl_container_of(listener, watch, destroyed);
+  ++watch->input->windows_gone;
+  wl_list_remove(&watch->destroyed.link);
+  free(watch);
+}
+
+static void WatchWindow(struct test_input* input, struct weston_surface* surface) {
+  if (wl_signal_get(&surface->destroy_signal, OnWindowGone)) {
+    return;
+  }
+  struct window_watch* watch = calloc(1, sizeof *watch);
+  if (!watch) {
+    return;
+  }
+  watch->input = input;
+  watch->destroyed.notify = OnWindowGone;
+  wl_signal_add(&surface->destroy_signal, &watch->destroyed);
+}
 
 static struct weston_desktop_surface* DesktopSurfaceOf(struct weston_view* view) {
   if (!weston_view_is_mapped(view) || !weston_surface_is_desktop_surface(view->surface)) {
@@ -74,7 +104,7 @@ static struct weston_view* FindWindow(struct test_input* input, const char* titl
 }
 
 /* Counts every repaint after which a window is maximised or full-screen, so that a state
- * that came and went between two reports still shows. */
+ * that came and went between two reports still shows, and watches every window shown. */
 static void OnFrame(struct wl_listener* listener, void* data) {
   (void)data;
   struct test_input* input = wl_container_of(listener, input, frame);
@@ -84,6 +114,7 @@ static void OnFrame(struct wl_listener* listener, void* data) {
   wl_list_for_each(view, &input->compositor->view_list, link) {
     struct weston_desktop_surface* desktop = DesktopSurfaceOf(view);
     if (desktop) {
+      WatchWindow(input, view->surface);
       maximised = maximised || weston_desktop_surface_get_maximized(desktop);
       full_screen = full_screen || weston_desktop_surface_get_fullscreen(desktop);
     }
@@ -94,7 +125,7 @@ static void OnFrame(struct wl_listener* listener, void* data) {
 
 /* One line a window, then the counts:
  *   window x=X y=Y width=W height=H maximized=0|1 fullscreen=0|1 title=TITLE
- *   seen maximized=N fullscreen=N
+ *   seen maximized=N fullscreen=N gone=N
  * Written to a scratch file and renamed, so a reader never sees half a report. */
 static void WriteReport(struct test_input* input) {
   char scratch[4200];
@@ -116,8 +147,8 @@ static void WriteReport(struct test_input* input) {
             view->surface->height, weston_desktop_surface_get_maximized(desktop),
             weston_desktop_surface_get_fullscreen(desktop), title ? title : "");
   }
-  fprintf(file, "seen maximized=%u fullscreen=%u\n", input->maximised_frames,
-          input->full_screen_frames);
+  fprintf(file, "seen maximized=%u fullscreen=%u gone=%u\n", input->maximised_frames,
+          input->full_screen_frames, input->windows_gone);
   fclose(file);
   rename(scratch, input->report_path);
 }
