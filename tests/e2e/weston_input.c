@@ -61,6 +61,8 @@ struct test_input {
 struct window_watch {
   struct wl_listener destroyed;
   struct test_input* input;
+  /* CLOCK_MONOTONIC, in ns, after the first repaint that showed the window. */
+  long long shown_ns;
 };
 
 static void OnWindowGone(struct wl_listener* listener, void* data) {
@@ -69,6 +71,15 @@ static void OnWindowGone(struct wl_listener* listener, void* data) {
   ++watch->input->windows_gone;
   wl_list_remove(&watch->destroyed.link);
   free(watch);
+}
+
+static long long ShownAt(struct weston_surface* surface) {
+  struct wl_listener* listener = wl_signal_get(&surface->destroy_signal, OnWindowGone);
+  if (!listener) {
+    return 0;
+  }
+  struct window_watch* watch = wl_container_of(listener, watch, destroyed);
+  return watch->shown_ns;
 }
 
 static void WatchWindow(struct test_input* input, struct weston_surface* surface) {
@@ -80,6 +91,9 @@ static void WatchWindow(struct test_input* input, struct weston_surface* surface
     return;
   }
   watch->input = input;
+  struct timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  watch->shown_ns = now.tv_sec * 1000000000LL + now.tv_nsec;
   watch->destroyed.notify = OnWindowGone;
   wl_signal_add(&surface->destroy_signal, &watch->destroyed);
 }
@@ -124,8 +138,9 @@ static void OnFrame(struct wl_listener* listener, void* data) {
 }
 
 /* One line a window, then the counts:
- *   window x=X y=Y width=W height=H maximized=0|1 fullscreen=0|1 title=TITLE
+ *   window x=X y=Y width=W height=H maximized=0|1 fullscreen=0|1 shown=NS title=TITLE
  *   seen maximized=N fullscreen=N gone=N
+ * NS: CLOCK_MONOTONIC in ns after the first repaint that showed the window (0 before it).
  * Written to a scratch file and renamed, so a reader never sees half a report. */
 static void WriteReport(struct test_input* input) {
   char scratch[4200];
@@ -142,10 +157,13 @@ static void WriteReport(struct test_input* input) {
       continue;
     }
     const char* title = weston_desktop_surface_get_title(desktop);
-    fprintf(file, "window x=%d y=%d width=%d height=%d maximized=%d fullscreen=%d title=%s\n",
+    fprintf(file,
+            "window x=%d y=%d width=%d height=%d maximized=%d fullscreen=%d shown=%lld "
+            "title=%s\n",
             (int)view->geometry.x, (int)view->geometry.y, view->surface->width,
             view->surface->height, weston_desktop_surface_get_maximized(desktop),
-            weston_desktop_surface_get_fullscreen(desktop), title ? title : "");
+            weston_desktop_surface_get_fullscreen(desktop), ShownAt(view->surface),
+            title ? title : "");
   }
   fprintf(file, "seen maximized=%u fullscreen=%u gone=%u\n", input->maximised_frames,
           input->full_screen_frames, input->windows_gone);
