@@ -2,7 +2,8 @@
 # The built game in a Wayland compositor (weston, headless, with Qt's own title bar): it
 # loads no graphics driver, restores a saved puzzle and draws it exactly, is never maximised
 # by the title bar's maximise button (clicked once, then twice 300 ms apart, and under the
-# platform's other name, wayland-egl), keeps the fitted interior through a change of type, width and height, and saves on
+# platform's other name, wayland-egl), leaves a buffer integration chosen in its environment,
+# keeps the fitted interior through a change of type, width and height, and saves on
 # Esc. Keys and clicks go through the compositor from a seat that weston_input.so adds, as a
 # keyboard's and a mouse's would.
 #
@@ -208,10 +209,23 @@ wait "$game_pid" || status=$?
 head -n 1 "$work/Brenvik.dat" | grep -q '^2,1,5,9,5,' ||
   fail "saved game after Esc: $(od -c "$work/Brenvik.dat" | head -n 3)"
 
+# A buffer integration the player chose stays chosen: Qt's EGL one is loaded when asked for.
+(cd "$work" && QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=wayland-egl exec "$game") >"$work/game.log" 2>&1 &
+game_pid=$!
+pids+=("$game_pid")
+wait_for 20 shown_or_gone || fail "no window titled Brenvik appeared with Qt's EGL integration"
+window_shown || fail "the game ended before its window appeared with Qt's EGL integration"
+grep -q 'libQt6WaylandEglClientHwIntegration' "/proc/$game_pid/maps" ||
+  fail "the game did not load the buffer integration chosen in its environment"
+# Ended unsaved, as the next step is: Mesa is loaded here by the player's choice.
+kill -KILL "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+wait_for 5 eval '! window_shown' || fail "the window stayed after the game was killed"
+
 # Under Qt's other name for its Wayland platform the window is guarded as well. The player chose
-# EGL there, so Mesa is loaded; the game is ended by SIGKILL once the click is checked, since
-# the leak report of an unloaded driver is not this step's matter (the run above checks the
-# game's own exit).
+# EGL there too; the game is ended by SIGKILL once the click is checked, since the leak report
+# of Mesa's unloaded driver is not this step's matter (the first run checks the game's own
+# exit under the sanitizers).
 (cd "$work" && QT_QPA_PLATFORM=wayland-egl exec "$game") >"$work/game.log" 2>&1 &
 game_pid=$!
 pids+=("$game_pid")
