@@ -1,6 +1,7 @@
 // Where the window system decides, and the guard that keeps the window at its fitted size.
 #include "window/window_system.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -45,7 +46,7 @@ constexpr Qt::WindowStates Unfillable = Qt::WindowMaximized | Qt::WindowFullScre
 // Watches the native window, which exists from the first show, for the states the window
 // system reports. QWindow::windowStateChanged is no guide: it also comes when Qt's own title
 // bar merely asks for a state, before the compositor has answered, and a compositor may refuse
-// (mutter maximises no fixed-size window). What the compositor grants reaches the native window
+// the request or never answer it. What the compositor grants reaches the native window
 // as a QEvent::WindowStateChange, which Qt sends for the window system's report only; its old
 // state is the previous report, not Qt's request.
 //
@@ -53,12 +54,18 @@ constexpr Qt::WindowStates Unfillable = Qt::WindowMaximized | Qt::WindowFullScre
 // first configure: its own rule (a kiosk shell shows every window full screen), which stays;
 // showing the window anew would only bring it back, again and again.
 //
-// A maximised state granted later is turned back by showing the window anew, with a fresh
-// surface that starts out normal: asking to leave the state is not enough, for the compositor
-// has already been told that the window took it, and weston ends a program whose next frame
-// keeps the fixed size ("does not match the configured maximized state"). Full screen allows a
-// smaller frame, so there the guard only asks to leave it, and a compositor that remembers
-// where the window was (KWin does) puts it back there.
+// A state granted later is asked to end, and where that may not be enough the window is shown
+// anew, with a fresh surface that starts out normal:
+// - Full screen allows a frame smaller than the screen, so asking to leave it is enough, and a
+//   compositor that remembers where the window was (KWin does) puts it back there.
+// - A maximised window must have the size the compositor gave it, and weston ends a program
+//   whose next frame keeps the fixed size ("does not match the configured maximized state");
+//   nor does it answer a request to leave a state the window has not yet drawn. So the window
+//   is shown anew, and the compositor places it.
+// - GNOME's mutter grants the maximise button's request too (mutter 43 sent the screen's size
+//   with the maximised state), but answers the request to leave it within milliseconds and
+//   puts the window back where the player had it. There the window draws nothing until that
+//   answer, so that no frame of it shows in the maximised state, and nothing changes at all.
 class NormalStateGuard final : public QObject {
  public:
   explicit NormalStateGuard(QWidget& window) : QObject(&window), window_(window) {
@@ -76,7 +83,9 @@ class NormalStateGuard final : public QObject {
     } else if (watched == native_ && event->type() == QEvent::WindowStateChange) {
       const auto* change = static_cast<QWindowStateChangeEvent*>(event);
       const Qt::WindowStates granted = native_->windowStates() & ~change->oldState() & Unfillable;
-      if (granted && native_->isExposed()) {
+      if (holding_) {
+        EndHolding();
+      } else if (granted && native_->isExposed()) {
         TurnBack(granted);
       }
     }
@@ -86,9 +95,32 @@ class NormalStateGuard final : public QObject {
  private:
   void TurnBack(Qt::WindowStates granted) {
     native_->setWindowStates(native_->windowStates() & ~Unfillable);
-    if (granted & Qt::WindowMaximized) {
+    if (!(granted & Qt::WindowMaximized)) {
+      return;
+    }
+    if (AnswersLeavingMaximised()) {
+      holding_ = true;
+      window_.setUpdatesEnabled(false);
+    } else {
       ShowAnewSoon();
     }
+  }
+
+  // The compositor's answer to the request to leave, or another report: the window draws again,
+  // and is shown anew after all if it is still maximised.
+  void EndHolding() {
+    holding_ = false;
+    window_.setUpdatesEnabled(true);
+    if (native_->windowStates() & Qt::WindowMaximized) {
+      native_->setWindowStates(native_->windowStates() & ~Unfillable);
+      ShowAnewSoon();
+    }
+  }
+
+  // GNOME's session names itself so (also with a desktop of its own before it, as in
+  // "Budgie:GNOME"), as Qt reads it to choose the desktop's theme.
+  static bool AnswersLeavingMaximised() {
+    return qgetenv("XDG_CURRENT_DESKTOP").split(':').contains("GNOME");
   }
 
   // Once the current event is done, so that nothing of Qt's own handling of the report is
@@ -108,6 +140,7 @@ class NormalStateGuard final : public QObject {
   QWidget& window_;
   QPointer<QWindow> native_;
   bool showingAnew_ = false;
+  bool holding_ = false;
 };
 
 }  // namespace

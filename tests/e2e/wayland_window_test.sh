@@ -38,8 +38,9 @@ fail() {
   exit 1
 }
 
-# A compositor of its own: private runtime folder, socket and input; no X display.
-unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET
+# A compositor of its own: private runtime folder, socket and input; no X display, and no
+# desktop's name (the game treats GNOME's compositor apart).
+unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET XDG_CURRENT_DESKTOP
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkfifo "$work/input"

@@ -1,5 +1,6 @@
 // The guard that keeps a fixed-size window out of the maximised and full-screen states, and
 // what the window asks of the window system's title bar.
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QSize>
 #include <QTest>
@@ -154,6 +155,58 @@ TEST(NormalStateGuard, TurnsBackEveryGrantedMaximise) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&guarded.Widget()));
     EXPECT_EQ(guarded.Native().windowStates(), Qt::WindowNoState) << "round " << round;
   }
+}
+
+// Sets XDG_CURRENT_DESKTOP for one test, and puts back what was there.
+class DesktopName {
+ public:
+  explicit DesktopName(const char* name)
+      : had_(qEnvironmentVariableIsSet(Variable)), old_(qgetenv(Variable)) {
+    qputenv(Variable, name);
+  }
+  ~DesktopName() {
+    if (had_) {
+      qputenv(Variable, old_);
+    } else {
+      qunsetenv(Variable);
+    }
+  }
+  DesktopName(const DesktopName&) = delete;
+  DesktopName& operator=(const DesktopName&) = delete;
+
+ private:
+  static constexpr const char* Variable = "XDG_CURRENT_DESKTOP";
+  bool had_;
+  QByteArray old_;
+};
+
+// GNOME's mutter grants the maximise button's request, and answers the request to leave the
+// state at once: there the window waits for that answer without drawing, and is not shown anew,
+// so it stays where the player moved it.
+TEST(NormalStateGuard, WaitsForGnomeToEndAGrantedMaximise) {
+  const DesktopName gnome("ubuntu:GNOME");
+  GuardedWindow guarded;
+  guarded.Widget().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&guarded.Widget()));
+  guarded.Watch();
+  const QPoint where = guarded.Widget().pos();
+
+  guarded.Native().setWindowStates(Qt::WindowMaximized);
+  // The grant, and then the answer to the request to leave the state, which ends the wait.
+  ASSERT_TRUE(guarded.WaitForReport());
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return guarded.Widget().windowState() == Qt::WindowNoState &&
+               guarded.Widget().updatesEnabled();
+      },
+      5000));
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(guarded.Shows(), 0);
+  EXPECT_EQ(guarded.Native().windowStates(), Qt::WindowNoState);
+  EXPECT_EQ(guarded.Widget().windowState(), Qt::WindowNoState);
+  EXPECT_EQ(guarded.Widget().pos(), where);
+  EXPECT_TRUE(guarded.Widget().updatesEnabled());
 }
 
 // A kiosk compositor shows every window full screen as it maps it, before the window has
