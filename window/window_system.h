@@ -20,10 +20,10 @@ bool WindowSystemPlacesWindows();
 
 // Keeps a fixed-size window out of the maximised and full-screen states, which it cannot fill:
 // a change into either that the window system grants after the window has appeared is turned
-// back at once (a maximised window is shown anew, see window_system.cpp). A request the window
-// system does not grant changes nothing, and a state it imposes as the window appears (a kiosk
-// shell's full screen) stays. Minimising is left alone. Takes effect from the window's first
-// show.
+// back at once (asked to end, and where the compositor needs it the window is shown anew; see
+// window_system.cpp). A request the window system does not grant changes nothing, and a state
+// it imposes as the window appears (a kiosk shell's full screen) stays. Minimising is left
+// alone. Takes effect from the window's first show.
 void KeepWindowNormal(QWidget& window);
 
 }  // namespace brenvik
