@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/shutdown_watch.h"
 #include "app/translation.h"
+#include "platform/window_system.h"
 #include "window/form1.h"
 
 int main(int argc, char* argv[]) {
@@ -17,7 +18,7 @@ int main(int argc, char* argv[]) {
   if (!brenvik::PrepareToPlay(commandLine)) {
     return 1;
   }
-
+  brenvik::PaintWithSharedMemoryOnly();
   QApplication app(argc, argv);
   brenvik::InstallTranslations(app);
   // Wayland desktops match the window to its menu entry by this name.

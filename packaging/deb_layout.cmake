@@ -13,6 +13,12 @@ if(NOT left_in_bin)
 endif()
 execute_process(COMMAND ${CPACK_BRENVIK_STRIP} --remove-section=.comment --remove-section=.note
                         ${usr}/games/brenvik COMMAND_ERROR_IS_FATAL ANY)
+# The game's Qt plugins, as dh_strip strips shared objects.
+file(GLOB plugins ${usr}/lib/brenvik/*/*.so)
+foreach(plugin IN LISTS plugins)
+  execute_process(COMMAND ${CPACK_BRENVIK_STRIP} --strip-unneeded --remove-section=.comment
+                          --remove-section=.note ${plugin} COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
 # file(COPY_FILE), not file(INSTALL): CPack has DESTDIR set, which file(INSTALL) would put in front.
 # With nothing to override there is no overrides file.
 if(EXISTS ${CPACK_BRENVIK_LINTIAN_OVERRIDES})

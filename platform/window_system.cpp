@@ -1,13 +1,18 @@
 // Where the window system decides, and the guard that keeps the window at its fitted size.
 #include "platform/window_system.h"
 
-#include <QElapsedTimer>
+#include <QByteArray>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
 namespace brenvik {
 
@@ -16,18 +21,51 @@ bool WindowSystemPlacesWindows() {
   return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+void PaintWithSharedMemoryOnly() {
+  constexpr const char* Variable = "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION";
+  // The integration is bound to the Qt it was built against (platform/wayland/CMakeLists.txt).
+  if (qEnvironmentVariableIsSet(Variable) || qstrcmp(qVersion(), QT_VERSION_STR) != 0) {
+    return;
+  }
+  // Where platform/wayland/CMakeLists.txt puts it, in the build tree and once installed; a name Qt
+  // cannot find would cost the window its title bar and print two warnings.
+  const QString program = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+  const QString plugins = QFileInfo(program).absolutePath() + QStringLiteral("/../lib/brenvik");
+  if (!QFileInfo::exists(plugins + QStringLiteral("/wayland-graphics-integration-client/"
+                                                  "libbrenvik_shared_memory_buffers.so"))) {
+    return;
+  }
+  QCoreApplication::addLibraryPath(plugins);
+  qputenv(Variable, "brenvik-shared-memory");
+}
+
 namespace {
 
 constexpr Qt::WindowStates Unfillable = Qt::WindowMaximized | Qt::WindowFullScreen;
 
-// Watches the native window, which exists from the first show. Its state signal comes when
-// Qt's own title bar asks for a state, and again when the window system grants it.
+// Watches the native window, which exists from the first show, for the states the window
+// system reports. QWindow::windowStateChanged is no guide: it also comes when Qt's own title
+// bar merely asks for a state, before the compositor has answered, and a compositor may refuse
+// the request or never answer it. What the compositor grants reaches the native window
+// as a QEvent::WindowStateChange, which Qt sends for the window system's report only; its old
+// state is the previous report, not Qt's request.
 //
-// Turning the state back is not enough under Wayland: Qt sends the request to the compositor
-// before anyone hears of it, and once it has accepted the compositor's maximised size it only
-// asks to leave the state, which a compositor such as weston does not answer; weston then ends
-// the program at its next frame of the fixed size ("does not match the configured maximized
-// state"). So the window is also shown anew, with a fresh surface that starts out normal.
+// A state reported before the window is first exposed after a show came with the compositor's
+// first configure: its own rule (a kiosk shell shows every window full screen), which stays;
+// showing the window anew would only bring it back, again and again.
+//
+// A state granted later is asked to end, and where that may not be enough the window is shown
+// anew, with a fresh surface that starts out normal:
+// - Full screen allows a frame smaller than the screen, so asking to leave it is enough, and a
+//   compositor that remembers where the window was (KWin does) puts it back there.
+// - A maximised window must have the size the compositor gave it, and weston ends a program
+//   whose next frame keeps the fixed size ("does not match the configured maximized state");
+//   nor does it answer a request to leave a state the window has not yet drawn. So the window
+//   is shown anew, and the compositor places it.
+// - GNOME's mutter grants the maximise button's request too (mutter 43 sent the screen's size
+//   with the maximised state), but answers the request to leave it within milliseconds and
+//   puts the window back where the player had it. There the window draws nothing until that
+//   answer, so that no frame of it shows in the maximised state, and nothing changes at all.
 class NormalStateGuard final : public QObject {
  public:
   explicit NormalStateGuard(QWidget& window) : QObject(&window), window_(window) {
@@ -37,25 +75,56 @@ class NormalStateGuard final : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &window_ && event->type() == QEvent::Show) {
-      shown_.start();
       QWindow* native = window_.windowHandle();
-      if (native && !watching_) {
-        watching_ = true;
-        connect(native, &QWindow::windowStateChanged, this, [this, native] {
-          const Qt::WindowStates states = native->windowStates();
-          if ((states & Unfillable) && shown_.elapsed() >= ImposedStateWithinMs) {
-            native->setWindowStates(states & ~Unfillable);
-            ShowAnewSoon();
-          }
-        });
+      if (native && native_ != native) {
+        native_ = native;
+        native->installEventFilter(this);
+      }
+    } else if (watched == native_ && event->type() == QEvent::WindowStateChange) {
+      const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+      const Qt::WindowStates granted = native_->windowStates() & ~change->oldState() & Unfillable;
+      if (holding_) {
+        EndHolding();
+      } else if (granted && native_->isExposed()) {
+        TurnBack(granted);
       }
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  // Once the current event is done, so that the request has left and nothing of Qt's own
-  // handling is still on the stack.
+  void TurnBack(Qt::WindowStates granted) {
+    native_->setWindowStates(native_->windowStates() & ~Unfillable);
+    if (!(granted & Qt::WindowMaximized)) {
+      return;
+    }
+    if (AnswersLeavingMaximised()) {
+      holding_ = true;
+      window_.setUpdatesEnabled(false);
+    } else {
+      ShowAnewSoon();
+    }
+  }
+
+  // The compositor's answer to the request to leave, or another report: the window draws again,
+  // and is shown anew after all if it is still maximised.
+  void EndHolding() {
+    holding_ = false;
+    window_.setUpdatesEnabled(true);
+    if (native_->windowStates() & Qt::WindowMaximized) {
+      native_->setWindowStates(native_->windowStates() & ~Unfillable);
+      ShowAnewSoon();
+    }
+  }
+
+  // GNOME's session names itself so (also with a desktop of its own before it, as in
+  // "Budgie:GNOME"), as Qt reads it to choose the desktop's theme.
+  static bool AnswersLeavingMaximised() {
+    return qgetenv("XDG_CURRENT_DESKTOP").split(':').contains("GNOME");
+  }
+
+  // Once the current event is done, so that nothing of Qt's own handling of the report is
+  // still on the stack.
   void ShowAnewSoon() {
     if (showingAnew_) {
       return;
@@ -69,9 +138,9 @@ class NormalStateGuard final : public QObject {
   }
 
   QWidget& window_;
-  QElapsedTimer shown_;
-  bool watching_ = false;
+  QPointer<QWindow> native_;
   bool showingAnew_ = false;
+  bool holding_ = false;
 };
 
 }  // namespace

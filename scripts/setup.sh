@@ -3,11 +3,12 @@
 # everything is already there.
 
 # Building the game and its tests; the X11 connection's headers let the window learn its frame
-# before it is mapped, and Qt's translation tools (lupdate, lrelease and their CMake
-# commands) compile the translations into the game.
+# before it is mapped, Qt's Wayland client library takes the game's own buffer integration, and
+# Qt's translation tools (lupdate, lrelease and their CMake commands) compile the translations
+# into the game.
 BUILD_PACKAGES=(cmake make g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev
-  libbenchmark-dev qt6-base-dev libqt6widgets6 pkg-config libxcb1-dev fontconfig
-  fonts-dejavu-core qt6-l10n-tools qt6-tools-dev)
+  libbenchmark-dev qt6-base-dev libqt6widgets6 libqt6waylandclient6 pkg-config libxcb1-dev
+  fontconfig fonts-dejavu-core qt6-l10n-tools qt6-tools-dev)
 # Running the real-window tests (with a small session manager built on libSM, and under weston
 # with an input plugin built on libweston), looking at the game as a screen reader does, and
 # checking the installable package; the locales' sources, to check the save file under

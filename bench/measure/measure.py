@@ -10,6 +10,7 @@ brings up Xvfb, openbox and a D-Bus session first). For each start it records:
   settled       from the spawn to the first capture equal to the window's picture 2 s after
                 the first paint
   RSS           VmRSS of the process 2 s after the first paint
+  start-up CPU  the process's CPU time, summed over its threads, from the spawn to that moment
   CPU, wake-ups over the next 10 s: utime+stime from /proc/PID/stat, the run time in ns
                 summed over /proc/PID/task/*/schedstat, and voluntary + nonvoluntary
                 context switches summed over /proc/PID/task/*/status; the same CPU figures for
@@ -233,6 +234,8 @@ def run_once(program, watcher, workdir, xvfb_pid, frames_dir=None, window_s=WIND
             record["settled_ms"] = (settled.at_ns - start_ns) / 1e6
         watcher.forget_all()
         memory = memory_kb(process.pid)
+        # The CPU the start took, up to this moment (2 s after the first paint).
+        record["startup_cpu_ms"] = cpu_ns(process.pid) / 1e6
         record["rss_kb"] = memory["VmRSS"]
         record["memory_kb"] = memory
         if window_s is not None:
@@ -285,6 +288,7 @@ def summarise(programs, runs):
                                        max((r["first_paint_ms"] for r in mine), default=None)]
         row["settled_ms"] = median([r.get("settled_ms") for r in mine])
         row["rss_kb"] = median([r["rss_kb"] for r in mine])
+        row["startup_cpu_ms"] = median([r.get("startup_cpu_ms") for r in mine])
         for part in ("RssAnon", "RssFile", "RssShmem", "Pss"):
             row[f"{part}_kb"] = median([r["memory_kb"].get(part) for r in mine])
         for kind in ("idle", "animated"):

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The built game in a Wayland compositor (weston, headless, with Qt's own title bar): it
-# restores a saved puzzle and draws it exactly, is never maximised by the title bar's maximise
-# button, keeps the fitted interior through a change of type, width and height, and saves on
+# loads no graphics driver, restores a saved puzzle and draws it exactly, is never maximised
+# by the title bar's maximise button (clicked once, then twice 300 ms apart, and under the
+# platform's other name, wayland-egl), leaves a buffer integration chosen in its environment,
+# keeps the fitted interior through a change of type, width and height, and saves on
 # Esc. Keys and clicks go through the compositor from a seat that weston_input.so adds, as a
 # keyboard's and a mouse's would.
 #
@@ -36,8 +38,9 @@ fail() {
   exit 1
 }
 
-# A compositor of its own: private runtime folder, socket and input; no X display.
-unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET
+# A compositor of its own: private runtime folder, socket and input; no X display, and no
+# desktop's name (the game treats GNOME's compositor apart).
+unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET XDG_CURRENT_DESKTOP
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkfifo "$work/input"
@@ -88,6 +91,14 @@ if ! window_shown; then
   fail "the game ended before its window appeared"
 fi
 
+# The game paints with the raster engine alone: no EGL driver, no GPU driver, no LLVM, also
+# while Qt draws its own title bar (under the sanitizers Mesa's driver, unloaded at exit, would
+# also leave a leak report that names no module). libEGL.so.1 itself is only the dispatcher
+# that Qt's GUI library links, under X11 as well.
+gpu_libraries=$(grep -oE '[^/ ]*(libEGL_|_dri\.|LLVM|libgbm|libdrm|Qt6OpenGL|EglClient)[^/ ]*$' \
+  "/proc/$game_pid/maps" | sort -u | tr '\n' ' ' || true)
+[ -z "$gpu_libraries" ] || fail "the game loaded graphics driver libraries: $gpu_libraries"
+
 # Qt draws the title bar itself here (weston offers no server-side decorations): 3 pixels at
 # the left, right and bottom, 30 at the top. The interior must be exactly the fitted one.
 Left=3 Top=30
@@ -129,8 +140,23 @@ differing=$(compare -metric AE "$work/board.png" "$work/expected.png" null: 2>&1
 width=$(window_field width)
 maximise_button() { echo "18x18+$(($1 + width - 8 - 18 - 5 - 18))+$(($2 + (Top - 18) / 2))"; }
 convert "$work/first.png" -crop "$(maximise_button "$x" "$y")" +repage "$work/button_before.png"
-send "pointer Brenvik $((width - 8 - 18 - 5 - 9)) $((Top / 2))" "button down" "button up"
-sleep 0.5
+click_maximise() {
+  send "pointer Brenvik $((width - 8 - 18 - 5 - 9)) $((Top / 2))" "button down" "button up"
+}
+# The compositor grants the maximised state, and the game shows its window anew: its surface
+# is destroyed and another one shown.
+shown_anew_or_gone() {
+  report
+  { [ "$(seen gone)" -gt "$1" ] && window_shown; } || ! kill -0 "$game_pid" 2>/dev/null
+}
+click_and_wait() {
+  local before
+  report
+  before=$(seen gone)
+  click_maximise
+  wait_for 5 shown_anew_or_gone "$before" || fail "the window was not shown anew after $1"
+}
+click_and_wait "a click on maximise"
 # Away from the title bar again, so the pointer hides nothing of it. The game shows its window
 # anew after the attempt, and the compositor may place it elsewhere.
 send "pointer Brenvik 150 200"
@@ -145,6 +171,18 @@ convert "$work/clicked.png" -crop "$(maximise_button "$x" "$y")" +repage "$work/
 differing=$(compare -metric AE "$work/button_before.png" "$work/button_after.png" null: 2>&1 || true)
 [ "$differing" = 0 ] ||
   fail "the maximise button changed in $differing pixels: the window took the maximised state"
+
+# Twice, 300 ms apart, as a player clicks again as soon as the window is back: the second
+# maximise granted is turned back as the first was, or weston ends the game at its next frame.
+click_and_wait "the first of two clicks on maximise"
+sleep 0.3
+click_and_wait "the second of two clicks on maximise, 300 ms after the first"
+send "pointer Brenvik 150 200"
+expect_interior 356x249 "two clicks on maximise 300 ms apart"
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended after two clicks on maximise"
+report
+[ "$(seen maximized)" = 0 ] || fail "the compositor showed the window maximised after two clicks"
+[ "$(window_field maximized)" = 0 ] || fail "the window is maximised after two clicks"
 
 # Type, width and height through their access keys and the arrow key, each refitting the
 # window while it is shown: type B 8 x 4, then 9 wide, then 5 high (board frame 2 pixels).
@@ -172,4 +210,36 @@ wait "$game_pid" || status=$?
 head -n 1 "$work/Brenvik.dat" | grep -q '^2,1,5,9,5,' ||
   fail "saved game after Esc: $(od -c "$work/Brenvik.dat" | head -n 3)"
 
-echo "PASS: drawn, never maximised, refitted and saved on Esc under weston"
+# A buffer integration the player chose stays chosen: Qt's EGL one is loaded when asked for.
+(cd "$work" && QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=wayland-egl exec "$game") >"$work/game.log" 2>&1 &
+game_pid=$!
+pids+=("$game_pid")
+wait_for 20 shown_or_gone || fail "no window titled Brenvik appeared with Qt's EGL integration"
+window_shown || fail "the game ended before its window appeared with Qt's EGL integration"
+grep -q 'libQt6WaylandEglClientHwIntegration' "/proc/$game_pid/maps" ||
+  fail "the game did not load the buffer integration chosen in its environment"
+# Ended unsaved, as the next step is: Mesa is loaded here by the player's choice.
+kill -KILL "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+wait_for 5 eval '! window_shown' || fail "the window stayed after the game was killed"
+
+# Under Qt's other name for its Wayland platform the window is guarded as well. The player chose
+# EGL there too; the game is ended by SIGKILL once the click is checked, since the leak report
+# of Mesa's unloaded driver is not this step's matter (the first run checks the game's own
+# exit under the sanitizers).
+(cd "$work" && QT_QPA_PLATFORM=wayland-egl exec "$game") >"$work/game.log" 2>&1 &
+game_pid=$!
+pids+=("$game_pid")
+wait_for 20 shown_or_gone || fail "no window titled Brenvik appeared under wayland-egl"
+window_shown || fail "the game ended before its window appeared under wayland-egl"
+width=$(window_field width)
+click_and_wait "a click on maximise under wayland-egl"
+send "pointer Brenvik 150 200"
+expect_interior 388x324 "a click on maximise under wayland-egl"
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended after a click on maximise under wayland-egl"
+report
+[ "$(seen maximized)" = 0 ] || fail "the compositor showed the window maximised under wayland-egl"
+[ "$(window_field maximized)" = 0 ] || fail "the window is maximised under wayland-egl"
+kill -KILL "$game_pid"
+
+echo "PASS: drawn, never maximised, refitted and saved on Esc under weston, guarded under wayland-egl"

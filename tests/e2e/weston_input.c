@@ -52,7 +52,51 @@ struct test_input {
   /* Repaints that showed a window maximised or full-screen, since the start. */
   unsigned maximised_frames;
   unsigned full_screen_frames;
+  /* Window surfaces destroyed since the start: a client that shows its window anew destroys
+   * the surface and makes another. */
+  unsigned windows_gone;
 };
+
+/* Watches one window surface that a repaint showed, until it is destroyed. */
+struct window_watch {
+  struct wl_listener destroyed;
+  struct test_input* input;
+  /* CLOCK_MONOTONIC, in ns, after the first repaint that showed the window. */
+  long long shown_ns;
+};
+
+static void OnWindowGone(struct wl_listener* listener, void* data) {
+  (void)data;
+  struct window_watch* watch = wl_container_of(listener, watch, destroyed);
+  ++watch->input->windows_gone;
+  wl_list_remove(&watch->destroyed.link);
+  free(watch);
+}
+
+static long long ShownAt(struct weston_surface* surface) {
+  struct wl_listener* listener = wl_signal_get(&surface->destroy_signal, OnWindowGone);
+  if (!listener) {
+    return 0;
+  }
+  struct window_watch* watch = wl_container_of(listener, watch, destroyed);
+  return watch->shown_ns;
+}
+
+static void WatchWindow(struct test_input* input, struct weston_surface* surface) {
+  if (wl_signal_get(&surface->destroy_signal, OnWindowGone)) {
+    return;
+  }
+  struct window_watch* watch = calloc(1, sizeof *watch);
+  if (!watch) {
+    return;
+  }
+  watch->input = input;
+  struct timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  watch->shown_ns = now.tv_sec * 1000000000LL + now.tv_nsec;
+  watch->destroyed.notify = OnWindowGone;
+  wl_signal_add(&surface->destroy_signal, &watch->destroyed);
+}
 
 static struct weston_desktop_surface* DesktopSurfaceOf(struct weston_view* view) {
   if (!weston_view_is_mapped(view) || !weston_surface_is_desktop_surface(view->surface)) {
@@ -74,7 +118,7 @@ static struct weston_view* FindWindow(struct test_input* input, const char* titl
 }
 
 /* Counts every repaint after which a window is maximised or full-screen, so that a state
- * that came and went between two reports still shows. */
+ * that came and went between two reports still shows, and watches every window shown. */
 static void OnFrame(struct wl_listener* listener, void* data) {
   (void)data;
   struct test_input* input = wl_container_of(listener, input, frame);
@@ -84,6 +128,7 @@ static void OnFrame(struct wl_listener* listener, void* data) {
   wl_list_for_each(view, &input->compositor->view_list, link) {
     struct weston_desktop_surface* desktop = DesktopSurfaceOf(view);
     if (desktop) {
+      WatchWindow(input, view->surface);
       maximised = maximised || weston_desktop_surface_get_maximized(desktop);
       full_screen = full_screen || weston_desktop_surface_get_fullscreen(desktop);
     }
@@ -93,8 +138,9 @@ static void OnFrame(struct wl_listener* listener, void* data) {
 }
 
 /* One line a window, then the counts:
- *   window x=X y=Y width=W height=H maximized=0|1 fullscreen=0|1 title=TITLE
- *   seen maximized=N fullscreen=N
+ *   window x=X y=Y width=W height=H maximized=0|1 fullscreen=0|1 shown=NS title=TITLE
+ *   seen maximized=N fullscreen=N gone=N
+ * NS: CLOCK_MONOTONIC in ns after the first repaint that showed the window (0 before it).
  * Written to a scratch file and renamed, so a reader never sees half a report. */
 static void WriteReport(struct test_input* input) {
   char scratch[4200];
@@ -111,13 +157,16 @@ static void WriteReport(struct test_input* input) {
       continue;
     }
     const char* title = weston_desktop_surface_get_title(desktop);
-    fprintf(file, "window x=%d y=%d width=%d height=%d maximized=%d fullscreen=%d title=%s\n",
+    fprintf(file,
+            "window x=%d y=%d width=%d height=%d maximized=%d fullscreen=%d shown=%lld "
+            "title=%s\n",
             (int)view->geometry.x, (int)view->geometry.y, view->surface->width,
             view->surface->height, weston_desktop_surface_get_maximized(desktop),
-            weston_desktop_surface_get_fullscreen(desktop), title ? title : "");
+            weston_desktop_surface_get_fullscreen(desktop), ShownAt(view->surface),
+            title ? title : "");
   }
-  fprintf(file, "seen maximized=%u fullscreen=%u\n", input->maximised_frames,
-          input->full_screen_frames);
+  fprintf(file, "seen maximized=%u fullscreen=%u gone=%u\n", input->maximised_frames,
+          input->full_screen_frames, input->windows_gone);
   fclose(file);
   rename(scratch, input->report_path);
 }

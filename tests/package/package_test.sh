@@ -57,6 +57,11 @@ expected_files=(
 for size in "${icon_sizes[@]}"; do
   expected_files+=("share/icons/hicolor/${size}x${size}/apps/brenvik.png")
 done
+# The game's buffer integration for Qt's Wayland platform, where the build has it.
+plugin=lib/brenvik/wayland-graphics-integration-client/libbrenvik_shared_memory_buffers.so
+if [ -f "$build_dir/$plugin" ]; then
+  expected_files+=("$plugin")
+fi
 # Prints the expected list of files with the program at $1.
 expected_list() {
   printf '%s\n' "$1" "${expected_files[@]}" | LC_ALL=C sort
