@@ -3,12 +3,14 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QRect>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 
 #include <algorithm>
 #include <initializer_list>
-#include <utility>
+#include <tuple>
 
 #include "engine/new_game.h"
 #include "window/form1.h"
@@ -23,6 +25,14 @@ namespace {
 int LabelNeeds(const QLabel& label, const QString& text) {
   const int around = label.width() - label.contentsRect().width();
   return label.fontMetrics().size(Qt::TextShowMnemonic, text).width() + around;
+}
+
+// Where a label's ink ends, in pixels from its left edge.
+int InkEnds(const QLabel& label) {
+  QString text = label.text();
+  text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+  const QRect ink = label.fontMetrics().tightBoundingRect(text);
+  return label.contentsRect().left() + ink.left() + ink.width();
 }
 
 // Pixels a button needs across for its caption, with the margins the style gives a caption.
@@ -40,11 +50,16 @@ int ButtonNeeds(const QPushButton& button) {
 Form1::Widening Form1::WidenForTexts() const {
   // Everything is worked in whole pixels, so that a widened rectangle is exactly so many
   // pixels wider and the English one, which needs none, stays as it was.
+  // A label's text stays inside its own rectangle, and its ink short of its list, which the
+  // rectangle reaches one pixel into.
   int labelPixels = 0;
-  for (const auto& [label, rect] :
-       {std::pair{LbType, LbTypeRect}, std::pair{LbLevel, LbLevelRect}, std::pair{LbWid, LbWidRect},
-        std::pair{LbHeight, LbHeightRect}}) {
+  for (const auto& [label, rect, list] :
+       {std::tuple{LbType, LbTypeRect, CmTypeRect}, std::tuple{LbLevel, LbLevelRect, CmLevelRect},
+        std::tuple{LbWid, LbWidRect, CmWidthRect},
+        std::tuple{LbHeight, LbHeightRect, CmHeightRect}}) {
     labelPixels = std::max(labelPixels, LabelNeeds(*label, label->text()) - PixelsX(rect.Width));
+    labelPixels =
+        std::max(labelPixels, InkEnds(*label) - (PixelsX(list.Left) - PixelsX(rect.Left)));
   }
   Widening widening;
   widening.Labels = labelPixels * TwipsX;
