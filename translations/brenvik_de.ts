@@ -68,134 +68,658 @@
     <message>
         <location filename="../app/command_line.cpp" line="77"/>
         <source>Try &apos;brenvik --help&apos; for the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>„brenvik --help“ zeigt die Optionen.</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="84"/>
         <source>brenvik: unknown option &apos;%1&apos;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>brenvik: unbekannte Option „%1“. %2</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="96"/>
         <source>brenvik: unexpected argument &apos;%1&apos;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>brenvik: unerwartetes Argument „%1“. %2</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="115"/>
         <source>Usage: brenvik [options]
 A puzzle of lights and switches.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: brenvik [Optionen]
+Ein Denkspiel mit Lichtern und Schaltern.
+</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="118"/>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="122"/>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="124"/>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version zeigen und beenden.</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="126"/>
         <source>Keep the saved game in the data folder (as the menu entry does).</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Spielstand im Datenordner ablegen (wie der Menüeintrag).</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="130"/>
         <source>Keys:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten:</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="133"/>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeiltasten</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="134"/>
         <source>Move the cursor from switch to switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Cursor von Schalter zu Schalter bewegen.</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="136"/>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="137"/>
         <source>Set or clear the switch under the cursor; next puzzle when solved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Schalter unter dem Cursor umlegen; gelöst: nächstes Rätsel.</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="140"/>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="141"/>
         <source>Deal a new puzzle (Start).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Rätsel (Start).</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="142"/>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="143"/>
         <source>Save and close the game (End).</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern und das Spiel schließen (Ende).</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="144"/>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Umschalt+Tab</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="145"/>
         <source>Move between the board and the panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen Spielfeld und Leiste wechseln.</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="147"/>
         <source>Alt+T, L, W, H</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+T, U, B, H</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="148"/>
         <source>Go to the type, level, width or height list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Liste für Typ, Stufe, Breite oder Höhe.</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="150"/>
         <source>Alt+S, R, E</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+S, Z, E</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="151"/>
         <source>Start, Reset, End.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start, Zurücksetzen, Ende.</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="153"/>
         <source>Saved game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstand:</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="156"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
-        <translation type="unfinished"></translation>
+        <translation>Brenvik.dat im Verzeichnis, in dem das Spiel gestartet wird;</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="160"/>
         <source>with --data-dir (as from the menu) in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>mit --data-dir (wie aus dem Menü) in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::Form1</name>
+    <message>
+        <location filename="../window/form1.cpp" line="134"/>
+        <source>&amp;Type:</source>
+        <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
+        <translation>&amp;Typ:</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="139"/>
+        <source>&amp;Level:</source>
+        <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
+        <translation>St&amp;ufe:</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="142"/>
+        <source>&amp;Width:</source>
+        <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
+        <translation>&amp;Breite:</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="145"/>
+        <source>&amp;Height:</source>
+        <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
+        <translation>&amp;Höhe:</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="152"/>
+        <source>&amp;Start</source>
+        <extracomment>The button that deals a new puzzle.</extracomment>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="154"/>
+        <source>&amp;Reset</source>
+        <extracomment>The button that clears the player&apos;s switches.</extracomment>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="156"/>
+        <source>&amp;End</source>
+        <extracomment>The button that saves the game and closes the window.</extracomment>
+        <translation>&amp;Ende</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="170"/>
+        <source>A puzzle of lights and switches</source>
+        <translation>Ein Denkspiel mit Lichtern und Schaltern</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="173"/>
+        <source>Board</source>
+        <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="175"/>
+        <source>Controls</source>
+        <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
+        <translation>Bedienelemente</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="176"/>
+        <source>The puzzle&apos;s type, level and size, the count and the commands</source>
+        <translation>Typ, Stufe und Größe des Rätsels, der Zähler und die Befehle</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="178"/>
+        <source>Type:</source>
+        <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="178"/>
+        <source>Names the type selector</source>
+        <translation>Benennt die Typ-Auswahl</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="180"/>
+        <source>Type</source>
+        <extracomment>A screen reader&apos;s name of the type list.</extracomment>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="180"/>
+        <source>Puzzle type, A to D: which lights a switch flips</source>
+        <translation>Rätseltyp, A bis D: welche Lichter ein Schalter umschaltet</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="182"/>
+        <source>Level:</source>
+        <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
+        <translation>Stufe:</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="182"/>
+        <source>Names the level selector</source>
+        <translation>Benennt die Stufen-Auswahl</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="184"/>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name of the level list.</extracomment>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="186"/>
+        <source>Level, 1 to %1: the higher, the more switches are hidden</source>
+        <extracomment>%1 is the highest level, 3 or 8.</extracomment>
+        <translation>Stufe, 1 bis %1: je höher, desto mehr Schalter sind versteckt</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="190"/>
+        <source>Width:</source>
+        <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="190"/>
+        <source>Names the width selector</source>
+        <translation>Benennt die Breiten-Auswahl</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="192"/>
+        <source>Width</source>
+        <extracomment>A screen reader&apos;s name of the width list.</extracomment>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="194"/>
+        <source>Columns of the board, %1 to %2</source>
+        <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
+        <translation>Spalten des Spielfelds, %1 bis %2</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="196"/>
+        <source>Height:</source>
+        <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="196"/>
+        <source>Names the height selector</source>
+        <translation>Benennt die Höhen-Auswahl</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="198"/>
+        <source>Height</source>
+        <extracomment>A screen reader&apos;s name of the height list.</extracomment>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="200"/>
+        <source>Rows of the board, %1 to %2; type A plays a single row</source>
+        <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
+        <translation>Zeilen des Spielfelds, %1 bis %2; Typ A spielt nur eine Zeile</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="203"/>
+        <source>Switches set, against the target count</source>
+        <translation>Gesetzte Schalter, gegen die Zielzahl</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="204"/>
+        <source>Builds a new puzzle</source>
+        <translation>Erzeugt ein neues Rätsel</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="205"/>
+        <source>Clears your switches, back to the puzzle&apos;s start</source>
+        <translation>Löscht Ihre Schalter, zurück zum Anfang des Rätsels</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="206"/>
+        <source>Saves the game and closes the window</source>
+        <translation>Speichert das Spiel und schließt das Fenster</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="341"/>
+        <source>Count:%1/%2</source>
+        <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
+        <translation>Zähler:%1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::HowToPlay</name>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="63"/>
+        <source>How to play — Brenvik</source>
+        <translation>Spielanleitung — Brenvik</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="67"/>
+        <location filename="../window/help/how_to_play.cpp" line="129"/>
+        <source>How to play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="131"/>
+        <source>A board of lights sits above a board of switches. Every switch flips a fixed pattern of lights, and the game has scrambled the lights with a hidden set of switches.</source>
+        <translation>Über einem Feld aus Schaltern liegt ein Feld aus Lichtern. Jeder Schalter schaltet ein festes Muster von Lichtern um, und das Spiel hat die Lichter mit verborgenen Schaltern verwürfelt.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="134"/>
+        <source>The goal</source>
+        <translation>Das Ziel</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="136"/>
+        <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch, or the light above it, to set or clear it.</source>
+        <translation>Legen Sie Schalter um, bis die Lichter wieder das Ziel zeigen: bei Typ „A“ die Zielzeile oben, bei den anderen Typen alle Lichter an. Klicken Sie auf einen Schalter oder das Licht darüber, um ihn umzulegen.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="140"/>
+        <source>What one switch flips</source>
+        <translation>Was ein Schalter umschaltet</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="142"/>
+        <source>Each picture shows one switch set, below, and the lights it flips, above. &quot;Type&quot; chooses the pattern.</source>
+        <translation>Jedes Bild zeigt unten einen gesetzten Schalter und oben die Lichter, die er umschaltet. „Typ“ wählt das Muster.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="145"/>
+        <source>&quot;A&quot;: its own light and the two beside it.</source>
+        <translation>„A“: sein eigenes Licht und die zwei daneben.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="146"/>
+        <source>&quot;B&quot;: a plus, its own light and the four around it.</source>
+        <translation>„B“: ein Kreuz, sein eigenes Licht und die vier darum.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="147"/>
+        <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
+        <translation>„C“: der 3 × 3-Block um sein Licht.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="148"/>
+        <source>&quot;D&quot;: the whole row and the whole column.</source>
+        <translation>„D“: die ganze Zeile und die ganze Spalte.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="164"/>
+        <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
+        <translation>Am Rand setzt sich ein Muster auf der anderen Seite fort: der letzte Schalter einer Zeile schaltet auch das erste Licht um.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="168"/>
+        <source>Level and the count</source>
+        <translation>Stufe und Zähler</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="170"/>
+        <source>&quot;Level&quot; is the number of hidden switches. The count shows the switches you have set against it: &quot;Count:1/2&quot; is one set of two. &quot;Width&quot; and &quot;Height&quot; size the board. Solving it with more switches set than the target still wins, with the lesser verdict.</source>
+        <translation>„Stufe“ ist die Zahl der verborgenen Schalter. Der Zähler zeigt Ihre gesetzten Schalter gegen diese Zahl: „Zähler:1/2“ heißt einer von zwei. „Breite“ und „Höhe“ bestimmen die Größe des Spielfelds. Wer mit mehr Schaltern als vorgegeben löst, gewinnt auch, mit der schwächeren Wertung.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="175"/>
+        <source>The three verdicts</source>
+        <translation>Die drei Wertungen</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="177"/>
+        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Two frames of each:</source>
+        <translation>Zeigen die Lichter das Ziel, bewertet das Spiel Ihre Schalter und spielt bis zum nächsten Rätsel eine Lichtshow. Je zwei Bilder davon:</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="180"/>
+        <source>More switches than the target: the whole board blinks.</source>
+        <translation>Mehr Schalter als vorgegeben: das ganze Feld blinkt.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="181"/>
+        <source>Another set of switches within the target: the columns trade places.</source>
+        <translation>Andere Schalter innerhalb der Vorgabe: die Spalten tauschen die Plätze.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="183"/>
+        <source>Exactly the hidden switches: one lit column runs across.</source>
+        <translation>Genau die verborgenen Schalter: eine helle Spalte läuft durch.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="189"/>
+        <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
+        <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
+        <translation>Wünscht der Desktop weniger Bewegung, behält die Show ihre Bilder, zeigt aber jedes %1 ms statt %2 ms. Ein Klick auf das Spielfeld, die Leertaste oder „Start“ bringt das nächste Rätsel.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="197"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="197"/>
+        <source>Open this page.</source>
+        <translation>Diese Seite öffnen.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="198"/>
+        <source>Left, Right, Up, Down</source>
+        <translation>Links, Rechts, Auf, Ab</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="199"/>
+        <source>With the board focused, move the cursor one switch, wrapping around the edges. The first arrow only shows the cursor.</source>
+        <translation>Bei ausgewähltem Spielfeld den Cursor um einen Schalter bewegen, über die Ränder hinweg. Der erste Pfeil zeigt nur den Cursor.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="201"/>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="202"/>
+        <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
+        <translation>Den Schalter unter dem Cursor umlegen; während der Lichtshow das nächste Rätsel.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="204"/>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="204"/>
+        <source>Deal a new puzzle (&quot;Start&quot;), unless another button has the focus.</source>
+        <translation>Ein neues Rätsel („Start“), außer eine andere Schaltfläche hat den Fokus.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="205"/>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="205"/>
+        <source>Save and close the game (&quot;End&quot;). On this page: close the page.</source>
+        <translation>Speichern und das Spiel schließen („Ende“). Auf dieser Seite: die Seite schließen.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="206"/>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="206"/>
+        <source>Move between the board and the controls of the panel.</source>
+        <translation>Zwischen dem Spielfeld und den Bedienelementen der Leiste wechseln.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <source>Alt+T, Alt+L, Alt+W, Alt+H</source>
+        <translation>Alt+T, Alt+U, Alt+B, Alt+H</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <source>Go to the type, level, width or height list; the arrow keys then choose.</source>
+        <translation>Zur Liste für Typ, Stufe, Breite oder Höhe; dann wählen die Pfeiltasten.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <source>Alt+S, Alt+R, Alt+E</source>
+        <translation>Alt+S, Alt+Z, Alt+E</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <source>Start, Reset, End.</source>
+        <translation>Start, Zurücksetzen, Ende.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="218"/>
+        <source>Saving</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="220"/>
+        <source>The game is saved whenever it ends, closed or logged out, and is there again at the next start. This page changes nothing in the game.</source>
+        <translation>Das Spiel wird gespeichert, wann immer es endet, geschlossen oder beim Abmelden, und ist beim nächsten Start wieder da. Diese Seite ändert nichts am Spiel.</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::Reader</name>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="88"/>
+        <source>Goal, column %1, off</source>
+        <extracomment>A cell of the goal row of type A, read out by a screen reader; %1 is its column, counted from 1. The goal row shows the lights to reach.</extracomment>
+        <translation>Ziel, Spalte %1, aus</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="90"/>
+        <source>Goal, column %1, on</source>
+        <extracomment>A goal cell that is lit; %1 is its column.</extracomment>
+        <translation>Ziel, Spalte %1, an</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="92"/>
+        <source>Light, column %1, off</source>
+        <extracomment>A light of the single row of type A; %1 is its column.</extracomment>
+        <translation>Licht, Spalte %1, aus</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="94"/>
+        <source>Light, column %1, on</source>
+        <extracomment>A lit light of the single row of type A; %1 is its column.</extracomment>
+        <translation>Licht, Spalte %1, an</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="96"/>
+        <source>Switch, column %1, not set</source>
+        <extracomment>A switch of the single row of type A that the player has not set; %1 is its column.</extracomment>
+        <translation>Schalter, Spalte %1, nicht gesetzt</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="98"/>
+        <source>Switch, column %1, set</source>
+        <extracomment>A switch of type A&apos;s row that the player has set (switched on); %1 is its column.</extracomment>
+        <translation>Schalter, Spalte %1, gesetzt</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="103"/>
+        <source>Light, row %1, column %2, off</source>
+        <extracomment>A light of the board, read out by a screen reader; %1 is its row and %2 its column, both counted from 1.</extracomment>
+        <translation>Licht, Zeile %1, Spalte %2, aus</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="105"/>
+        <source>Light, row %1, column %2, on</source>
+        <extracomment>A lit light of the board; %1 is its row and %2 its column.</extracomment>
+        <translation>Licht, Zeile %1, Spalte %2, an</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="107"/>
+        <source>Switch, row %1, column %2, not set</source>
+        <extracomment>A switch of the board that the player has not set; %1 is its row and %2 its column.</extracomment>
+        <translation>Schalter, Zeile %1, Spalte %2, nicht gesetzt</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="109"/>
+        <source>Switch, row %1, column %2, set</source>
+        <extracomment>A switch of the board that the player has set; %1 is its row and %2 its column.</extracomment>
+        <translation>Schalter, Zeile %1, Spalte %2, gesetzt</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="127"/>
+        <source>Solved, with more switches set than the target; Space or a press on the board for a new puzzle</source>
+        <extracomment>The verdict, read out by a screen reader while the light show runs.</extracomment>
+        <translation>Gelöst, mit mehr gesetzten Schaltern als vorgegeben; Leertaste oder ein Klick auf das Spielfeld für ein neues Rätsel</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="133"/>
+        <source>Solved within the target, with other switches than the hidden ones; Space or a press on the board for a new puzzle</source>
+        <extracomment>The verdict: solved with as few switches as the target, but not the hidden ones.</extracomment>
+        <translation>Gelöst innerhalb der Vorgabe, mit anderen Schaltern als den verborgenen; Leertaste oder ein Klick auf das Spielfeld für ein neues Rätsel</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="139"/>
+        <source>Solved with exactly the hidden switches; Space or a press on the board for a new puzzle</source>
+        <extracomment>The verdict: solved with exactly the switches the game hid.</extracomment>
+        <translation>Gelöst mit genau den verborgenen Schaltern; Leertaste oder ein Klick auf das Spielfeld für ein neues Rätsel</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="148"/>
+        <source>Set switches until the lights match the goal row. Arrow keys move, Space sets or clears the switch</source>
+        <extracomment>The board&apos;s description in type A, read out by a screen reader.</extracomment>
+        <translation>Setzen Sie Schalter, bis die Lichter der Zielzeile gleichen. Pfeiltasten bewegen, die Leertaste legt den Schalter um</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="153"/>
+        <source>Set switches until every light is on. Arrow keys move, Space sets or clears the switch</source>
+        <extracomment>The board&apos;s description in types B to D.</extracomment>
+        <translation>Setzen Sie Schalter, bis alle Lichter an sind. Pfeiltasten bewegen, die Leertaste legt den Schalter um</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="164"/>
+        <source>%1 of %2 switches set</source>
+        <extracomment>Read out after the switch the player pressed: %1 switches set of the %2 the puzzle hid.</extracomment>
+        <translation>%1 von %2 Schaltern gesetzt</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="376"/>
+        <source>%1. %2</source>
+        <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;1 of 2 switches set&quot;).</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="470"/>
+        <source>Column %1</source>
+        <extracomment>A column of the board, for a screen reader&apos;s table; %1 counts from 1.</extracomment>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="480"/>
+        <source>Goal</source>
+        <extracomment>The three rows of type A, for a screen reader&apos;s table: the goal row on top, the lights in the middle, the switches below.</extracomment>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="481"/>
+        <source>Lights</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="482"/>
+        <source>Switches</source>
+        <translation>Schalter</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="487"/>
+        <source>Lights, row %1</source>
+        <translation>Lichter, Zeile %1</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
+        <source>Switches, row %1</source>
+        <extracomment>A row of switches of the board; %1 counts from 1.</extracomment>
+        <translation>Schalter, Zeile %1</translation>
     </message>
 </context>
 </TS>

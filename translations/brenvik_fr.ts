@@ -68,134 +68,658 @@
     <message>
         <location filename="../app/command_line.cpp" line="77"/>
         <source>Try &apos;brenvik --help&apos; for the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>« brenvik --help » affiche les options.</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="84"/>
         <source>brenvik: unknown option &apos;%1&apos;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>brenvik : option inconnue « %1 ». %2</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="96"/>
         <source>brenvik: unexpected argument &apos;%1&apos;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>brenvik : argument inattendu « %1 ». %2</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="115"/>
         <source>Usage: brenvik [options]
 A puzzle of lights and switches.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : brenvik [options]
+Un casse-tête de lumières et d’interrupteurs.
+</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="118"/>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options :</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="122"/>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="124"/>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="126"/>
         <source>Keep the saved game in the data folder (as the menu entry does).</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder la partie sauvegardée dans le dossier de données (comme l’entrée du menu).</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="130"/>
         <source>Keys:</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches :</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="133"/>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèches</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="134"/>
         <source>Move the cursor from switch to switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer le curseur d’un interrupteur à l’autre.</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="136"/>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="137"/>
         <source>Set or clear the switch under the cursor; next puzzle when solved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basculer l’interrupteur sous le curseur ; une fois résolu, casse-tête suivant.</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="140"/>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="141"/>
         <source>Deal a new puzzle (Start).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau casse-tête (Démarrer).</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="142"/>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="143"/>
         <source>Save and close the game (End).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder et fermer le jeu (Quitter).</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="144"/>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Maj+Tab</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="145"/>
         <source>Move between the board and the panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer du plateau au panneau et retour.</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="147"/>
         <source>Alt+T, L, W, H</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+T, N, L, H</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="148"/>
         <source>Go to the type, level, width or height list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la liste du type, du niveau, de la largeur ou de la hauteur.</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="150"/>
         <source>Alt+S, R, E</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+D, R, Q</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="151"/>
         <source>Start, Reset, End.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer, Recommencer, Quitter.</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="153"/>
         <source>Saved game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie sauvegardée :</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="156"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
-        <translation type="unfinished"></translation>
+        <translation>Brenvik.dat dans le dossier d’où le jeu est lancé ;</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="160"/>
         <source>with --data-dir (as from the menu) in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>avec --data-dir (comme depuis le menu) dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::Form1</name>
+    <message>
+        <location filename="../window/form1.cpp" line="134"/>
+        <source>&amp;Type:</source>
+        <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
+        <translation>&amp;Type :</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="139"/>
+        <source>&amp;Level:</source>
+        <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
+        <translation>&amp;Niveau :</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="142"/>
+        <source>&amp;Width:</source>
+        <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
+        <translation>&amp;Largeur :</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="145"/>
+        <source>&amp;Height:</source>
+        <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
+        <translation>&amp;Hauteur :</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="152"/>
+        <source>&amp;Start</source>
+        <extracomment>The button that deals a new puzzle.</extracomment>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="154"/>
+        <source>&amp;Reset</source>
+        <extracomment>The button that clears the player&apos;s switches.</extracomment>
+        <translation>&amp;Recommencer</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="156"/>
+        <source>&amp;End</source>
+        <extracomment>The button that saves the game and closes the window.</extracomment>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="170"/>
+        <source>A puzzle of lights and switches</source>
+        <translation>Un casse-tête de lumières et d’interrupteurs</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="173"/>
+        <source>Board</source>
+        <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="175"/>
+        <source>Controls</source>
+        <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="176"/>
+        <source>The puzzle&apos;s type, level and size, the count and the commands</source>
+        <translation>Le type, le niveau et la taille du casse-tête, le compteur et les commandes</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="178"/>
+        <source>Type:</source>
+        <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="178"/>
+        <source>Names the type selector</source>
+        <translation>Nomme la liste des types</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="180"/>
+        <source>Type</source>
+        <extracomment>A screen reader&apos;s name of the type list.</extracomment>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="180"/>
+        <source>Puzzle type, A to D: which lights a switch flips</source>
+        <translation>Type de casse-tête, A à D : les lumières qu’un interrupteur bascule</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="182"/>
+        <source>Level:</source>
+        <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
+        <translation>Niveau :</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="182"/>
+        <source>Names the level selector</source>
+        <translation>Nomme la liste des niveaux</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="184"/>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name of the level list.</extracomment>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="186"/>
+        <source>Level, 1 to %1: the higher, the more switches are hidden</source>
+        <extracomment>%1 is the highest level, 3 or 8.</extracomment>
+        <translation>Niveau, 1 à %1 : plus il est haut, plus il y a d’interrupteurs cachés</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="190"/>
+        <source>Width:</source>
+        <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="190"/>
+        <source>Names the width selector</source>
+        <translation>Nomme la liste des largeurs</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="192"/>
+        <source>Width</source>
+        <extracomment>A screen reader&apos;s name of the width list.</extracomment>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="194"/>
+        <source>Columns of the board, %1 to %2</source>
+        <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
+        <translation>Colonnes du plateau, %1 à %2</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="196"/>
+        <source>Height:</source>
+        <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="196"/>
+        <source>Names the height selector</source>
+        <translation>Nomme la liste des hauteurs</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="198"/>
+        <source>Height</source>
+        <extracomment>A screen reader&apos;s name of the height list.</extracomment>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="200"/>
+        <source>Rows of the board, %1 to %2; type A plays a single row</source>
+        <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
+        <translation>Lignes du plateau, %1 à %2 ; le type A se joue sur une seule ligne</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="203"/>
+        <source>Switches set, against the target count</source>
+        <translation>Interrupteurs activés, face à l’objectif</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="204"/>
+        <source>Builds a new puzzle</source>
+        <translation>Crée un nouveau casse-tête</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="205"/>
+        <source>Clears your switches, back to the puzzle&apos;s start</source>
+        <translation>Efface vos interrupteurs, retour au début du casse-tête</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="206"/>
+        <source>Saves the game and closes the window</source>
+        <translation>Sauvegarde la partie et ferme la fenêtre</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="341"/>
+        <source>Count:%1/%2</source>
+        <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
+        <translation>Coups:%1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::HowToPlay</name>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="63"/>
+        <source>How to play — Brenvik</source>
+        <translation>Comment jouer — Brenvik</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="67"/>
+        <location filename="../window/help/how_to_play.cpp" line="129"/>
+        <source>How to play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="131"/>
+        <source>A board of lights sits above a board of switches. Every switch flips a fixed pattern of lights, and the game has scrambled the lights with a hidden set of switches.</source>
+        <translation>Un plateau de lumières est posé au-dessus d’un plateau d’interrupteurs. Chaque interrupteur bascule un motif fixe de lumières, et le jeu a mélangé les lumières avec des interrupteurs cachés.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="134"/>
+        <source>The goal</source>
+        <translation>Le but</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="136"/>
+        <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch, or the light above it, to set or clear it.</source>
+        <translation>Activez et désactivez des interrupteurs jusqu’à ce que les lumières montrent de nouveau le but : pour le type « A », la ligne du but en haut, pour les autres types toutes les lumières allumées. Cliquez sur un interrupteur, ou sur la lumière au-dessus, pour le basculer.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="140"/>
+        <source>What one switch flips</source>
+        <translation>Ce que bascule un interrupteur</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="142"/>
+        <source>Each picture shows one switch set, below, and the lights it flips, above. &quot;Type&quot; chooses the pattern.</source>
+        <translation>Chaque image montre en bas un interrupteur activé et en haut les lumières qu’il bascule. « Type » choisit le motif.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="145"/>
+        <source>&quot;A&quot;: its own light and the two beside it.</source>
+        <translation>« A » : sa propre lumière et ses deux voisines.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="146"/>
+        <source>&quot;B&quot;: a plus, its own light and the four around it.</source>
+        <translation>« B » : une croix, sa propre lumière et les quatre autour.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="147"/>
+        <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
+        <translation>« C » : le bloc de 3 × 3 autour de sa lumière.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="148"/>
+        <source>&quot;D&quot;: the whole row and the whole column.</source>
+        <translation>« D » : toute la ligne et toute la colonne.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="164"/>
+        <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
+        <translation>Au bord, un motif reprend de l’autre côté : le dernier interrupteur d’une ligne bascule aussi la première lumière.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="168"/>
+        <source>Level and the count</source>
+        <translation>Le niveau et le compteur</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="170"/>
+        <source>&quot;Level&quot; is the number of hidden switches. The count shows the switches you have set against it: &quot;Count:1/2&quot; is one set of two. &quot;Width&quot; and &quot;Height&quot; size the board. Solving it with more switches set than the target still wins, with the lesser verdict.</source>
+        <translation>« Niveau » est le nombre d’interrupteurs cachés. Le compteur montre les interrupteurs que vous avez activés face à ce nombre : « Coups:1/2 » signifie un sur deux. « Largeur » et « Hauteur » règlent la taille du plateau. Résoudre avec plus d’interrupteurs que l’objectif gagne quand même, avec le verdict le plus faible.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="175"/>
+        <source>The three verdicts</source>
+        <translation>Les trois verdicts</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="177"/>
+        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Two frames of each:</source>
+        <translation>Quand les lumières montrent le but, le jeu juge vos interrupteurs et joue un spectacle de lumières jusqu’au casse-tête suivant. Deux images de chacun :</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="180"/>
+        <source>More switches than the target: the whole board blinks.</source>
+        <translation>Plus d’interrupteurs que l’objectif : tout le plateau clignote.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="181"/>
+        <source>Another set of switches within the target: the columns trade places.</source>
+        <translation>D’autres interrupteurs dans l’objectif : les colonnes échangent leurs places.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="183"/>
+        <source>Exactly the hidden switches: one lit column runs across.</source>
+        <translation>Exactement les interrupteurs cachés : une colonne allumée traverse le plateau.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="189"/>
+        <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
+        <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
+        <translation>Quand le bureau demande moins d’animations, le spectacle garde ses images mais montre chacune %1 ms au lieu de %2 ms. Un clic sur le plateau, Espace ou « Démarrer » lance le casse-tête suivant.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="197"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="197"/>
+        <source>Open this page.</source>
+        <translation>Ouvrir cette page.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="198"/>
+        <source>Left, Right, Up, Down</source>
+        <translation>Gauche, Droite, Haut, Bas</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="199"/>
+        <source>With the board focused, move the cursor one switch, wrapping around the edges. The first arrow only shows the cursor.</source>
+        <translation>Plateau actif, déplacer le curseur d’un interrupteur, en repassant de l’autre côté aux bords. La première flèche ne fait qu’afficher le curseur.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="201"/>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="202"/>
+        <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
+        <translation>Basculer l’interrupteur sous le curseur ; pendant le spectacle, casse-tête suivant.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="204"/>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="204"/>
+        <source>Deal a new puzzle (&quot;Start&quot;), unless another button has the focus.</source>
+        <translation>Nouveau casse-tête (« Démarrer »), sauf si un autre bouton a le focus.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="205"/>
+        <source>Esc</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="205"/>
+        <source>Save and close the game (&quot;End&quot;). On this page: close the page.</source>
+        <translation>Sauvegarder et fermer le jeu (« Quitter »). Sur cette page : fermer la page.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="206"/>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="206"/>
+        <source>Move between the board and the controls of the panel.</source>
+        <translation>Passer du plateau aux commandes du panneau et retour.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <source>Alt+T, Alt+L, Alt+W, Alt+H</source>
+        <translation>Alt+T, Alt+N, Alt+L, Alt+H</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <source>Go to the type, level, width or height list; the arrow keys then choose.</source>
+        <translation>Aller à la liste du type, du niveau, de la largeur ou de la hauteur ; les flèches choisissent ensuite.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <source>Alt+S, Alt+R, Alt+E</source>
+        <translation>Alt+D, Alt+R, Alt+Q</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <source>Start, Reset, End.</source>
+        <translation>Démarrer, Recommencer, Quitter.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="218"/>
+        <source>Saving</source>
+        <translation>Sauvegarde</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="220"/>
+        <source>The game is saved whenever it ends, closed or logged out, and is there again at the next start. This page changes nothing in the game.</source>
+        <translation>La partie est sauvegardée à chaque fin, fenêtre fermée ou session quittée, et vous attend au prochain lancement. Cette page ne change rien au jeu.</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::Reader</name>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="88"/>
+        <source>Goal, column %1, off</source>
+        <extracomment>A cell of the goal row of type A, read out by a screen reader; %1 is its column, counted from 1. The goal row shows the lights to reach.</extracomment>
+        <translation>But, colonne %1, éteinte</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="90"/>
+        <source>Goal, column %1, on</source>
+        <extracomment>A goal cell that is lit; %1 is its column.</extracomment>
+        <translation>But, colonne %1, allumée</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="92"/>
+        <source>Light, column %1, off</source>
+        <extracomment>A light of the single row of type A; %1 is its column.</extracomment>
+        <translation>Lumière, colonne %1, éteinte</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="94"/>
+        <source>Light, column %1, on</source>
+        <extracomment>A lit light of the single row of type A; %1 is its column.</extracomment>
+        <translation>Lumière, colonne %1, allumée</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="96"/>
+        <source>Switch, column %1, not set</source>
+        <extracomment>A switch of the single row of type A that the player has not set; %1 is its column.</extracomment>
+        <translation>Interrupteur, colonne %1, désactivé</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="98"/>
+        <source>Switch, column %1, set</source>
+        <extracomment>A switch of type A&apos;s row that the player has set (switched on); %1 is its column.</extracomment>
+        <translation>Interrupteur, colonne %1, activé</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="103"/>
+        <source>Light, row %1, column %2, off</source>
+        <extracomment>A light of the board, read out by a screen reader; %1 is its row and %2 its column, both counted from 1.</extracomment>
+        <translation>Lumière, ligne %1, colonne %2, éteinte</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="105"/>
+        <source>Light, row %1, column %2, on</source>
+        <extracomment>A lit light of the board; %1 is its row and %2 its column.</extracomment>
+        <translation>Lumière, ligne %1, colonne %2, allumée</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="107"/>
+        <source>Switch, row %1, column %2, not set</source>
+        <extracomment>A switch of the board that the player has not set; %1 is its row and %2 its column.</extracomment>
+        <translation>Interrupteur, ligne %1, colonne %2, désactivé</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="109"/>
+        <source>Switch, row %1, column %2, set</source>
+        <extracomment>A switch of the board that the player has set; %1 is its row and %2 its column.</extracomment>
+        <translation>Interrupteur, ligne %1, colonne %2, activé</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="127"/>
+        <source>Solved, with more switches set than the target; Space or a press on the board for a new puzzle</source>
+        <extracomment>The verdict, read out by a screen reader while the light show runs.</extracomment>
+        <translation>Résolu, avec plus d’interrupteurs que l’objectif ; Espace ou un clic sur le plateau pour un nouveau casse-tête</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="133"/>
+        <source>Solved within the target, with other switches than the hidden ones; Space or a press on the board for a new puzzle</source>
+        <extracomment>The verdict: solved with as few switches as the target, but not the hidden ones.</extracomment>
+        <translation>Résolu dans l’objectif, avec d’autres interrupteurs que les cachés ; Espace ou un clic sur le plateau pour un nouveau casse-tête</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="139"/>
+        <source>Solved with exactly the hidden switches; Space or a press on the board for a new puzzle</source>
+        <extracomment>The verdict: solved with exactly the switches the game hid.</extracomment>
+        <translation>Résolu avec exactement les interrupteurs cachés ; Espace ou un clic sur le plateau pour un nouveau casse-tête</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="148"/>
+        <source>Set switches until the lights match the goal row. Arrow keys move, Space sets or clears the switch</source>
+        <extracomment>The board&apos;s description in type A, read out by a screen reader.</extracomment>
+        <translation>Activez des interrupteurs jusqu’à ce que les lumières égalent la ligne du but. Les flèches déplacent, Espace bascule l’interrupteur</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="153"/>
+        <source>Set switches until every light is on. Arrow keys move, Space sets or clears the switch</source>
+        <extracomment>The board&apos;s description in types B to D.</extracomment>
+        <translation>Activez des interrupteurs jusqu’à ce que toutes les lumières soient allumées. Les flèches déplacent, Espace bascule l’interrupteur</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="164"/>
+        <source>%1 of %2 switches set</source>
+        <extracomment>Read out after the switch the player pressed: %1 switches set of the %2 the puzzle hid.</extracomment>
+        <translation>%1 interrupteurs activés sur %2</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="376"/>
+        <source>%1. %2</source>
+        <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;1 of 2 switches set&quot;).</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="470"/>
+        <source>Column %1</source>
+        <extracomment>A column of the board, for a screen reader&apos;s table; %1 counts from 1.</extracomment>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="480"/>
+        <source>Goal</source>
+        <extracomment>The three rows of type A, for a screen reader&apos;s table: the goal row on top, the lights in the middle, the switches below.</extracomment>
+        <translation>But</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="481"/>
+        <source>Lights</source>
+        <translation>Lumières</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="482"/>
+        <source>Switches</source>
+        <translation>Interrupteurs</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="487"/>
+        <source>Lights, row %1</source>
+        <translation>Lumières, ligne %1</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
+        <source>Switches, row %1</source>
+        <extracomment>A row of switches of the board; %1 counts from 1.</extracomment>
+        <translation>Interrupteurs, ligne %1</translation>
     </message>
 </context>
 </TS>

@@ -68,134 +68,658 @@
     <message>
         <location filename="../app/command_line.cpp" line="77"/>
         <source>Try &apos;brenvik --help&apos; for the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры покажет «brenvik --help».</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="84"/>
         <source>brenvik: unknown option &apos;%1&apos;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>brenvik: неизвестный параметр «%1». %2</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="96"/>
         <source>brenvik: unexpected argument &apos;%1&apos;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>brenvik: лишний аргумент «%1». %2</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="115"/>
         <source>Usage: brenvik [options]
 A puzzle of lights and switches.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: brenvik [параметры]
+Головоломка с лампочками и переключателями.
+</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="118"/>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры:</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="122"/>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать эту справку и выйти.</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="124"/>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать версию и выйти.</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="126"/>
         <source>Keep the saved game in the data folder (as the menu entry does).</source>
-        <translation type="unfinished"></translation>
+        <translation>Хранить сохранённую игру в папке данных (как пункт меню).</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="130"/>
         <source>Keys:</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиши:</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="133"/>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрелки</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="134"/>
         <source>Move the cursor from switch to switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещают курсор от переключателя к переключателю.</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="136"/>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробел</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="137"/>
         <source>Set or clear the switch under the cursor; next puzzle when solved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включает или выключает переключатель под курсором; после решения — следующая головоломка.</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="140"/>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="141"/>
         <source>Deal a new puzzle (Start).</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая головоломка (Старт).</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="142"/>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="143"/>
         <source>Save and close the game (End).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить и закрыть игру (Выход).</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="144"/>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Shift+Tab</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="145"/>
         <source>Move between the board and the panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переход между полем и панелью.</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="147"/>
         <source>Alt+T, L, W, H</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Т, У, Ш, В</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="148"/>
         <source>Go to the type, level, width or height list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к списку типа, уровня, ширины или высоты.</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="150"/>
         <source>Alt+S, R, E</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+С, Б, Х</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="151"/>
         <source>Start, Reset, End.</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт, Сброс, Выход.</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="153"/>
         <source>Saved game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённая игра:</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="156"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
-        <translation type="unfinished"></translation>
+        <translation>Brenvik.dat в каталоге, из которого запущена игра;</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="160"/>
         <source>with --data-dir (as from the menu) in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>с --data-dir (как из меню) в %1.</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::Form1</name>
+    <message>
+        <location filename="../window/form1.cpp" line="134"/>
+        <source>&amp;Type:</source>
+        <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
+        <translation>&amp;Тип:</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="139"/>
+        <source>&amp;Level:</source>
+        <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
+        <translation>&amp;Уровень:</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="142"/>
+        <source>&amp;Width:</source>
+        <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
+        <translation>&amp;Ширина:</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="145"/>
+        <source>&amp;Height:</source>
+        <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
+        <translation>&amp;Высота:</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="152"/>
+        <source>&amp;Start</source>
+        <extracomment>The button that deals a new puzzle.</extracomment>
+        <translation>&amp;Старт</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="154"/>
+        <source>&amp;Reset</source>
+        <extracomment>The button that clears the player&apos;s switches.</extracomment>
+        <translation>С&amp;брос</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="156"/>
+        <source>&amp;End</source>
+        <extracomment>The button that saves the game and closes the window.</extracomment>
+        <translation>Вы&amp;ход</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="170"/>
+        <source>A puzzle of lights and switches</source>
+        <translation>Головоломка с лампочками и переключателями</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="173"/>
+        <source>Board</source>
+        <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="175"/>
+        <source>Controls</source>
+        <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
+        <translation>Управление</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="176"/>
+        <source>The puzzle&apos;s type, level and size, the count and the commands</source>
+        <translation>Тип, уровень и размер головоломки, счётчик и команды</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="178"/>
+        <source>Type:</source>
+        <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="178"/>
+        <source>Names the type selector</source>
+        <translation>Подпись к выбору типа</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="180"/>
+        <source>Type</source>
+        <extracomment>A screen reader&apos;s name of the type list.</extracomment>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="180"/>
+        <source>Puzzle type, A to D: which lights a switch flips</source>
+        <translation>Тип головоломки, от A до D: какие лампочки переключает переключатель</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="182"/>
+        <source>Level:</source>
+        <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
+        <translation>Уровень:</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="182"/>
+        <source>Names the level selector</source>
+        <translation>Подпись к выбору уровня</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="184"/>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name of the level list.</extracomment>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="186"/>
+        <source>Level, 1 to %1: the higher, the more switches are hidden</source>
+        <extracomment>%1 is the highest level, 3 or 8.</extracomment>
+        <translation>Уровень, от 1 до %1: чем выше, тем больше скрытых переключателей</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="190"/>
+        <source>Width:</source>
+        <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
+        <translation>Ширина:</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="190"/>
+        <source>Names the width selector</source>
+        <translation>Подпись к выбору ширины</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="192"/>
+        <source>Width</source>
+        <extracomment>A screen reader&apos;s name of the width list.</extracomment>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="194"/>
+        <source>Columns of the board, %1 to %2</source>
+        <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
+        <translation>Столбцы поля, от %1 до %2</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="196"/>
+        <source>Height:</source>
+        <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
+        <translation>Высота:</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="196"/>
+        <source>Names the height selector</source>
+        <translation>Подпись к выбору высоты</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="198"/>
+        <source>Height</source>
+        <extracomment>A screen reader&apos;s name of the height list.</extracomment>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="200"/>
+        <source>Rows of the board, %1 to %2; type A plays a single row</source>
+        <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
+        <translation>Строки поля, от %1 до %2; тип A играет одну строку</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="203"/>
+        <source>Switches set, against the target count</source>
+        <translation>Включённые переключатели против целевого числа</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="204"/>
+        <source>Builds a new puzzle</source>
+        <translation>Создаёт новую головоломку</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="205"/>
+        <source>Clears your switches, back to the puzzle&apos;s start</source>
+        <translation>Выключает ваши переключатели, назад к началу головоломки</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="206"/>
+        <source>Saves the game and closes the window</source>
+        <translation>Сохраняет игру и закрывает окно</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="341"/>
+        <source>Count:%1/%2</source>
+        <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
+        <translation>Счёт:%1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::HowToPlay</name>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="63"/>
+        <source>How to play — Brenvik</source>
+        <translation>Как играть — Brenvik</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="67"/>
+        <location filename="../window/help/how_to_play.cpp" line="129"/>
+        <source>How to play</source>
+        <translation>Как играть</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="131"/>
+        <source>A board of lights sits above a board of switches. Every switch flips a fixed pattern of lights, and the game has scrambled the lights with a hidden set of switches.</source>
+        <translation>Поле лампочек лежит над полем переключателей. Каждый переключатель переключает постоянный узор лампочек, а игра перемешала лампочки скрытым набором переключателей.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="134"/>
+        <source>The goal</source>
+        <translation>Цель</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="136"/>
+        <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch, or the light above it, to set or clear it.</source>
+        <translation>Включайте и выключайте переключатели, пока лампочки снова не покажут цель: в типе «A» — строку цели сверху, в остальных типах — все лампочки горят. Щёлкните переключатель или лампочку над ним, чтобы переключить его.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="140"/>
+        <source>What one switch flips</source>
+        <translation>Что переключает один переключатель</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="142"/>
+        <source>Each picture shows one switch set, below, and the lights it flips, above. &quot;Type&quot; chooses the pattern.</source>
+        <translation>На каждой картинке внизу один включённый переключатель, а вверху — лампочки, которые он переключает. «Тип» выбирает узор.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="145"/>
+        <source>&quot;A&quot;: its own light and the two beside it.</source>
+        <translation>«A»: своя лампочка и две рядом.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="146"/>
+        <source>&quot;B&quot;: a plus, its own light and the four around it.</source>
+        <translation>«B»: крест, своя лампочка и четыре вокруг.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="147"/>
+        <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
+        <translation>«C»: блок 3 × 3 вокруг своей лампочки.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="148"/>
+        <source>&quot;D&quot;: the whole row and the whole column.</source>
+        <translation>«D»: вся строка и весь столбец.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="164"/>
+        <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
+        <translation>У края узор продолжается с другой стороны: последний переключатель строки переключает и первую лампочку.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="168"/>
+        <source>Level and the count</source>
+        <translation>Уровень и счётчик</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="170"/>
+        <source>&quot;Level&quot; is the number of hidden switches. The count shows the switches you have set against it: &quot;Count:1/2&quot; is one set of two. &quot;Width&quot; and &quot;Height&quot; size the board. Solving it with more switches set than the target still wins, with the lesser verdict.</source>
+        <translation>«Уровень» — число скрытых переключателей. Счётчик показывает включённые вами переключатели против этого числа: «Счёт:1/2» — один из двух. «Ширина» и «Высота» задают размер поля. Решение с большим числом переключателей, чем цель, тоже побеждает, но с более низкой оценкой.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="175"/>
+        <source>The three verdicts</source>
+        <translation>Три оценки</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="177"/>
+        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Two frames of each:</source>
+        <translation>Когда лампочки показывают цель, игра оценивает ваши переключатели и до следующей головоломки показывает световое шоу. По два кадра каждого:</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="180"/>
+        <source>More switches than the target: the whole board blinks.</source>
+        <translation>Больше переключателей, чем цель: мигает всё поле.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="181"/>
+        <source>Another set of switches within the target: the columns trade places.</source>
+        <translation>Другие переключатели в пределах цели: столбцы меняются местами.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="183"/>
+        <source>Exactly the hidden switches: one lit column runs across.</source>
+        <translation>Ровно скрытые переключатели: по полю бежит один светящийся столбец.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="189"/>
+        <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
+        <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
+        <translation>Когда рабочий стол просит меньше движения, шоу сохраняет кадры, но показывает каждый %1 мс вместо %2 мс. Щелчок по полю, Пробел или «Старт» даёт следующую головоломку.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="197"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="197"/>
+        <source>Open this page.</source>
+        <translation>Открыть эту страницу.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="198"/>
+        <source>Left, Right, Up, Down</source>
+        <translation>Влево, Вправо, Вверх, Вниз</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="199"/>
+        <source>With the board focused, move the cursor one switch, wrapping around the edges. The first arrow only shows the cursor.</source>
+        <translation>Когда поле в фокусе, двигают курсор на один переключатель, переходя через края. Первая стрелка только показывает курсор.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="201"/>
+        <source>Space</source>
+        <translation>Пробел</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="202"/>
+        <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
+        <translation>Включить или выключить переключатель под курсором; во время шоу — следующая головоломка.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="204"/>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="204"/>
+        <source>Deal a new puzzle (&quot;Start&quot;), unless another button has the focus.</source>
+        <translation>Новая головоломка («Старт»), если фокус не у другой кнопки.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="205"/>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="205"/>
+        <source>Save and close the game (&quot;End&quot;). On this page: close the page.</source>
+        <translation>Сохранить и закрыть игру («Выход»). На этой странице: закрыть страницу.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="206"/>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="206"/>
+        <source>Move between the board and the controls of the panel.</source>
+        <translation>Переход между полем и элементами панели.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <source>Alt+T, Alt+L, Alt+W, Alt+H</source>
+        <translation>Alt+Т, Alt+У, Alt+Ш, Alt+В</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <source>Go to the type, level, width or height list; the arrow keys then choose.</source>
+        <translation>Перейти к списку типа, уровня, ширины или высоты; затем выбирать стрелками.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <source>Alt+S, Alt+R, Alt+E</source>
+        <translation>Alt+С, Alt+Б, Alt+Х</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <source>Start, Reset, End.</source>
+        <translation>Старт, Сброс, Выход.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="218"/>
+        <source>Saving</source>
+        <translation>Сохранение</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="220"/>
+        <source>The game is saved whenever it ends, closed or logged out, and is there again at the next start. This page changes nothing in the game.</source>
+        <translation>Игра сохраняется при каждом завершении, закрытии или выходе из сеанса и ждёт при следующем запуске. Эта страница ничего не меняет в игре.</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::Reader</name>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="88"/>
+        <source>Goal, column %1, off</source>
+        <extracomment>A cell of the goal row of type A, read out by a screen reader; %1 is its column, counted from 1. The goal row shows the lights to reach.</extracomment>
+        <translation>Цель, столбец %1, не горит</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="90"/>
+        <source>Goal, column %1, on</source>
+        <extracomment>A goal cell that is lit; %1 is its column.</extracomment>
+        <translation>Цель, столбец %1, горит</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="92"/>
+        <source>Light, column %1, off</source>
+        <extracomment>A light of the single row of type A; %1 is its column.</extracomment>
+        <translation>Лампочка, столбец %1, не горит</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="94"/>
+        <source>Light, column %1, on</source>
+        <extracomment>A lit light of the single row of type A; %1 is its column.</extracomment>
+        <translation>Лампочка, столбец %1, горит</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="96"/>
+        <source>Switch, column %1, not set</source>
+        <extracomment>A switch of the single row of type A that the player has not set; %1 is its column.</extracomment>
+        <translation>Переключатель, столбец %1, выключен</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="98"/>
+        <source>Switch, column %1, set</source>
+        <extracomment>A switch of type A&apos;s row that the player has set (switched on); %1 is its column.</extracomment>
+        <translation>Переключатель, столбец %1, включён</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="103"/>
+        <source>Light, row %1, column %2, off</source>
+        <extracomment>A light of the board, read out by a screen reader; %1 is its row and %2 its column, both counted from 1.</extracomment>
+        <translation>Лампочка, строка %1, столбец %2, не горит</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="105"/>
+        <source>Light, row %1, column %2, on</source>
+        <extracomment>A lit light of the board; %1 is its row and %2 its column.</extracomment>
+        <translation>Лампочка, строка %1, столбец %2, горит</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="107"/>
+        <source>Switch, row %1, column %2, not set</source>
+        <extracomment>A switch of the board that the player has not set; %1 is its row and %2 its column.</extracomment>
+        <translation>Переключатель, строка %1, столбец %2, выключен</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="109"/>
+        <source>Switch, row %1, column %2, set</source>
+        <extracomment>A switch of the board that the player has set; %1 is its row and %2 its column.</extracomment>
+        <translation>Переключатель, строка %1, столбец %2, включён</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="127"/>
+        <source>Solved, with more switches set than the target; Space or a press on the board for a new puzzle</source>
+        <extracomment>The verdict, read out by a screen reader while the light show runs.</extracomment>
+        <translation>Решено, включено больше переключателей, чем цель; Пробел или щелчок по полю — новая головоломка</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="133"/>
+        <source>Solved within the target, with other switches than the hidden ones; Space or a press on the board for a new puzzle</source>
+        <extracomment>The verdict: solved with as few switches as the target, but not the hidden ones.</extracomment>
+        <translation>Решено в пределах цели, другими переключателями, чем скрытые; Пробел или щелчок по полю — новая головоломка</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="139"/>
+        <source>Solved with exactly the hidden switches; Space or a press on the board for a new puzzle</source>
+        <extracomment>The verdict: solved with exactly the switches the game hid.</extracomment>
+        <translation>Решено ровно скрытыми переключателями; Пробел или щелчок по полю — новая головоломка</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="148"/>
+        <source>Set switches until the lights match the goal row. Arrow keys move, Space sets or clears the switch</source>
+        <extracomment>The board&apos;s description in type A, read out by a screen reader.</extracomment>
+        <translation>Включайте переключатели, пока лампочки не совпадут со строкой цели. Стрелки двигают, Пробел включает или выключает переключатель</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="153"/>
+        <source>Set switches until every light is on. Arrow keys move, Space sets or clears the switch</source>
+        <extracomment>The board&apos;s description in types B to D.</extracomment>
+        <translation>Включайте переключатели, пока не загорятся все лампочки. Стрелки двигают, Пробел включает или выключает переключатель</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="164"/>
+        <source>%1 of %2 switches set</source>
+        <extracomment>Read out after the switch the player pressed: %1 switches set of the %2 the puzzle hid.</extracomment>
+        <translation>Включено переключателей: %1 из %2</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="376"/>
+        <source>%1. %2</source>
+        <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;1 of 2 switches set&quot;).</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="470"/>
+        <source>Column %1</source>
+        <extracomment>A column of the board, for a screen reader&apos;s table; %1 counts from 1.</extracomment>
+        <translation>Столбец %1</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="480"/>
+        <source>Goal</source>
+        <extracomment>The three rows of type A, for a screen reader&apos;s table: the goal row on top, the lights in the middle, the switches below.</extracomment>
+        <translation>Цель</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="481"/>
+        <source>Lights</source>
+        <translation>Лампочки</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="482"/>
+        <source>Switches</source>
+        <translation>Переключатели</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="487"/>
+        <source>Lights, row %1</source>
+        <translation>Лампочки, строка %1</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
+        <source>Switches, row %1</source>
+        <extracomment>A row of switches of the board; %1 counts from 1.</extracomment>
+        <translation>Переключатели, строка %1</translation>
     </message>
 </context>
 </TS>

@@ -129,23 +129,31 @@ void Form1::CreateControls() {
 
   CmType = NewSelector(
       FrMain, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
-  LbType = NewLabel(FrMain, QStringLiteral("&Type:"), CmType);
+  //: The label of the puzzle type list. Each label and button of the window has its own access
+  //: key (the letter after "&"): Type, Level, Width, Height, Start, Reset, End.
+  LbType = NewLabel(FrMain, tr("&Type:"), CmType);
   CmCount = NewSelector(FrMain, Numbers(1, CountLevels));
   CmLevel = NewSelector(FrMain, Numbers(1, OtherLevels));
   // The type rules point it at whichever level selector is visible.
-  LbLevel = NewLabel(FrMain, QStringLiteral("&Level:"), CmCount);
+  //: The label of the level list: how many switches the puzzle hides.
+  LbLevel = NewLabel(FrMain, tr("&Level:"), CmCount);
   CmWidth = NewSelector(FrMain, Numbers(FirstWidth, MaxBoardSide));
-  LbWid = NewLabel(FrMain, QStringLiteral("&Width:"), CmWidth);
+  //: The label of the list of the board's width, in switches.
+  LbWid = NewLabel(FrMain, tr("&Width:"), CmWidth);
   CmHeight = NewSelector(FrMain, Numbers(FirstHeight, MaxBoardSide));
-  LbHeight = NewLabel(FrMain, QStringLiteral("&Height:"), CmHeight);
+  //: The label of the list of the board's height, in switches.
+  LbHeight = NewLabel(FrMain, tr("&Height:"), CmHeight);
 
   LbCount = new QLabel(FrMain);
   LbCount->setFrameShape(QFrame::Box);
   LbCount->setAlignment(Qt::AlignCenter);
 
-  CbStart = NewButton(FrMain, QStringLiteral("&Start"));
-  CbReset = NewButton(FrMain, QStringLiteral("&Reset"));
-  CnEnd = NewButton(FrMain, QStringLiteral("&End"));
+  //: The button that deals a new puzzle.
+  CbStart = NewButton(FrMain, tr("&Start"));
+  //: The button that clears the player's switches.
+  CbReset = NewButton(FrMain, tr("&Reset"));
+  //: The button that saves the game and closes the window.
+  CnEnd = NewButton(FrMain, tr("&End"));
 
   // Named as the game calls them, for anyone inspecting the window.
   const std::pair<QObject*, const char*> names[] = {
@@ -159,33 +167,43 @@ void Form1::CreateControls() {
 
   // The selectors go by their labels' words; the count label's name is its text and the
   // buttons' names are their captions, both without the access key's "&".
-  Describe(this, {}, QStringLiteral("A puzzle of lights and switches"));
+  Describe(this, {}, tr("A puzzle of lights and switches"));
   // The board's description follows the game: what to do, or the verdict.
-  Pict->setAccessibleName(QStringLiteral("Board"));
-  Describe(FrMain, QStringLiteral("Controls"),
-           QStringLiteral("The puzzle's type, level and size, the count and the commands"));
-  Describe(LbType, QStringLiteral("Type:"), QStringLiteral("Names the type selector"));
-  Describe(CmType, QStringLiteral("Type"),
-           QStringLiteral("Puzzle type, A to D: which lights a switch flips"));
-  Describe(LbLevel, QStringLiteral("Level:"), QStringLiteral("Names the level selector"));
-  Describe(
-      CmCount, QStringLiteral("Level"),
-      QStringLiteral("Level, 1 to %1: the higher, the more switches are hidden").arg(CountLevels));
-  Describe(
-      CmLevel, QStringLiteral("Level"),
-      QStringLiteral("Level, 1 to %1: the higher, the more switches are hidden").arg(OtherLevels));
-  Describe(LbWid, QStringLiteral("Width:"), QStringLiteral("Names the width selector"));
-  Describe(CmWidth, QStringLiteral("Width"),
-           QStringLiteral("Columns of the board, %1 to %2").arg(FirstWidth).arg(MaxBoardSide));
-  Describe(LbHeight, QStringLiteral("Height:"), QStringLiteral("Names the height selector"));
-  Describe(CmHeight, QStringLiteral("Height"),
-           QStringLiteral("Rows of the board, %1 to %2; type A plays a single row")
+  //: What a screen reader calls the board of lights and switches.
+  Pict->setAccessibleName(tr("Board"));
+  //: What a screen reader calls the panel of lists and buttons beside the board.
+  Describe(FrMain, tr("Controls"),
+           tr("The puzzle's type, level and size, the count and the commands"));
+  //: A screen reader's name of the label "&Type:": the same words without the "&".
+  Describe(LbType, tr("Type:"), tr("Names the type selector"));
+  //: A screen reader's name of the type list.
+  Describe(CmType, tr("Type"), tr("Puzzle type, A to D: which lights a switch flips"));
+  //: A screen reader's name of the label "&Level:": the same words without the "&".
+  Describe(LbLevel, tr("Level:"), tr("Names the level selector"));
+  //: A screen reader's name of the level list.
+  const QString level = tr("Level");
+  //: %1 is the highest level, 3 or 8.
+  const QString levelDescription = tr("Level, 1 to %1: the higher, the more switches are hidden");
+  Describe(CmCount, level, levelDescription.arg(CountLevels));
+  Describe(CmLevel, level, levelDescription.arg(OtherLevels));
+  //: A screen reader's name of the label "&Width:": the same words without the "&".
+  Describe(LbWid, tr("Width:"), tr("Names the width selector"));
+  //: A screen reader's name of the width list.
+  Describe(CmWidth, tr("Width"),
+           //: %1 and %2 are the fewest and the most columns, 4 and 10.
+           tr("Columns of the board, %1 to %2").arg(FirstWidth).arg(MaxBoardSide));
+  //: A screen reader's name of the label "&Height:": the same words without the "&".
+  Describe(LbHeight, tr("Height:"), tr("Names the height selector"));
+  //: A screen reader's name of the height list.
+  Describe(CmHeight, tr("Height"),
+           //: %1 and %2 are the fewest and the most rows, 4 and 10.
+           tr("Rows of the board, %1 to %2; type A plays a single row")
                .arg(FirstHeight)
                .arg(MaxBoardSide));
-  Describe(LbCount, {}, QStringLiteral("Switches set, against the target count"));
-  Describe(CbStart, {}, QStringLiteral("Builds a new puzzle"));
-  Describe(CbReset, {}, QStringLiteral("Clears your switches, back to the puzzle's start"));
-  Describe(CnEnd, {}, QStringLiteral("Saves the game and closes the window"));
+  Describe(LbCount, {}, tr("Switches set, against the target count"));
+  Describe(CbStart, {}, tr("Builds a new puzzle"));
+  Describe(CbReset, {}, tr("Clears your switches, back to the puzzle's start"));
+  Describe(CnEnd, {}, tr("Saves the game and closes the window"));
 
   setTabOrder(Pict, CmType);
   setTabOrder(CmType, CmCount);
@@ -225,22 +243,24 @@ void Form1::PlaceControls() {
     widget->setGeometry(PixelsX(rect.Left), PixelsY(rect.Top), PixelsX(rect.Width),
                         PixelsY(rect.Height));
   };
-  resize(PixelsX(InitialInterior.Width), PixelsY(InitialInterior.Height));
-  place(FrMain, FrMainRect);
-  place(Pict, PictRect);
-  place(LbType, LbTypeRect);
-  place(CmType, CmTypeRect);
-  place(LbLevel, LbLevelRect);
-  place(CmCount, CmLevelRect);
-  place(CmLevel, CmLevelRect);
-  place(LbWid, LbWidRect);
-  place(CmWidth, CmWidthRect);
-  place(LbHeight, LbHeightRect);
-  place(CmHeight, CmHeightRect);
-  place(LbCount, LbCountRect);
-  place(CbStart, CbStartRect);
-  place(CbReset, CbResetRect);
-  place(CnEnd, CnEndRect);
+  const Widening widening = WidenForTexts();
+  const PanelLayout layout = WidenedPanel(widening.Labels, widening.Captions);
+  resize(PixelsX(layout.Interior.Width), PixelsY(layout.Interior.Height));
+  place(FrMain, layout.FrMain);
+  place(Pict, layout.Pict);
+  place(LbType, layout.LbType);
+  place(CmType, layout.CmType);
+  place(LbLevel, layout.LbLevel);
+  place(CmCount, layout.CmLevel);
+  place(CmLevel, layout.CmLevel);
+  place(LbWid, layout.LbWid);
+  place(CmWidth, layout.CmWidth);
+  place(LbHeight, layout.LbHeight);
+  place(CmHeight, layout.CmHeight);
+  place(LbCount, layout.LbCount);
+  place(CbStart, layout.CbStart);
+  place(CbReset, layout.CbReset);
+  place(CnEnd, layout.CnEnd);
 }
 
 void Form1::Form1_Load() {
@@ -315,8 +335,14 @@ void Form1::NewPuzzle() {
   Perform(NewGame(State, *random_));
 }
 
+QString Form1::CountText(int pressCount, int targetCount) {
+  //: The count label, cut short to fit a narrow box: %1 is the number of switches the player
+  //: has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.
+  return tr("Count:%1/%2").arg(pressCount).arg(targetCount);
+}
+
 void Form1::ShowCount() {
-  LbCount->setText(QStringLiteral("Count:%1/%2").arg(State.PressCount).arg(State.TargetCount));
+  LbCount->setText(CountText(State.PressCount, State.TargetCount));
 }
 
 void Form1::CmType_Click() {

@@ -1,6 +1,7 @@
 // Form1, the game's one window: the board, the control panel at its left, start-up and close.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 #include <cstdint>
@@ -71,6 +72,15 @@ class Form1 final : public QWidget {
   void Timer1_Timer();
 
   void ShowCount();
+  // The count label's text, also for the widest count when the panel is laid out.
+  static QString CountText(int pressCount, int targetCount);
+  // Layout units the label column, and then the count and the buttons, need beyond the
+  // English panel for the texts of the language in use; both 0 in English.
+  struct Widening {
+    int Labels = 0;
+    int Captions = 0;
+  };
+  Widening WidenForTexts() const;
   // Sizes the board to the puzzle and the window around the board and the panel; only sizes
   // change, never positions.
   void FitWindow();

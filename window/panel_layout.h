@@ -1,6 +1,6 @@
 // Where the panel's controls and the board stand in the window before it is fitted to the
 // puzzle, in layout units (1/1440 inch); the controls' places count from the panel FrMain's
-// corner. A wider label column moves the selectors and widens the panel and the window here.
+// corner. The rectangles below are the English panel's; WidenedPanel makes room for longer texts.
 #pragma once
 
 namespace brenvik {
@@ -27,5 +27,43 @@ inline constexpr Rect LbCountRect{120, 1590, 1215, 255};
 inline constexpr Rect CbStartRect{120, 1920, 1215, 495};
 inline constexpr Rect CbResetRect{120, 2520, 1215, 495};
 inline constexpr Rect CnEndRect{120, 3120, 1215, 495};
+
+// The panel and the board as placed, once the panel has made room for its texts.
+struct PanelLayout {
+  Rect Interior;
+  Rect FrMain;
+  Rect Pict;
+  Rect LbType;
+  Rect CmType;
+  Rect LbLevel;
+  Rect CmLevel;
+  Rect LbWid;
+  Rect CmWidth;
+  Rect LbHeight;
+  Rect CmHeight;
+  Rect LbCount;
+  Rect CbStart;
+  Rect CbReset;
+  Rect CnEnd;
+};
+
+// labels widens the label column, so the lists stand further right, and the count and the
+// buttons, which span the panel below them, grow with it; captions widens the count and the
+// buttons beyond that. The panel, the board's place and the window follow, so every margin
+// stays as it is. With both 0 this is the English panel.
+constexpr PanelLayout WidenedPanel(int labels, int captions) {
+  const int panel = labels + captions;
+  const auto wider = [](Rect rect, int by) {
+    return Rect{rect.Left, rect.Top, rect.Width + by, rect.Height};
+  };
+  const auto right = [](Rect rect, int by) {
+    return Rect{rect.Left + by, rect.Top, rect.Width, rect.Height};
+  };
+  return {wider(InitialInterior, panel), wider(FrMainRect, panel),    right(PictRect, panel),
+          wider(LbTypeRect, labels),     right(CmTypeRect, labels),   wider(LbLevelRect, labels),
+          right(CmLevelRect, labels),    wider(LbWidRect, labels),    right(CmWidthRect, labels),
+          wider(LbHeightRect, labels),   right(CmHeightRect, labels), wider(LbCountRect, panel),
+          wider(CbStartRect, panel),     wider(CbResetRect, panel),   wider(CnEndRect, panel)};
+}
 
 }  // namespace brenvik

@@ -107,9 +107,9 @@ TEST_P(InstallTranslationsTest, LoadsTheFileOfTheFirstFittingLanguage) {
                         : QStringLiteral(":/i18n/") + QString::fromLatin1(c.File));
   EXPECT_EQ(QCoreApplication::translate("DesktopEntry", "Lights and Switches Puzzle"),
             QString::fromUtf8(c.GenericName));
-  // A text the file has no translation for yet stays English, one text at a time.
-  EXPECT_EQ(QCoreApplication::translate("brenvik::CommandLine", "Show this help and exit."),
-            QStringLiteral("Show this help and exit."));
+  // A text the file has no translation for stays English, one text at a time.
+  EXPECT_EQ(QCoreApplication::translate("brenvik::CommandLine", "A text no file translates."),
+            QStringLiteral("A text no file translates."));
 }
 
 const TranslationCase TranslationCases[] = {

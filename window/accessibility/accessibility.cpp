@@ -23,6 +23,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QPointer>
 #include <QRect>
@@ -78,50 +79,80 @@ CellShown ShownAt(const PuzzleState& state, int row, int column) {
   return {CellKind::Switch, switchRow, state.Switches[switchRow][column] != 0};
 }
 
+// The reader's texts are whole sentences with the numbers as placeholders, so that a language
+// can order the words its own way. A cell's name goes by its kind (goal, light, switch) and its
+// state (off or not set, on or set); a single row needs no row number.
+constexpr const char* SingleRowNames[3][2] = {
+    //: A cell of the goal row of type A, read out by a screen reader; %1 is its column,
+    //: counted from 1. The goal row shows the lights to reach.
+    {QT_TRANSLATE_NOOP("brenvik::Reader", "Goal, column %1, off"),
+     //: A goal cell that is lit; %1 is its column.
+     QT_TRANSLATE_NOOP("brenvik::Reader", "Goal, column %1, on")},
+    //: A light of the single row of type A; %1 is its column.
+    {QT_TRANSLATE_NOOP("brenvik::Reader", "Light, column %1, off"),
+     //: A lit light of the single row of type A; %1 is its column.
+     QT_TRANSLATE_NOOP("brenvik::Reader", "Light, column %1, on")},
+    //: A switch of the single row of type A that the player has not set; %1 is its column.
+    {QT_TRANSLATE_NOOP("brenvik::Reader", "Switch, column %1, not set"),
+     //: A switch of type A's row that the player has set (switched on); %1 is its column.
+     QT_TRANSLATE_NOOP("brenvik::Reader", "Switch, column %1, set")}};
+constexpr const char* GridNames[3][2] = {
+    {nullptr, nullptr},
+    //: A light of the board, read out by a screen reader; %1 is its row and %2 its column,
+    //: both counted from 1.
+    {QT_TRANSLATE_NOOP("brenvik::Reader", "Light, row %1, column %2, off"),
+     //: A lit light of the board; %1 is its row and %2 its column.
+     QT_TRANSLATE_NOOP("brenvik::Reader", "Light, row %1, column %2, on")},
+    //: A switch of the board that the player has not set; %1 is its row and %2 its column.
+    {QT_TRANSLATE_NOOP("brenvik::Reader", "Switch, row %1, column %2, not set"),
+     //: A switch of the board that the player has set; %1 is its row and %2 its column.
+     QT_TRANSLATE_NOOP("brenvik::Reader", "Switch, row %1, column %2, set")}};
+
 QString CellName(const PuzzleState& state, int row, int column) {
   const CellShown cell = ShownAt(state, row, column);
-  QString name;
-  switch (cell.Kind) {
-    case CellKind::Goal:
-      name = QStringLiteral("Goal");
-      break;
-    case CellKind::Light:
-      name = QStringLiteral("Light");
-      break;
-    case CellKind::Switch:
-      name = QStringLiteral("Switch");
-      break;
+  const auto kind = static_cast<int>(cell.Kind);
+  const int on = cell.On ? 1 : 0;
+  if (state.PlayRows == 1) {
+    return QCoreApplication::translate("brenvik::Reader", SingleRowNames[kind][on]).arg(column + 1);
   }
-  // A single row needs no row number.
-  if (state.PlayRows != 1) {
-    name += QStringLiteral(", row %1").arg(cell.GridRow + 1);
-  }
-  name += QStringLiteral(", column %1, ").arg(column + 1);
-  if (cell.Kind == CellKind::Switch) {
-    name += cell.On ? QStringLiteral("set") : QStringLiteral("not set");
-  } else {
-    name += cell.On ? QStringLiteral("on") : QStringLiteral("off");
-  }
-  return name;
+  return QCoreApplication::translate("brenvik::Reader", GridNames[kind][on])
+      .arg(cell.GridRow + 1)
+      .arg(column + 1);
 }
 
 QString BoardDescription(const PuzzleState& state) {
-  const QString next = QStringLiteral("; Space or a press on the board for a new puzzle");
   switch (state.Celebration) {
     case CelebrationOverTarget:
-      return QStringLiteral("Solved, with more switches set than the target") + next;
+      //: The verdict, read out by a screen reader while the light show runs.
+      return QCoreApplication::translate(
+          "brenvik::Reader",
+          "Solved, with more switches set than the target; Space or a press on the board for a "
+          "new puzzle");
     case CelebrationWithinTarget:
-      return QStringLiteral("Solved within the target, with other switches than the hidden ones") +
-             next;
+      //: The verdict: solved with as few switches as the target, but not the hidden ones.
+      return QCoreApplication::translate(
+          "brenvik::Reader",
+          "Solved within the target, with other switches than the hidden ones; Space or a press "
+          "on the board for a new puzzle");
     case CelebrationExact:
-      return QStringLiteral("Solved with exactly the hidden switches") + next;
+      //: The verdict: solved with exactly the switches the game hid.
+      return QCoreApplication::translate(
+          "brenvik::Reader",
+          "Solved with exactly the hidden switches; Space or a press on the board for a new "
+          "puzzle");
     default:
       break;
   }
-  const QString keys = QStringLiteral(". Arrow keys move, Space sets or clears the switch");
-  return (state.PlayRows == 1 ? QStringLiteral("Set switches until the lights match the goal row")
-                              : QStringLiteral("Set switches until every light is on")) +
-         keys;
+  if (state.PlayRows == 1) {
+    //: The board's description in type A, read out by a screen reader.
+    return QCoreApplication::translate("brenvik::Reader",
+                                       "Set switches until the lights match the goal row. Arrow "
+                                       "keys move, Space sets or clears the switch");
+  }
+  //: The board's description in types B to D.
+  return QCoreApplication::translate("brenvik::Reader",
+                                     "Set switches until every light is on. Arrow keys move, "
+                                     "Space sets or clears the switch");
 }
 
 // What a press changes beyond its switch and lights, as the focused cell tells it.
@@ -129,7 +160,10 @@ QString CountOrVerdict(const PuzzleState& state) {
   if (state.Celebration != CelebrationNone) {
     return BoardDescription(state);
   }
-  return QStringLiteral("%1 of %2 switches set").arg(state.PressCount).arg(state.TargetCount);
+  //: Read out after the switch the player pressed: %1 switches set of the %2 the puzzle hid.
+  return QCoreApplication::translate("brenvik::Reader", "%1 of %2 switches set")
+      .arg(state.PressCount)
+      .arg(state.TargetCount);
 }
 
 // The read-only text of a cell or a selector, offered whole and wholly selected, as a chosen
@@ -337,7 +371,10 @@ class CellAccessible final : public QAccessibleInterface,
     if (!state().focused) {
       return name;
     }
-    return name + QStringLiteral(". ") + CountOrVerdict(board_->Puzzle());
+    //: The switch under the cursor, read out with what the press changed: %1 is the switch
+    //: ("Switch, column 2, set"), %2 the count or the verdict ("1 of 2 switches set").
+    return QCoreApplication::translate("brenvik::Reader", "%1. %2")
+        .arg(name, CountOrVerdict(board_->Puzzle()));
   }
 
  private:
@@ -429,7 +466,8 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
   int selectedCellCount() const override { return 0; }
   QList<QAccessibleInterface*> selectedCells() const override { return {}; }
   QString columnDescription(int column) const override {
-    return QStringLiteral("Column %1").arg(column + 1);
+    //: A column of the board, for a screen reader's table; %1 counts from 1.
+    return QCoreApplication::translate("brenvik::Reader", "Column %1").arg(column + 1);
   }
   QString rowDescription(int row) const override {
     const PuzzleState& state = Puzzle();
@@ -437,12 +475,19 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
       return {};
     }
     if (state.PlayRows == 1) {
-      const char* const rows[] = {"Goal", "Lights", "Switches"};
-      return QLatin1String(rows[row]);
+      //: The three rows of type A, for a screen reader's table: the goal row on top, the
+      //: lights in the middle, the switches below.
+      const char* const rows[] = {QT_TRANSLATE_NOOP("brenvik::Reader", "Goal"),
+                                  QT_TRANSLATE_NOOP("brenvik::Reader", "Lights"),
+                                  QT_TRANSLATE_NOOP("brenvik::Reader", "Switches")};
+      return QCoreApplication::translate("brenvik::Reader", rows[row]);
     }
     return row < state.BoardHeight
-               ? QStringLiteral("Lights, row %1").arg(row + 1)
-               : QStringLiteral("Switches, row %1").arg(row - state.BoardHeight + 1);
+               //: A row of lights of the board, for a screen reader's table; %1 counts from 1.
+               ? QCoreApplication::translate("brenvik::Reader", "Lights, row %1").arg(row + 1)
+               //: A row of switches of the board; %1 counts from 1.
+               : QCoreApplication::translate("brenvik::Reader", "Switches, row %1")
+                     .arg(row - state.BoardHeight + 1);
   }
   int selectedColumnCount() const override { return 0; }
   int selectedRowCount() const override { return 0; }

@@ -1,0 +1,299 @@
+// The window in every shipped language: each text fits its control, nothing overlaps, the window
+// is fitted around the panel and the board, the access keys stay unique and match the keys the
+// help texts name, and the board's pixels are those of the English game.
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QRect>
+#include <QRegularExpression>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "window_test_support.h"
+
+namespace brenvik::testing {
+namespace {
+
+QStringList ShippedLanguages() {
+  return QStringLiteral(BRENVIK_LANGUAGES).split(QLatin1Char(','));
+}
+
+// Installs a language's translation for as long as it lives; "en" installs none.
+class Language {
+ public:
+  explicit Language(const QString& code) {
+    if (code == QLatin1String("en")) {
+      return;
+    }
+    translator_ = std::make_unique<QTranslator>();
+    EXPECT_TRUE(translator_->load(QStringLiteral(":/i18n/brenvik_%1.qm").arg(code)))
+        << code.toStdString();
+    QCoreApplication::installTranslator(translator_.get());
+  }
+  ~Language() {
+    if (translator_) {
+      QCoreApplication::removeTranslator(translator_.get());
+    }
+  }
+  Language(const Language&) = delete;
+  Language& operator=(const Language&) = delete;
+
+ private:
+  std::unique_ptr<QTranslator> translator_;
+};
+
+std::vector<std::string> LanguageNames() {
+  std::vector<std::string> names{"en"};
+  for (const QString& code : ShippedLanguages()) {
+    names.push_back(code.toStdString());
+  }
+  return names;
+}
+
+class InEveryLanguage : public FormFixture, public ::testing::WithParamInterface<std::string> {
+ protected:
+  QString Code() const { return QString::fromStdString(GetParam()); }
+};
+
+std::string Shown(const QString& text) {
+  return text.toStdString();
+}
+
+// Each caption fits inside its control with the style's margins: labels in their contents,
+// buttons as the style sizes a button for its caption, lists' items in the edit field.
+void ExpectEveryTextFits(Form1Driver& form) {
+  const QString widestCount = QCoreApplication::translate("brenvik::Form1", "Count:%1/%2")
+                                  .arg(MaxBoardSide * MaxBoardSide)
+                                  .arg(50);
+  for (QLabel* label : {form.LbType, form.LbLevel, form.LbWid, form.LbHeight, form.LbCount}) {
+    const QString text = label == form.LbCount ? widestCount : label->text();
+    const QSize needed = label->fontMetrics().size(Qt::TextShowMnemonic, text);
+    EXPECT_LE(needed.width(), label->contentsRect().width()) << Shown(text);
+    EXPECT_LE(needed.height(), label->contentsRect().height()) << Shown(text);
+  }
+  for (QPushButton* button : {form.CbStart, form.CbReset, form.CnEnd}) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.features = QStyleOptionButton::AutoDefaultButton;
+    const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    const QSize needed =
+        button->style()->sizeFromContents(QStyle::CT_PushButton, &option, text, button);
+    EXPECT_LE(needed.width(), button->width()) << Shown(button->text());
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    EXPECT_LE(text.width(), contents.width()) << Shown(button->text());
+    EXPECT_LE(text.height(), contents.height()) << Shown(button->text());
+  }
+  for (QComboBox* combo : {form.CmType, form.CmCount, form.CmLevel, form.CmWidth, form.CmHeight}) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = false;
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, combo);
+    for (int item = 0; item < combo->count(); ++item) {
+      EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->itemText(item)), field.width());
+    }
+  }
+}
+
+// Where a control draws: a label of a list only where its text's ink is (its rectangle, in the
+// English panel too, reaches one pixel under its list), any other control whole.
+QRect Footprint(QWidget* control) {
+  auto* label = qobject_cast<QLabel*>(control);
+  if (label == nullptr || label->frameShape() != QFrame::NoFrame) {
+    return control->geometry();
+  }
+  QString text = label->text();
+  text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+  const QRect ink = label->fontMetrics().tightBoundingRect(text);
+  return {label->x() + label->contentsRect().left() + ink.left(), label->y(), ink.width(),
+          label->height()};
+}
+
+TEST_P(InEveryLanguage, EveryTextFitsAndNothingOverlaps) {
+  const Language language(Code());
+  Form1Driver& form = StartShown();
+  // The widest board and type A's single row: the panel then sets the height.
+  for (int type : {1, 0}) {
+    Choose(form.CmType, type);
+    Choose(form.CmWidth, MaxBoardSide - 4);
+    SCOPED_TRACE(type);
+    ExpectEveryTextFits(form);
+
+    // Every visible control inside the panel, and no two of them on the same pixel.
+    std::vector<QWidget*> controls;
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             form.LbType, form.CmType, form.LbLevel, form.CmCount, form.CmLevel, form.LbWid,
+             form.CmWidth, form.LbHeight, form.CmHeight, form.LbCount, form.CbStart, form.CbReset,
+             form.CnEnd}) {
+      if (control->isVisible()) {
+        controls.push_back(control);
+        EXPECT_TRUE(QRect(QPoint(0, 0), form.FrMain->size()).contains(control->geometry()))
+            << control->objectName().toStdString();
+      }
+    }
+    for (std::size_t a = 0; a < controls.size(); ++a) {
+      for (std::size_t b = a + 1; b < controls.size(); ++b) {
+        EXPECT_FALSE(Footprint(controls[a]).intersects(Footprint(controls[b])))
+            << controls[a]->objectName().toStdString() << " and "
+            << controls[b]->objectName().toStdString();
+      }
+      // The board stands right of every control.
+      EXPECT_GT(form.Pict->x(),
+                form.FrMain->mapTo(&form.Window, controls[a]->geometry().topRight()).x())
+          << controls[a]->objectName().toStdString();
+    }
+
+    // Fitted: the window ends at the board, as high as the taller of the board and the panel.
+    EXPECT_EQ(form.Pict->x(), form.FrMain->width() - 1);
+    EXPECT_EQ(form.Window.width(), form.Pict->geometry().right() + 1);
+    EXPECT_EQ(form.Window.height(), std::max(form.Pict->height(), form.FrMain->height()));
+    EXPECT_EQ(form.Window.minimumSize(), form.Window.size());
+  }
+}
+
+// The letter after "&" in text, lower-cased; empty when there is none.
+QString AccessKey(const QString& text) {
+  const QKeySequence key = QKeySequence::mnemonic(text);
+  const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+  EXPECT_FALSE(key.isEmpty()) << Shown(text);
+  return at < 0 ? QString() : text.mid(at + 1, 1).toLower();
+}
+
+// The letters a key list names, "Alt+T, L, W, H" or "Alt+T, Alt+L, Alt+W, Alt+H", lower-cased.
+QStringList KeysNamed(const QString& list) {
+  QStringList keys;
+  for (QString key : list.split(QLatin1Char(','))) {
+    key = key.trimmed();
+    if (key.startsWith(QLatin1String("Alt+"))) {
+      key = key.mid(4);
+    }
+    keys << key.toLower();
+  }
+  return keys;
+}
+
+TEST_P(InEveryLanguage, AccessKeysAreUniqueAndTheHelpNamesThem) {
+  const Language language(Code());
+  Form1Driver& form = Start();
+  QStringList lists;
+  for (QLabel* label : {form.LbType, form.LbLevel, form.LbWid, form.LbHeight}) {
+    lists << AccessKey(label->text());
+  }
+  QStringList buttons;
+  for (QPushButton* button : {form.CbStart, form.CbReset, form.CnEnd}) {
+    buttons << AccessKey(button->text());
+  }
+  const QStringList all = lists + buttons;
+  EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), 7) << Shown(all.join(QLatin1Char(' ')));
+  EXPECT_FALSE(all.contains(QString()));
+
+  // --help and How to play tell the same keys.
+  EXPECT_EQ(KeysNamed(QCoreApplication::translate("brenvik::CommandLine", "Alt+T, L, W, H")),
+            lists);
+  EXPECT_EQ(KeysNamed(QCoreApplication::translate("brenvik::CommandLine", "Alt+S, R, E")), buttons);
+  EXPECT_EQ(
+      KeysNamed(QCoreApplication::translate("brenvik::HowToPlay", "Alt+T, Alt+L, Alt+W, Alt+H")),
+      lists);
+  EXPECT_EQ(KeysNamed(QCoreApplication::translate("brenvik::HowToPlay", "Alt+S, Alt+R, Alt+E")),
+            buttons);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InEveryLanguage, ::testing::ValuesIn(LanguageNames()),
+                         [](const auto& info) { return info.param; });
+
+// The same game draws the same board, whatever the language of the texts around it.
+class BoardPixelsByLanguage : public FormFixture,
+                              public ::testing::WithParamInterface<const char*> {
+ protected:
+  QImage BoardIn(const QString& code) {
+    const Language language(code);
+    Form1Driver& form = StartShown(11);
+    Choose(form.CmType, 1);
+    Choose(form.CmWidth, 5);
+    Choose(form.CmHeight, 3);
+    Play(form, {Click(8, 2), Click(9, 4)});
+    return form.Pict->grab().toImage();
+  }
+};
+
+TEST_P(BoardPixelsByLanguage, AreTheEnglishOnes) {
+  const QImage english = BoardIn(QStringLiteral("en"));
+  const QImage translated = BoardIn(QString::fromLatin1(GetParam()));
+  ASSERT_FALSE(english.isNull());
+  EXPECT_EQ(translated.size(), english.size());
+  EXPECT_EQ(translated, english);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BoardPixelsByLanguage, ::testing::Values("de", "ru", "pl"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// The translation files themselves: every finished translation keeps its source's placeholders
+// and tags and is not empty, and no text of the game is left unfinished.
+TEST(ShippedTranslationFiles, KeepPlaceholdersAndTranslateEveryText) {
+  const QRegularExpression marks(QStringLiteral("%\\d|</?[a-z]+[^>]*>"));
+  const auto marksOf = [&marks](const QString& text) {
+    QStringList found;
+    for (auto match = marks.globalMatch(text); match.hasNext();) {
+      found << match.next().captured();
+    }
+    found.sort();
+    return found;
+  };
+  for (const QString& code : ShippedLanguages()) {
+    SCOPED_TRACE(code.toStdString());
+    QFile file(QStringLiteral(BRENVIK_TRANSLATIONS_DIR "/brenvik_%1.ts").arg(code));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    QSet<QString> contexts;
+    int messages = 0;
+    while (!xml.atEnd()) {
+      if (xml.readNext() != QXmlStreamReader::StartElement) {
+        continue;
+      }
+      if (xml.name() == QLatin1String("name")) {
+        context = xml.readElementText();
+        contexts.insert(context);
+      } else if (xml.name() == QLatin1String("source")) {
+        source = xml.readElementText();
+      } else if (xml.name() == QLatin1String("translation")) {
+        const QString type = xml.attributes().value(QLatin1String("type")).toString();
+        const QString translation = xml.readElementText();
+        SCOPED_TRACE(Shown(context + QLatin1String(": ") + source));
+        EXPECT_TRUE(type.isEmpty()) << type.toStdString();
+        EXPECT_FALSE(translation.isEmpty());
+        EXPECT_EQ(marksOf(translation), marksOf(source)) << Shown(translation);
+        ++messages;
+      }
+    }
+    EXPECT_FALSE(xml.hasError()) << Shown(xml.errorString());
+    // The menu entry's and the software centre's texts stay beside the game's.
+    for (const char* expected : {"DesktopEntry", "AppStream", "brenvik::Form1", "brenvik::Reader",
+                                 "brenvik::HowToPlay", "brenvik::CommandLine"}) {
+      EXPECT_TRUE(contexts.contains(QLatin1String(expected))) << expected;
+    }
+    EXPECT_GT(messages, 100);
+  }
+}
+
+}  // namespace
+}  // namespace brenvik::testing

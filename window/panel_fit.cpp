@@ -1,0 +1,81 @@
+// Making room in the panel for texts longer than the English ones.
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRect>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+#include <initializer_list>
+#include <tuple>
+
+#include "engine/new_game.h"
+#include "window/form1.h"
+#include "window/panel_layout.h"
+
+namespace brenvik {
+
+namespace {
+
+// Pixels a label needs across for text: the text as drawn, without the access key's "&", and
+// whatever the label's frame and margins take.
+int LabelNeeds(const QLabel& label, const QString& text) {
+  const int around = label.width() - label.contentsRect().width();
+  return label.fontMetrics().size(Qt::TextShowMnemonic, text).width() + around;
+}
+
+// Where a label's ink ends, in pixels from its left edge.
+int InkEnds(const QLabel& label) {
+  QString text = label.text();
+  text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+  const QRect ink = label.fontMetrics().tightBoundingRect(text);
+  return label.contentsRect().left() + ink.left() + ink.width();
+}
+
+// Pixels a button needs across for its caption, with the margins the style gives a caption.
+int ButtonNeeds(const QPushButton& button) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  option.features = QStyleOptionButton::AutoDefaultButton;
+  const QSize text = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
+  return button.style()->sizeFromContents(QStyle::CT_PushButton, &option, text, &button).width();
+}
+
+}  // namespace
+
+Form1::Widening Form1::WidenForTexts() const {
+  // Everything is worked in whole pixels, so that a widened rectangle is exactly so many
+  // pixels wider and the English one, which needs none, stays as it was.
+  // A label's text stays inside its own rectangle, and its ink short of its list, which the
+  // rectangle reaches one pixel into.
+  int labelPixels = 0;
+  for (const auto& [label, rect, list] :
+       {std::tuple{LbType, LbTypeRect, CmTypeRect}, std::tuple{LbLevel, LbLevelRect, CmLevelRect},
+        std::tuple{LbWid, LbWidRect, CmWidthRect},
+        std::tuple{LbHeight, LbHeightRect, CmHeightRect}}) {
+    labelPixels = std::max(labelPixels, LabelNeeds(*label, label->text()) - PixelsX(rect.Width));
+    labelPixels =
+        std::max(labelPixels, InkEnds(*label) - (PixelsX(list.Left) - PixelsX(rect.Left)));
+  }
+  Widening widening;
+  widening.Labels = labelPixels * TwipsX;
+
+  // The widest count the game can show: every switch of the largest board against the most it
+  // hides.
+  const QString widestCount =
+      CountText(MaxBoardSide * MaxBoardSide,
+                TargetCountFor(TypeB, MaxBoardSide, MaxBoardSide, LevelsOf(TypeB)));
+  const int spanned = PixelsX(LbCountRect.Width + widening.Labels);
+  int captionPixels = LabelNeeds(*LbCount, widestCount) - spanned;
+  for (const QPushButton* button : {CbStart, CbReset, CnEnd}) {
+    captionPixels = std::max(captionPixels, ButtonNeeds(*button) - spanned);
+  }
+  widening.Captions = std::max(0, captionPixels) * TwipsX;
+  return widening;
+}
+
+}  // namespace brenvik
