@@ -85,6 +85,12 @@ TEST_P(HelpKey, F1OpensOneHelpWindowThatLeavesTheGameAsItWas) {
   EXPECT_EQ(picture.devicePixelRatio(),
             form.Img.Pixmap(form.Window.devicePixelRatioF()).devicePixelRatio());
 
+  // A reader reads the page line by line as the arrow keys move its caret.
+  const int firstBlock = help->Page()->textCursor().blockNumber();
+  QTest::keyClick(help->Page(), Qt::Key_Down);
+  EXPECT_GT(help->Page()->textCursor().blockNumber(), firstBlock) << "Down moved no caret";
+  EXPECT_TRUE(help->Page()->isReadOnly());
+
   // Back in the game, F1 again raises the same window.
   form.Window.activateWindow();
   ASSERT_TRUE(BecomesActive(&form.Window));
