@@ -9,12 +9,15 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
-#include <QThread>
+#include <QMetaObject>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QVariant>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace brenvik {
@@ -86,27 +89,36 @@ ReducedMotion::ReducedMotion(std::optional<QString> busAddress, QObject* parent)
     };
   }
   // Opening a connection waits for the bus's first answer, as long as the bus takes: a thread
-  // of its own waits for it, so a slow or stalled bus delays nothing but the setting.
-  auto opened = std::make_shared<std::optional<QDBusConnection>>();
-  opening_ = QThread::create([open = std::move(open), opened] { opened->emplace(open()); });
-  connect(opening_, &QThread::finished, this, [this, opened] {
-    opening_->deleteLater();
-    opening_ = nullptr;
-    if (opened->has_value()) {
-      BusOpened(**opened);
+  // of its own waits for it, so a slow or stalled bus delays nothing but the setting. The
+  // thread needs nobody to clean up after it, also when this object or the whole program ends
+  // first: what it shares with this object goes with the last of the two.
+  opening_ = std::make_shared<Opening>();
+  opening_->Owner = this;
+  std::thread([open = std::move(open), opening = opening_, name = connectionName_] {
+    const QDBusConnection bus = open();
+    const QMutexLocker lock(&opening->Mutex);
+    if (opening->Owner == nullptr) {
+      // Nobody asks any more; a private connection closes again.
+      if (!name.isEmpty()) {
+        QDBusConnection::disconnectFromBus(name);
+      }
+      return;
     }
-  });
-  opening_->start();
+    // Queued to the owner's thread; dropped with the owner should it go before the call runs.
+    ReducedMotion* owner = opening->Owner;
+    QMetaObject::invokeMethod(
+        owner, [owner, bus] { owner->BusOpened(bus); }, Qt::QueuedConnection);
+  }).detach();
 }
 
 ReducedMotion::~ReducedMotion() {
-  if (opening_ != nullptr) {
-    // Still waiting on the bus: the thread goes on alone and cleans up after itself. A private
-    // connection it opens then stays open until the program ends.
-    disconnect(opening_, nullptr, this, nullptr);
-    connect(opening_, &QThread::finished, opening_, &QObject::deleteLater);
-    return;
+  {
+    // Once this is done, the thread that opens the bus no longer reaches this object.
+    const QMutexLocker lock(&opening_->Mutex);
+    opening_->Owner = nullptr;
   }
+  // A private connection that is open by now closes here; one the thread is still opening, it
+  // closes itself.
   if (!connectionName_.isEmpty()) {
     QDBusConnection::disconnectFromBus(connectionName_);
   }

@@ -3,16 +3,17 @@
 // is no bus or no portal, the answer is "not reduced".
 #pragma once
 
+#include <QMutex>
 #include <QObject>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QDBusConnection;
 class QDBusVariant;
-class QThread;
 class QVariant;
 
 namespace brenvik {
@@ -59,7 +60,12 @@ class ReducedMotion final : public QObject {
   // The private connection's, closed again with this object; empty for the session bus, which
   // stays open for the rest of the program.
   QString connectionName_;
-  QThread* opening_ = nullptr;
+  // What this object shares with the thread that opens the bus: who, if anyone, still waits.
+  struct Opening {
+    QMutex Mutex;
+    ReducedMotion* Owner = nullptr;
+  };
+  std::shared_ptr<Opening> opening_;
 };
 
 }  // namespace brenvik

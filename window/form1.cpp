@@ -7,9 +7,11 @@
 #include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStringList>
 #include <QTimer>
 
@@ -19,10 +21,12 @@
 #include "engine/celebration.h"
 #include "engine/new_game.h"
 #include "engine/play.h"
+#include "platform/reduced_motion.h"
 #include "platform/window_placement.h"
 #include "platform/window_system.h"
 #include "window/accessibility/accessibility.h"
 #include "window/art_files.h"
+#include "window/help/how_to_play.h"
 #include "window/panel_layout.h"
 
 namespace brenvik {
@@ -32,8 +36,6 @@ namespace {
 constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                         Qt::WindowCloseButtonHint;
-
-constexpr int TimerIntervalMs = 50;
 
 // The panel's rectangles are small: the usual 9 pt face needs 44 pixels for "Height:" in a
 // 41 pixel label. At this size every caption and every item fits its control.
@@ -102,6 +104,8 @@ Form1::Form1(Form1Options options)
   setFont(panelFont);
 
   CreateControls();
+  OfferHelp();
+  WatchMotionSetting(options.SettingsBus);
   Form1_Load();
   // Where a compositor places the window, Qt may draw the title bar itself, with a maximise
   // button whatever the window's flags say.
@@ -115,7 +119,7 @@ Form1::~Form1() = default;
 
 void Form1::CreateControls() {
   Timer1 = new QTimer(this);
-  Timer1->setInterval(TimerIntervalMs);
+  Timer1->setInterval(CelebrationIntervalMs(false));
   Timer1->setTimerType(Qt::PreciseTimer);
   connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 
@@ -356,6 +360,7 @@ void Form1::CmType_Click() {
   CmLevel->setVisible(!typeA);
   // A label whose buddy is hidden does nothing, so "&Level:" follows the visible selector.
   LbLevel->setBuddy(typeA ? CmCount : CmLevel);
+  LbLevel->setToolTip(LbLevel->buddy()->toolTip());
   LbHeight->setEnabled(!typeA);
   CmHeight->setEnabled(!typeA);
   if (State.Loading) {
@@ -429,6 +434,50 @@ void Form1::Timer1_Timer() {
     return;
   }
   Perform(StepCelebration(State));
+}
+
+void Form1::OfferHelp() {
+  // A window shortcut: F1 opens the help whichever control of this window has the focus.
+  auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
+  connect(helpKey, &QShortcut::activated, this, &Form1::ShowHelp);
+
+  // Each control's tooltip is what a screen reader says of it, and where to learn more. A
+  // label shows the tooltip of the selector it names, which says more than the label's own
+  // description; "Level:" follows the visible level selector in the type rules. The board has
+  // none: it would cover the cells a player aims at.
+  const QString helpHint = tr("F1: how to play");
+  QWidget* const controls[] = {CmType,  CmCount, CmLevel, CmWidth, CmHeight,
+                               LbCount, CbStart, CbReset, CnEnd};
+  for (QWidget* control : controls) {
+    control->setToolTip(QStringLiteral("%1\n%2").arg(control->accessibleDescription(), helpHint));
+  }
+  for (QLabel* label : {LbType, LbLevel, LbWid, LbHeight}) {
+    label->setToolTip(label->buddy()->toolTip());
+  }
+
+  // A screen reader speaks the window's description when the window appears and whenever the
+  // player returns to it, and never the board's: the keys are told here.
+  setAccessibleDescription(QStringLiteral("%1. %2").arg(
+      accessibleDescription(),
+      tr("Arrow keys move, Space sets or clears the switch, F1: how to play")));
+}
+
+void Form1::ShowHelp() {
+  // Its pictures are drawn from the strip this window draws the board with on this screen.
+  ShowHowToPlay(*this, Img.Pixmap(devicePixelRatioF()));
+}
+
+void Form1::WatchMotionSetting(const QString& bus) {
+  // The setting is read in the background; until the answer comes the light show keeps its
+  // usual pace, so start-up never waits on the bus.
+  motion_ = bus.isEmpty() ? new ReducedMotion(this) : new ReducedMotion(bus, this);
+  connect(motion_, &ReducedMotion::ReducedChanged, this, &Form1::Motion_Changed);
+  Motion_Changed(motion_->Reduced());
+}
+
+void Form1::Motion_Changed(bool reduced) {
+  // A running timer starts over at the new pace: the light show goes on with its next frame.
+  Timer1->setInterval(CelebrationIntervalMs(reduced));
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {

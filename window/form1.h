@@ -25,11 +25,16 @@ class QTimer;
 
 namespace brenvik {
 
+class ReducedMotion;
+
 struct Form1Options {
   // The one generator; when empty, start-up seeds one from the clock.
   std::unique_ptr<RandomSource> Random;
   // The saved game, read at start-up and written at close; relative to the working directory.
   std::string SavePath = SaveFileName;
+  // The D-Bus address of the bus on which the desktop settings portal is asked for the
+  // reduced-motion setting; empty for the session bus.
+  QString SettingsBus;
 };
 
 // The window runs start-up (Form1_Load) as it is created and saves at close (Form1_Unload),
@@ -92,6 +97,16 @@ class Form1 final : public QWidget {
   int PixelsX(int twips) const;
   int PixelsY(int twips) const;
 
+  // What a new player finds inside the game: F1 for the help window, a tooltip that names it
+  // on every control of the panel, and the keys in the window's description, which a screen
+  // reader speaks when the window appears.
+  void OfferHelp();
+  // The help window over this one, built the first time it is asked for.
+  void ShowHelp();
+  // The light show's pace follows the desktop's reduced-motion setting, also while it runs.
+  void WatchMotionSetting(const QString& bus);
+  void Motion_Changed(bool reduced);
+
   // The record and the sprite strip are shared with the board view, which draws them and may
   // still read them while this window's QWidget part takes the view down after these members.
   std::shared_ptr<PuzzleState> record_ = std::make_shared<PuzzleState>();
@@ -121,6 +136,7 @@ class Form1 final : public QWidget {
 
   std::unique_ptr<RandomSource> random_;
   SaveKeeper keeper_;
+  ReducedMotion* motion_ = nullptr;
 };
 
 }  // namespace brenvik

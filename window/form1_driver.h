@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "platform/reduced_motion.h"
 #include "window/form1.h"
 
 namespace brenvik {
@@ -34,7 +35,8 @@ class Form1Driver {
         CbStart(form.CbStart),
         CbReset(form.CbReset),
         CnEnd(form.CnEnd),
-        Keeper(form.keeper_) {}
+        Keeper(form.keeper_),
+        Motion(*form.motion_) {}
 
   Form1& Window;
   PuzzleState& State;
@@ -59,6 +61,8 @@ class Form1Driver {
   QPushButton* const CbReset;
   QPushButton* const CnEnd;
   SaveKeeper& Keeper;
+  // The desktop's reduced-motion setting, as the window reads it.
+  const ReducedMotion& Motion;
 
   void CmType_Click() const { Window.CmType_Click(); }
   void CmCount_Click() const { Window.CmCount_Click(); }
@@ -73,6 +77,8 @@ class Form1Driver {
   void Pict_MouseDown(QPointF position) const { Pict->PressAt(position); }
   void Timer1_Timer() const { Window.Timer1_Timer(); }
   void ShowCount() const { Window.ShowCount(); }
+  // The desktop's reduced-motion setting as the window hears of it, without a portal.
+  void MotionChanged(bool reduced) const { Window.Motion_Changed(reduced); }
   void FitWindow() const { Window.FitWindow(); }
   // The session manager's request, and the save of an exit without a close.
   void CommitSessionData() const { Keeper.CommitSessionData(); }

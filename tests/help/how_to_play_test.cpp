@@ -290,6 +290,8 @@ TEST_F(AtRatioTwo, PageShowsThePicturesDevicePixelForDevicePixel) {
   cursor.setPosition(cursor.selectionStart());
   page.setTextCursor(cursor);
   page.ensureCursorVisible();
+  // The caret, drawn while the page has the focus, would stand on the picture's left edge.
+  page.clearFocus();
   const QRect line = page.cursorRect(cursor);
   const QImage shown = page.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(shown.devicePixelRatio(), 2.0);

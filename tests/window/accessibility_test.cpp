@@ -712,6 +712,7 @@ struct FocusCase {
   int Row;  // of the table, where the cursor ends
   int Column;
   std::vector<std::string> Focused;  // the cells focused, in order
+  std::string FirstArrowTold;        // the cell the first arrow shows the cursor on
 };
 
 void PrintTo(const FocusCase& focus, std::ostream* out) {
@@ -741,6 +742,12 @@ std::vector<const Caught*> TextsInserted() {
   return texts;
 }
 
+// The count as the cursor's cell tells it.
+std::string CountTold(const Form1Driver& form) {
+  return std::to_string(form.State.PressCount) + " of " + std::to_string(form.State.TargetCount) +
+         " switches set";
+}
+
 // Lets the window finish what it queued, such as the focus handed on to the cursor's cell.
 void Settle() {
   QTest::qWait(20);
@@ -763,7 +770,12 @@ TEST_P(CursorFocus, EachMoveFocusesTheCellUnderTheCursor) {
   EXPECT_TRUE(cell->state().focused);
   EXPECT_TRUE(cell->state().focusable);
   EXPECT_FALSE(Table(form)->cellAt(focus.Row - 1, focus.Column)->state().focused);
-  EXPECT_THAT(TextsInserted(), IsEmpty()) << "a move changes no text";
+  // The first arrow leaves the reader's focus where it was and tells that cell as text; later
+  // moves change no text.
+  const std::vector<const Caught*> texts = TextsInserted();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts.front()->Inserted, focus.FirstArrowTold + ". " + CountTold(form));
+  EXPECT_EQ(&CaughtEvents().front(), texts.front()) << "told before anything else";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -775,27 +787,78 @@ INSTANTIATE_TEST_SUITE_P(
                   {Right, Right},
                   2,
                   1,
-                  {"Switch, column 2, not set"}},
+                  {"Switch, column 2, not set"},
+                  "Switch, column 1, not set"},
         FocusCase{"type A: wrapping to the last column",
                   0,
                   {Left, Left},
                   2,
                   7,
-                  {"Switch, column 8, not set"}},
-        FocusCase{"type A: Down keeps the row and the focus", 0, {Right, Down, Down}, 2, 0, {}},
+                  {"Switch, column 8, not set"},
+                  "Switch, column 1, not set"},
+        FocusCase{"type A: Down keeps the row and the focus",
+                  0,
+                  {Right, Down, Down},
+                  2,
+                  0,
+                  {},
+                  "Switch, column 1, not set"},
         FocusCase{"grid: down a row and right a column",
                   1,
                   {Down, Down, Right},
                   5,
                   1,
-                  {"Switch, row 2, column 1, not set", "Switch, row 2, column 2, not set"}},
+                  {"Switch, row 2, column 1, not set", "Switch, row 2, column 2, not set"},
+                  "Switch, row 1, column 1, not set"},
         FocusCase{"grid: wrapping up to the last row",
                   3,
                   {Up, Up},
                   7,
                   0,
-                  {"Switch, row 4, column 1, not set"}}),
+                  {"Switch, row 4, column 1, not set"},
+                  "Switch, row 1, column 1, not set"}),
     [](const ::testing::TestParamInfo<FocusCase>& info) { return std::to_string(info.index); });
+
+// What a reader hears from a new window: the window's description with the keys, the board,
+// then the cell under the cursor; and the first arrow, which moves nothing, still tells that
+// cell, once.
+TEST_F(ReaderListening, StartUpTellsTheKeysAndTheFirstArrowTellsTheCursorsCell) {
+  ReaderStarts();
+  Form1Driver& form = StartShown();
+  Settle();
+
+  EXPECT_EQ(Interface(&form.Window)->text(QAccessible::Description).toStdString(),
+            "A puzzle of lights and switches. Arrow keys move, Space sets or clears the switch, "
+            "F1: how to play");
+  std::vector<std::string> focused;
+  for (const Caught& caught : CaughtEvents()) {
+    if (caught.Type == QAccessible::Focus) {
+      focused.push_back(Name(caught.Interface));
+    }
+  }
+  ASSERT_GE(focused.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(focused.end() - 2, focused.end()),
+            (std::vector<std::string>{"Board", Name(Table(form)->cellAt(2, 0))}));
+  EXPECT_THAT(TextsInserted(), IsEmpty());
+
+  CaughtEvents().clear();
+  Right(form);
+  ASSERT_TRUE(form.Pict->CursorDrawn());
+  EXPECT_THAT(CellsFocused(), IsEmpty()) << "the reader's focus is there already";
+  std::vector<const Caught*> texts = TextsInserted();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts.front()->Interface, Table(form)->cellAt(2, 0));
+  EXPECT_EQ(texts.front()->Inserted, "Switch, column 1, not set. " + CountTold(form));
+
+  // After a press of the mouse hides the cursor, the next arrow tells its cell again.
+  Click(2, 4)(form);
+  CaughtEvents().clear();
+  Left(form);
+  texts = TextsInserted();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts.front()->Interface, Table(form)->cellAt(2, 4));
+  EXPECT_THAT(CellsFocused(), IsEmpty());
+}
 
 TEST_F(ReaderListening, SpaceTellsTheFocusedCellsStateAndTheCountThroughItsText) {
   Form1Driver& form = StartShown();

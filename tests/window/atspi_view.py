@@ -101,6 +101,10 @@ def main():
         frame = nodes[1]
         check("window role", frame.role, "frame")
         check("window name", frame.label, "Brenvik")
+        # What a reader speaks as the window appears: the keys are told there.
+        check("window description", frame.description,
+              "A puzzle of lights and switches. Arrow keys move, Space sets or clears the "
+              "switch, F1: how to play")
 
         by_name = {}
         for node in nodes:

@@ -237,6 +237,7 @@ struct BoardTold {
   std::int16_t PressCount = 0;
   std::int16_t TargetCount = 0;
   CellAt Focus;
+  bool CursorShown = false;
   std::array<bool, MaxCells> On{};
 };
 
@@ -250,6 +251,7 @@ BoardTold Tell(const BoardView& board) {
   told.PressCount = state.PressCount;
   told.TargetCount = state.TargetCount;
   told.Focus = CursorCellAt(board);
+  told.CursorShown = board.CursorShown();
   for (int row = 0; row < told.Rows; ++row) {
     for (int column = 0; column < told.Columns; ++column) {
       told.On[CellIndex(row, column)] = ShownAt(state, row, column).On;
@@ -551,10 +553,13 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
     // Last, so that a reader reads the cursor's cell as it now stands. The focus event reads
     // the count with the cell; a press that leaves the focus where it was tells it as text.
     if (Board()->hasFocus()) {
+      // The first arrow only shows the cursor on the cell that already has the reader's focus,
+      // where a second focus event would be dropped: the cell is told as text, as a press is.
+      const bool cursorAppeared = now.CursorShown && !told_.CursorShown;
       if (now.Focus != told_.Focus || now.Rows != told_.Rows || now.Columns != told_.Columns) {
         FocusCursorCell();
       } else if (now.PressCount != told_.PressCount || now.TargetCount != told_.TargetCount ||
-                 now.Celebration != told_.Celebration) {
+                 now.Celebration != told_.Celebration || cursorAppeared) {
         TellNewText(cellAt(now.Focus.Row, now.Focus.Column));
       }
     }

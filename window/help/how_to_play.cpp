@@ -64,6 +64,9 @@ HowToPlay::HowToPlay(const QPixmap& strip, QWidget& owner)
   setAccessibleName(windowTitle());
 
   page_->setOpenLinks(false);
+  // A caret that the arrow keys move line by line, for a screen reader to read along; the page
+  // stays read-only.
+  page_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
   page_->setAccessibleName(tr("How to play"));
   AddPictures(strip);
   page_->setHtml(PageHtml());
