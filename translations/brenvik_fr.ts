@@ -203,185 +203,195 @@ Un casse-tête de lumières et d’interrupteurs.
 <context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.cpp" line="134"/>
+        <location filename="../window/form1.cpp" line="138"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Type :</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="139"/>
+        <location filename="../window/form1.cpp" line="143"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>&amp;Niveau :</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="142"/>
+        <location filename="../window/form1.cpp" line="146"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>&amp;Largeur :</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="145"/>
+        <location filename="../window/form1.cpp" line="149"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>&amp;Hauteur :</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="152"/>
+        <location filename="../window/form1.cpp" line="156"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Démarrer</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="154"/>
+        <location filename="../window/form1.cpp" line="158"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>&amp;Recommencer</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="156"/>
+        <location filename="../window/form1.cpp" line="160"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="170"/>
+        <location filename="../window/form1.cpp" line="174"/>
         <source>A puzzle of lights and switches</source>
         <translation>Un casse-tête de lumières et d’interrupteurs</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="173"/>
+        <location filename="../window/form1.cpp" line="177"/>
         <source>Board</source>
         <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
         <translation>Plateau</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="175"/>
+        <location filename="../window/form1.cpp" line="179"/>
         <source>Controls</source>
         <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
         <translation>Commandes</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="176"/>
+        <location filename="../window/form1.cpp" line="180"/>
         <source>The puzzle&apos;s type, level and size, the count and the commands</source>
         <translation>Le type, le niveau et la taille du casse-tête, le compteur et les commandes</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="178"/>
+        <location filename="../window/form1.cpp" line="182"/>
         <source>Type:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Type :</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="178"/>
+        <location filename="../window/form1.cpp" line="182"/>
         <source>Names the type selector</source>
         <translation>Nomme la liste des types</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="180"/>
+        <location filename="../window/form1.cpp" line="184"/>
         <source>Type</source>
         <extracomment>A screen reader&apos;s name of the type list.</extracomment>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="180"/>
+        <location filename="../window/form1.cpp" line="184"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
         <translation>Type de casse-tête, A à D : les lumières qu’un interrupteur bascule</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="182"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Level:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Niveau :</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="182"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Names the level selector</source>
         <translation>Nomme la liste des niveaux</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="184"/>
+        <location filename="../window/form1.cpp" line="188"/>
         <source>Level</source>
         <extracomment>A screen reader&apos;s name of the level list.</extracomment>
         <translation>Niveau</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="190"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
         <translation>Niveau, 1 à %1 : plus il est haut, plus il y a d’interrupteurs cachés</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="194"/>
         <source>Width:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Largeur :</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="194"/>
         <source>Names the width selector</source>
         <translation>Nomme la liste des largeurs</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="192"/>
+        <location filename="../window/form1.cpp" line="196"/>
         <source>Width</source>
         <extracomment>A screen reader&apos;s name of the width list.</extracomment>
         <translation>Largeur</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="194"/>
+        <location filename="../window/form1.cpp" line="198"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
         <translation>Colonnes du plateau, %1 à %2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="196"/>
+        <location filename="../window/form1.cpp" line="200"/>
         <source>Height:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Hauteur :</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="196"/>
+        <location filename="../window/form1.cpp" line="200"/>
         <source>Names the height selector</source>
         <translation>Nomme la liste des hauteurs</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="198"/>
+        <location filename="../window/form1.cpp" line="202"/>
         <source>Height</source>
         <extracomment>A screen reader&apos;s name of the height list.</extracomment>
         <translation>Hauteur</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="200"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
         <translation>Lignes du plateau, %1 à %2 ; le type A se joue sur une seule ligne</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="203"/>
+        <location filename="../window/form1.cpp" line="207"/>
         <source>Switches set, against the target count</source>
         <translation>Interrupteurs activés, face à l’objectif</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="204"/>
+        <location filename="../window/form1.cpp" line="208"/>
         <source>Builds a new puzzle</source>
         <translation>Crée un nouveau casse-tête</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="205"/>
+        <location filename="../window/form1.cpp" line="209"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
         <translation>Efface vos interrupteurs, retour au début du casse-tête</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="206"/>
+        <location filename="../window/form1.cpp" line="210"/>
         <source>Saves the game and closes the window</source>
         <translation>Sauvegarde la partie et ferme la fenêtre</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="341"/>
+        <location filename="../window/form1.cpp" line="345"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
         <translation>Coups:%1/%2</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="448"/>
+        <source>F1: how to play</source>
+        <translation>F1 : comment jouer</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="462"/>
+        <source>Arrow keys move, Space sets or clears the switch, F1: how to play</source>
+        <translation>Les flèches déplacent, Espace bascule l’interrupteur, F1 : comment jouer</translation>
     </message>
 </context>
 <context>
@@ -392,194 +402,194 @@ Un casse-tête de lumières et d’interrupteurs.
         <translation>Comment jouer — Brenvik</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="67"/>
-        <location filename="../window/help/how_to_play.cpp" line="129"/>
+        <location filename="../window/help/how_to_play.cpp" line="70"/>
+        <location filename="../window/help/how_to_play.cpp" line="132"/>
         <source>How to play</source>
         <translation>Comment jouer</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="131"/>
+        <location filename="../window/help/how_to_play.cpp" line="134"/>
         <source>A board of lights sits above a board of switches. Every switch flips a fixed pattern of lights, and the game has scrambled the lights with a hidden set of switches.</source>
         <translation>Un plateau de lumières est posé au-dessus d’un plateau d’interrupteurs. Chaque interrupteur bascule un motif fixe de lumières, et le jeu a mélangé les lumières avec des interrupteurs cachés.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="134"/>
+        <location filename="../window/help/how_to_play.cpp" line="137"/>
         <source>The goal</source>
         <translation>Le but</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="136"/>
+        <location filename="../window/help/how_to_play.cpp" line="139"/>
         <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch, or the light above it, to set or clear it.</source>
         <translation>Activez et désactivez des interrupteurs jusqu’à ce que les lumières montrent de nouveau le but : pour le type « A », la ligne du but en haut, pour les autres types toutes les lumières allumées. Cliquez sur un interrupteur, ou sur la lumière au-dessus, pour le basculer.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="140"/>
+        <location filename="../window/help/how_to_play.cpp" line="143"/>
         <source>What one switch flips</source>
         <translation>Ce que bascule un interrupteur</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="142"/>
+        <location filename="../window/help/how_to_play.cpp" line="145"/>
         <source>Each picture shows one switch set, below, and the lights it flips, above. &quot;Type&quot; chooses the pattern.</source>
         <translation>Chaque image montre en bas un interrupteur activé et en haut les lumières qu’il bascule. « Type » choisit le motif.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="145"/>
+        <location filename="../window/help/how_to_play.cpp" line="148"/>
         <source>&quot;A&quot;: its own light and the two beside it.</source>
         <translation>« A » : sa propre lumière et ses deux voisines.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="146"/>
+        <location filename="../window/help/how_to_play.cpp" line="149"/>
         <source>&quot;B&quot;: a plus, its own light and the four around it.</source>
         <translation>« B » : une croix, sa propre lumière et les quatre autour.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="147"/>
+        <location filename="../window/help/how_to_play.cpp" line="150"/>
         <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
         <translation>« C » : le bloc de 3 × 3 autour de sa lumière.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="148"/>
+        <location filename="../window/help/how_to_play.cpp" line="151"/>
         <source>&quot;D&quot;: the whole row and the whole column.</source>
         <translation>« D » : toute la ligne et toute la colonne.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="164"/>
+        <location filename="../window/help/how_to_play.cpp" line="167"/>
         <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
         <translation>Au bord, un motif reprend de l’autre côté : le dernier interrupteur d’une ligne bascule aussi la première lumière.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="168"/>
+        <location filename="../window/help/how_to_play.cpp" line="171"/>
         <source>Level and the count</source>
         <translation>Le niveau et le compteur</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="170"/>
+        <location filename="../window/help/how_to_play.cpp" line="173"/>
         <source>&quot;Level&quot; is the number of hidden switches. The count shows the switches you have set against it: &quot;Count:1/2&quot; is one set of two. &quot;Width&quot; and &quot;Height&quot; size the board. Solving it with more switches set than the target still wins, with the lesser verdict.</source>
         <translation>« Niveau » est le nombre d’interrupteurs cachés. Le compteur montre les interrupteurs que vous avez activés face à ce nombre : « Coups:1/2 » signifie un sur deux. « Largeur » et « Hauteur » règlent la taille du plateau. Résoudre avec plus d’interrupteurs que l’objectif gagne quand même, avec le verdict le plus faible.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="175"/>
+        <location filename="../window/help/how_to_play.cpp" line="178"/>
         <source>The three verdicts</source>
         <translation>Les trois verdicts</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="177"/>
+        <location filename="../window/help/how_to_play.cpp" line="180"/>
         <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Two frames of each:</source>
         <translation>Quand les lumières montrent le but, le jeu juge vos interrupteurs et joue un spectacle de lumières jusqu’au casse-tête suivant. Deux images de chacun :</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="180"/>
+        <location filename="../window/help/how_to_play.cpp" line="183"/>
         <source>More switches than the target: the whole board blinks.</source>
         <translation>Plus d’interrupteurs que l’objectif : tout le plateau clignote.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="181"/>
+        <location filename="../window/help/how_to_play.cpp" line="184"/>
         <source>Another set of switches within the target: the columns trade places.</source>
         <translation>D’autres interrupteurs dans l’objectif : les colonnes échangent leurs places.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="183"/>
+        <location filename="../window/help/how_to_play.cpp" line="186"/>
         <source>Exactly the hidden switches: one lit column runs across.</source>
         <translation>Exactement les interrupteurs cachés : une colonne allumée traverse le plateau.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="189"/>
+        <location filename="../window/help/how_to_play.cpp" line="192"/>
         <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
         <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
         <translation>Quand le bureau demande moins d’animations, le spectacle garde ses images mais montre chacune %1 ms au lieu de %2 ms. Un clic sur le plateau, Espace ou « Démarrer » lance le casse-tête suivant.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <location filename="../window/help/how_to_play.cpp" line="198"/>
         <source>Keys</source>
         <translation>Touches</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="197"/>
+        <location filename="../window/help/how_to_play.cpp" line="200"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="197"/>
+        <location filename="../window/help/how_to_play.cpp" line="200"/>
         <source>Open this page.</source>
         <translation>Ouvrir cette page.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="198"/>
+        <location filename="../window/help/how_to_play.cpp" line="201"/>
         <source>Left, Right, Up, Down</source>
         <translation>Gauche, Droite, Haut, Bas</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="199"/>
+        <location filename="../window/help/how_to_play.cpp" line="202"/>
         <source>With the board focused, move the cursor one switch, wrapping around the edges. The first arrow only shows the cursor.</source>
         <translation>Plateau actif, déplacer le curseur d’un interrupteur, en repassant de l’autre côté aux bords. La première flèche ne fait qu’afficher le curseur.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="201"/>
+        <location filename="../window/help/how_to_play.cpp" line="204"/>
         <source>Space</source>
         <translation>Espace</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="202"/>
+        <location filename="../window/help/how_to_play.cpp" line="205"/>
         <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
         <translation>Basculer l’interrupteur sous le curseur ; pendant le spectacle, casse-tête suivant.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="204"/>
+        <location filename="../window/help/how_to_play.cpp" line="207"/>
         <source>Enter</source>
         <translation>Entrée</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="204"/>
+        <location filename="../window/help/how_to_play.cpp" line="207"/>
         <source>Deal a new puzzle (&quot;Start&quot;), unless another button has the focus.</source>
         <translation>Nouveau casse-tête (« Démarrer »), sauf si un autre bouton a le focus.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="205"/>
+        <location filename="../window/help/how_to_play.cpp" line="208"/>
         <source>Esc</source>
         <translation>Échap</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="205"/>
+        <location filename="../window/help/how_to_play.cpp" line="208"/>
         <source>Save and close the game (&quot;End&quot;). On this page: close the page.</source>
         <translation>Sauvegarder et fermer le jeu (« Quitter »). Sur cette page : fermer la page.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="206"/>
+        <location filename="../window/help/how_to_play.cpp" line="209"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Maj+Tab</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="206"/>
+        <location filename="../window/help/how_to_play.cpp" line="209"/>
         <source>Move between the board and the controls of the panel.</source>
         <translation>Passer du plateau aux commandes du panneau et retour.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <location filename="../window/help/how_to_play.cpp" line="210"/>
         <source>Alt+T, Alt+L, Alt+W, Alt+H</source>
         <translation>Alt+T, Alt+N, Alt+L, Alt+H</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <location filename="../window/help/how_to_play.cpp" line="211"/>
         <source>Go to the type, level, width or height list; the arrow keys then choose.</source>
         <translation>Aller à la liste du type, du niveau, de la largeur ou de la hauteur ; les flèches choisissent ensuite.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="212"/>
         <source>Alt+S, Alt+R, Alt+E</source>
         <translation>Alt+D, Alt+R, Alt+Q</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="212"/>
         <source>Start, Reset, End.</source>
         <translation>Démarrer, Recommencer, Quitter.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="218"/>
+        <location filename="../window/help/how_to_play.cpp" line="221"/>
         <source>Saving</source>
         <translation>Sauvegarde</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="220"/>
+        <location filename="../window/help/how_to_play.cpp" line="223"/>
         <source>The game is saved whenever it ends, closed or logged out, and is there again at the next start. This page changes nothing in the game.</source>
         <translation>La partie est sauvegardée à chaque fin, fenêtre fermée ou session quittée, et vous attend au prochain lancement. Cette page ne change rien au jeu.</translation>
     </message>
@@ -683,40 +693,40 @@ Un casse-tête de lumières et d’interrupteurs.
         <translation>%1 interrupteurs activés sur %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="376"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="378"/>
         <source>%1. %2</source>
         <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;1 of 2 switches set&quot;).</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="470"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="472"/>
         <source>Column %1</source>
         <extracomment>A column of the board, for a screen reader&apos;s table; %1 counts from 1.</extracomment>
         <translation>Colonne %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="480"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="482"/>
         <source>Goal</source>
         <extracomment>The three rows of type A, for a screen reader&apos;s table: the goal row on top, the lights in the middle, the switches below.</extracomment>
         <translation>But</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="481"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="483"/>
         <source>Lights</source>
         <translation>Lumières</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="482"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="484"/>
         <source>Switches</source>
         <translation>Interrupteurs</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="487"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
         <source>Lights, row %1</source>
         <translation>Lumières, ligne %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="491"/>
         <source>Switches, row %1</source>
         <extracomment>A row of switches of the board; %1 counts from 1.</extracomment>
         <translation>Interrupteurs, ligne %1</translation>

@@ -203,185 +203,195 @@ Een puzzel met lampjes en schakelaars.
 <context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.cpp" line="134"/>
+        <location filename="../window/form1.cpp" line="138"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Type:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="139"/>
+        <location filename="../window/form1.cpp" line="143"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>&amp;Niveau:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="142"/>
+        <location filename="../window/form1.cpp" line="146"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>&amp;Breedte:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="145"/>
+        <location filename="../window/form1.cpp" line="149"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>&amp;Hoogte:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="152"/>
+        <location filename="../window/form1.cpp" line="156"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Start</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="154"/>
+        <location filename="../window/form1.cpp" line="158"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>&amp;Wissen</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="156"/>
+        <location filename="../window/form1.cpp" line="160"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>&amp;Einde</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="170"/>
+        <location filename="../window/form1.cpp" line="174"/>
         <source>A puzzle of lights and switches</source>
         <translation>Een puzzel met lampjes en schakelaars</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="173"/>
+        <location filename="../window/form1.cpp" line="177"/>
         <source>Board</source>
         <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
         <translation>Speelveld</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="175"/>
+        <location filename="../window/form1.cpp" line="179"/>
         <source>Controls</source>
         <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
         <translation>Bediening</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="176"/>
+        <location filename="../window/form1.cpp" line="180"/>
         <source>The puzzle&apos;s type, level and size, the count and the commands</source>
         <translation>Type, niveau en grootte van de puzzel, de teller en de opdrachten</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="178"/>
+        <location filename="../window/form1.cpp" line="182"/>
         <source>Type:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Type:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="178"/>
+        <location filename="../window/form1.cpp" line="182"/>
         <source>Names the type selector</source>
         <translation>Benoemt de typekeuze</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="180"/>
+        <location filename="../window/form1.cpp" line="184"/>
         <source>Type</source>
         <extracomment>A screen reader&apos;s name of the type list.</extracomment>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="180"/>
+        <location filename="../window/form1.cpp" line="184"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
         <translation>Puzzeltype, A tot D: welke lampjes een schakelaar omzet</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="182"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Level:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Niveau:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="182"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Names the level selector</source>
         <translation>Benoemt de niveaukeuze</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="184"/>
+        <location filename="../window/form1.cpp" line="188"/>
         <source>Level</source>
         <extracomment>A screen reader&apos;s name of the level list.</extracomment>
         <translation>Niveau</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="190"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
         <translation>Niveau, 1 tot %1: hoe hoger, hoe meer schakelaars verborgen zijn</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="194"/>
         <source>Width:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Breedte:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="194"/>
         <source>Names the width selector</source>
         <translation>Benoemt de breedtekeuze</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="192"/>
+        <location filename="../window/form1.cpp" line="196"/>
         <source>Width</source>
         <extracomment>A screen reader&apos;s name of the width list.</extracomment>
         <translation>Breedte</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="194"/>
+        <location filename="../window/form1.cpp" line="198"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
         <translation>Kolommen van het speelveld, %1 tot %2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="196"/>
+        <location filename="../window/form1.cpp" line="200"/>
         <source>Height:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Hoogte:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="196"/>
+        <location filename="../window/form1.cpp" line="200"/>
         <source>Names the height selector</source>
         <translation>Benoemt de hoogtekeuze</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="198"/>
+        <location filename="../window/form1.cpp" line="202"/>
         <source>Height</source>
         <extracomment>A screen reader&apos;s name of the height list.</extracomment>
         <translation>Hoogte</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="200"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
         <translation>Rijen van het speelveld, %1 tot %2; type A speelt één rij</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="203"/>
+        <location filename="../window/form1.cpp" line="207"/>
         <source>Switches set, against the target count</source>
         <translation>Gezette schakelaars, tegenover het doelaantal</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="204"/>
+        <location filename="../window/form1.cpp" line="208"/>
         <source>Builds a new puzzle</source>
         <translation>Maakt een nieuwe puzzel</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="205"/>
+        <location filename="../window/form1.cpp" line="209"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
         <translation>Wist je schakelaars, terug naar het begin van de puzzel</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="206"/>
+        <location filename="../window/form1.cpp" line="210"/>
         <source>Saves the game and closes the window</source>
         <translation>Slaat het spel op en sluit het venster</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="341"/>
+        <location filename="../window/form1.cpp" line="345"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
         <translation>Aantal:%1/%2</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="448"/>
+        <source>F1: how to play</source>
+        <translation>F1: zo speel je</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="462"/>
+        <source>Arrow keys move, Space sets or clears the switch, F1: how to play</source>
+        <translation>Pijltjestoetsen bewegen, Spatie zet de schakelaar aan of uit, F1: zo speel je</translation>
     </message>
 </context>
 <context>
@@ -392,194 +402,194 @@ Een puzzel met lampjes en schakelaars.
         <translation>Zo speel je — Brenvik</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="67"/>
-        <location filename="../window/help/how_to_play.cpp" line="129"/>
+        <location filename="../window/help/how_to_play.cpp" line="70"/>
+        <location filename="../window/help/how_to_play.cpp" line="132"/>
         <source>How to play</source>
         <translation>Zo speel je</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="131"/>
+        <location filename="../window/help/how_to_play.cpp" line="134"/>
         <source>A board of lights sits above a board of switches. Every switch flips a fixed pattern of lights, and the game has scrambled the lights with a hidden set of switches.</source>
         <translation>Een veld met lampjes ligt boven een veld met schakelaars. Elke schakelaar zet een vast patroon van lampjes om, en het spel heeft de lampjes door elkaar gezet met verborgen schakelaars.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="134"/>
+        <location filename="../window/help/how_to_play.cpp" line="137"/>
         <source>The goal</source>
         <translation>Het doel</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="136"/>
+        <location filename="../window/help/how_to_play.cpp" line="139"/>
         <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch, or the light above it, to set or clear it.</source>
         <translation>Zet schakelaars aan en uit tot de lampjes het doel weer tonen: bij type ‘A’ de doelrij bovenaan, bij de andere types alle lampjes aan. Klik op een schakelaar, of op het lampje erboven, om hem om te zetten.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="140"/>
+        <location filename="../window/help/how_to_play.cpp" line="143"/>
         <source>What one switch flips</source>
         <translation>Wat één schakelaar omzet</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="142"/>
+        <location filename="../window/help/how_to_play.cpp" line="145"/>
         <source>Each picture shows one switch set, below, and the lights it flips, above. &quot;Type&quot; chooses the pattern.</source>
         <translation>Elke afbeelding toont onderaan één gezette schakelaar en bovenaan de lampjes die hij omzet. ‘Type’ kiest het patroon.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="145"/>
+        <location filename="../window/help/how_to_play.cpp" line="148"/>
         <source>&quot;A&quot;: its own light and the two beside it.</source>
         <translation>‘A’: zijn eigen lampje en de twee ernaast.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="146"/>
+        <location filename="../window/help/how_to_play.cpp" line="149"/>
         <source>&quot;B&quot;: a plus, its own light and the four around it.</source>
         <translation>‘B’: een plus, zijn eigen lampje en de vier eromheen.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="147"/>
+        <location filename="../window/help/how_to_play.cpp" line="150"/>
         <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
         <translation>‘C’: het blok van 3 × 3 rond zijn lampje.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="148"/>
+        <location filename="../window/help/how_to_play.cpp" line="151"/>
         <source>&quot;D&quot;: the whole row and the whole column.</source>
         <translation>‘D’: de hele rij en de hele kolom.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="164"/>
+        <location filename="../window/help/how_to_play.cpp" line="167"/>
         <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
         <translation>Aan een rand loopt een patroon door aan de andere kant: de laatste schakelaar van een rij zet ook het eerste lampje om.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="168"/>
+        <location filename="../window/help/how_to_play.cpp" line="171"/>
         <source>Level and the count</source>
         <translation>Niveau en de teller</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="170"/>
+        <location filename="../window/help/how_to_play.cpp" line="173"/>
         <source>&quot;Level&quot; is the number of hidden switches. The count shows the switches you have set against it: &quot;Count:1/2&quot; is one set of two. &quot;Width&quot; and &quot;Height&quot; size the board. Solving it with more switches set than the target still wins, with the lesser verdict.</source>
         <translation>‘Niveau’ is het aantal verborgen schakelaars. De teller toont de schakelaars die je gezet hebt tegenover dat aantal: ‘Aantal:1/2’ is één van de twee. ‘Breedte’ en ‘Hoogte’ bepalen de grootte van het speelveld. Oplossen met meer schakelaars dan het doel wint ook, met het mindere oordeel.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="175"/>
+        <location filename="../window/help/how_to_play.cpp" line="178"/>
         <source>The three verdicts</source>
         <translation>De drie oordelen</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="177"/>
+        <location filename="../window/help/how_to_play.cpp" line="180"/>
         <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Two frames of each:</source>
         <translation>Als de lampjes het doel tonen, beoordeelt het spel je schakelaars en speelt het een lichtshow tot de volgende puzzel. Twee beelden van elk:</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="180"/>
+        <location filename="../window/help/how_to_play.cpp" line="183"/>
         <source>More switches than the target: the whole board blinks.</source>
         <translation>Meer schakelaars dan het doel: het hele veld knippert.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="181"/>
+        <location filename="../window/help/how_to_play.cpp" line="184"/>
         <source>Another set of switches within the target: the columns trade places.</source>
         <translation>Andere schakelaars binnen het doel: de kolommen wisselen van plaats.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="183"/>
+        <location filename="../window/help/how_to_play.cpp" line="186"/>
         <source>Exactly the hidden switches: one lit column runs across.</source>
         <translation>Precies de verborgen schakelaars: één verlichte kolom loopt over het veld.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="189"/>
+        <location filename="../window/help/how_to_play.cpp" line="192"/>
         <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
         <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
         <translation>Vraagt het bureaublad om minder beweging, dan houdt de show zijn beelden maar toont elk %1 ms in plaats van %2 ms. Een klik op het veld, Spatie of ‘Start’ geeft de volgende puzzel.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <location filename="../window/help/how_to_play.cpp" line="198"/>
         <source>Keys</source>
         <translation>Toetsen</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="197"/>
+        <location filename="../window/help/how_to_play.cpp" line="200"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="197"/>
+        <location filename="../window/help/how_to_play.cpp" line="200"/>
         <source>Open this page.</source>
         <translation>Deze pagina openen.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="198"/>
+        <location filename="../window/help/how_to_play.cpp" line="201"/>
         <source>Left, Right, Up, Down</source>
         <translation>Links, Rechts, Omhoog, Omlaag</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="199"/>
+        <location filename="../window/help/how_to_play.cpp" line="202"/>
         <source>With the board focused, move the cursor one switch, wrapping around the edges. The first arrow only shows the cursor.</source>
         <translation>Met de focus op het veld de cursor één schakelaar verplaatsen, rond de randen heen. De eerste pijl toont alleen de cursor.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="201"/>
+        <location filename="../window/help/how_to_play.cpp" line="204"/>
         <source>Space</source>
         <translation>Spatie</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="202"/>
+        <location filename="../window/help/how_to_play.cpp" line="205"/>
         <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
         <translation>De schakelaar onder de cursor aan- of uitzetten; tijdens de lichtshow de volgende puzzel.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="204"/>
+        <location filename="../window/help/how_to_play.cpp" line="207"/>
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="204"/>
+        <location filename="../window/help/how_to_play.cpp" line="207"/>
         <source>Deal a new puzzle (&quot;Start&quot;), unless another button has the focus.</source>
         <translation>Een nieuwe puzzel (‘Start’), tenzij een andere knop de focus heeft.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="205"/>
+        <location filename="../window/help/how_to_play.cpp" line="208"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="205"/>
+        <location filename="../window/help/how_to_play.cpp" line="208"/>
         <source>Save and close the game (&quot;End&quot;). On this page: close the page.</source>
         <translation>Opslaan en het spel sluiten (‘Einde’). Op deze pagina: de pagina sluiten.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="206"/>
+        <location filename="../window/help/how_to_play.cpp" line="209"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Shift+Tab</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="206"/>
+        <location filename="../window/help/how_to_play.cpp" line="209"/>
         <source>Move between the board and the controls of the panel.</source>
         <translation>Wisselen tussen het veld en de bediening in het paneel.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <location filename="../window/help/how_to_play.cpp" line="210"/>
         <source>Alt+T, Alt+L, Alt+W, Alt+H</source>
         <translation>Alt+T, Alt+N, Alt+B, Alt+H</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <location filename="../window/help/how_to_play.cpp" line="211"/>
         <source>Go to the type, level, width or height list; the arrow keys then choose.</source>
         <translation>Naar de lijst van type, niveau, breedte of hoogte; daarna kiezen de pijltjes.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="212"/>
         <source>Alt+S, Alt+R, Alt+E</source>
         <translation>Alt+S, Alt+W, Alt+E</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="212"/>
         <source>Start, Reset, End.</source>
         <translation>Start, Wissen, Einde.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="218"/>
+        <location filename="../window/help/how_to_play.cpp" line="221"/>
         <source>Saving</source>
         <translation>Opslaan</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="220"/>
+        <location filename="../window/help/how_to_play.cpp" line="223"/>
         <source>The game is saved whenever it ends, closed or logged out, and is there again at the next start. This page changes nothing in the game.</source>
         <translation>Het spel wordt opgeslagen wanneer het eindigt, gesloten of bij het afmelden, en staat er bij de volgende start weer. Deze pagina verandert niets aan het spel.</translation>
     </message>
@@ -683,40 +693,40 @@ Een puzzel met lampjes en schakelaars.
         <translation>%1 van %2 schakelaars gezet</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="376"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="378"/>
         <source>%1. %2</source>
         <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;1 of 2 switches set&quot;).</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="470"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="472"/>
         <source>Column %1</source>
         <extracomment>A column of the board, for a screen reader&apos;s table; %1 counts from 1.</extracomment>
         <translation>Kolom %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="480"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="482"/>
         <source>Goal</source>
         <extracomment>The three rows of type A, for a screen reader&apos;s table: the goal row on top, the lights in the middle, the switches below.</extracomment>
         <translation>Doel</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="481"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="483"/>
         <source>Lights</source>
         <translation>Lampjes</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="482"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="484"/>
         <source>Switches</source>
         <translation>Schakelaars</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="487"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
         <source>Lights, row %1</source>
         <translation>Lampjes, rij %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="491"/>
         <source>Switches, row %1</source>
         <extracomment>A row of switches of the board; %1 counts from 1.</extracomment>
         <translation>Schakelaars, rij %1</translation>

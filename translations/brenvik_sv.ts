@@ -203,185 +203,195 @@ Ett pussel med lampor och brytare.
 <context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.cpp" line="134"/>
+        <location filename="../window/form1.cpp" line="138"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Typ:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="139"/>
+        <location filename="../window/form1.cpp" line="143"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>&amp;Nivå:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="142"/>
+        <location filename="../window/form1.cpp" line="146"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>&amp;Bredd:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="145"/>
+        <location filename="../window/form1.cpp" line="149"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>&amp;Höjd:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="152"/>
+        <location filename="../window/form1.cpp" line="156"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Starta</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="154"/>
+        <location filename="../window/form1.cpp" line="158"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>&amp;Rensa</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="156"/>
+        <location filename="../window/form1.cpp" line="160"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>&amp;Avsluta</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="170"/>
+        <location filename="../window/form1.cpp" line="174"/>
         <source>A puzzle of lights and switches</source>
         <translation>Ett pussel med lampor och brytare</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="173"/>
+        <location filename="../window/form1.cpp" line="177"/>
         <source>Board</source>
         <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
         <translation>Spelplan</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="175"/>
+        <location filename="../window/form1.cpp" line="179"/>
         <source>Controls</source>
         <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
         <translation>Kontroller</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="176"/>
+        <location filename="../window/form1.cpp" line="180"/>
         <source>The puzzle&apos;s type, level and size, the count and the commands</source>
         <translation>Pusslets typ, nivå och storlek, räknaren och kommandona</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="178"/>
+        <location filename="../window/form1.cpp" line="182"/>
         <source>Type:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Typ:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="178"/>
+        <location filename="../window/form1.cpp" line="182"/>
         <source>Names the type selector</source>
         <translation>Namnger typvalet</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="180"/>
+        <location filename="../window/form1.cpp" line="184"/>
         <source>Type</source>
         <extracomment>A screen reader&apos;s name of the type list.</extracomment>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="180"/>
+        <location filename="../window/form1.cpp" line="184"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
         <translation>Pusseltyp, A till D: vilka lampor en brytare växlar</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="182"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Level:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Nivå:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="182"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Names the level selector</source>
         <translation>Namnger nivåvalet</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="184"/>
+        <location filename="../window/form1.cpp" line="188"/>
         <source>Level</source>
         <extracomment>A screen reader&apos;s name of the level list.</extracomment>
         <translation>Nivå</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="190"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
         <translation>Nivå, 1 till %1: ju högre, desto fler dolda brytare</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="194"/>
         <source>Width:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Bredd:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="194"/>
         <source>Names the width selector</source>
         <translation>Namnger breddvalet</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="192"/>
+        <location filename="../window/form1.cpp" line="196"/>
         <source>Width</source>
         <extracomment>A screen reader&apos;s name of the width list.</extracomment>
         <translation>Bredd</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="194"/>
+        <location filename="../window/form1.cpp" line="198"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
         <translation>Spelplanens kolumner, %1 till %2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="196"/>
+        <location filename="../window/form1.cpp" line="200"/>
         <source>Height:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Höjd:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="196"/>
+        <location filename="../window/form1.cpp" line="200"/>
         <source>Names the height selector</source>
         <translation>Namnger höjdvalet</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="198"/>
+        <location filename="../window/form1.cpp" line="202"/>
         <source>Height</source>
         <extracomment>A screen reader&apos;s name of the height list.</extracomment>
         <translation>Höjd</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="200"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
         <translation>Spelplanens rader, %1 till %2; typ A spelar en enda rad</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="203"/>
+        <location filename="../window/form1.cpp" line="207"/>
         <source>Switches set, against the target count</source>
         <translation>Påslagna brytare, mot målantalet</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="204"/>
+        <location filename="../window/form1.cpp" line="208"/>
         <source>Builds a new puzzle</source>
         <translation>Skapar ett nytt pussel</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="205"/>
+        <location filename="../window/form1.cpp" line="209"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
         <translation>Slår av dina brytare, tillbaka till pusslets början</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="206"/>
+        <location filename="../window/form1.cpp" line="210"/>
         <source>Saves the game and closes the window</source>
         <translation>Sparar spelet och stänger fönstret</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="341"/>
+        <location filename="../window/form1.cpp" line="345"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
         <translation>Antal:%1/%2</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="448"/>
+        <source>F1: how to play</source>
+        <translation>F1: så spelar du</translation>
+    </message>
+    <message>
+        <location filename="../window/form1.cpp" line="462"/>
+        <source>Arrow keys move, Space sets or clears the switch, F1: how to play</source>
+        <translation>Piltangenterna flyttar, Blanksteg slår på eller av brytaren, F1: så spelar du</translation>
     </message>
 </context>
 <context>
@@ -392,194 +402,194 @@ Ett pussel med lampor och brytare.
         <translation>Så spelar du — Brenvik</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="67"/>
-        <location filename="../window/help/how_to_play.cpp" line="129"/>
+        <location filename="../window/help/how_to_play.cpp" line="70"/>
+        <location filename="../window/help/how_to_play.cpp" line="132"/>
         <source>How to play</source>
         <translation>Så spelar du</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="131"/>
+        <location filename="../window/help/how_to_play.cpp" line="134"/>
         <source>A board of lights sits above a board of switches. Every switch flips a fixed pattern of lights, and the game has scrambled the lights with a hidden set of switches.</source>
         <translation>En plan med lampor ligger ovanför en plan med brytare. Varje brytare växlar ett fast mönster av lampor, och spelet har blandat lamporna med en dold uppsättning brytare.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="134"/>
+        <location filename="../window/help/how_to_play.cpp" line="137"/>
         <source>The goal</source>
         <translation>Målet</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="136"/>
+        <location filename="../window/help/how_to_play.cpp" line="139"/>
         <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch, or the light above it, to set or clear it.</source>
         <translation>Slå på och av brytare tills lamporna visar målet igen: för typ ”A” målraden överst, för de andra typerna alla lampor tända. Klicka på en brytare, eller lampan ovanför den, för att växla den.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="140"/>
+        <location filename="../window/help/how_to_play.cpp" line="143"/>
         <source>What one switch flips</source>
         <translation>Vad en brytare växlar</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="142"/>
+        <location filename="../window/help/how_to_play.cpp" line="145"/>
         <source>Each picture shows one switch set, below, and the lights it flips, above. &quot;Type&quot; chooses the pattern.</source>
         <translation>Varje bild visar en påslagen brytare nederst och lamporna den växlar överst. ”Typ” väljer mönstret.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="145"/>
+        <location filename="../window/help/how_to_play.cpp" line="148"/>
         <source>&quot;A&quot;: its own light and the two beside it.</source>
         <translation>”A”: sin egen lampa och de två bredvid.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="146"/>
+        <location filename="../window/help/how_to_play.cpp" line="149"/>
         <source>&quot;B&quot;: a plus, its own light and the four around it.</source>
         <translation>”B”: ett plus, sin egen lampa och de fyra runt om.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="147"/>
+        <location filename="../window/help/how_to_play.cpp" line="150"/>
         <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
         <translation>”C”: blocket på 3 × 3 runt sin lampa.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="148"/>
+        <location filename="../window/help/how_to_play.cpp" line="151"/>
         <source>&quot;D&quot;: the whole row and the whole column.</source>
         <translation>”D”: hela raden och hela kolumnen.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="164"/>
+        <location filename="../window/help/how_to_play.cpp" line="167"/>
         <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
         <translation>Vid en kant fortsätter mönstret på andra sidan: radens sista brytare växlar också den första lampan.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="168"/>
+        <location filename="../window/help/how_to_play.cpp" line="171"/>
         <source>Level and the count</source>
         <translation>Nivå och räknaren</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="170"/>
+        <location filename="../window/help/how_to_play.cpp" line="173"/>
         <source>&quot;Level&quot; is the number of hidden switches. The count shows the switches you have set against it: &quot;Count:1/2&quot; is one set of two. &quot;Width&quot; and &quot;Height&quot; size the board. Solving it with more switches set than the target still wins, with the lesser verdict.</source>
         <translation>”Nivå” är antalet dolda brytare. Räknaren visar brytarna du har slagit på mot det antalet: ”Antal:1/2” är en av två. ”Bredd” och ”Höjd” ger spelplanens storlek. Att lösa med fler brytare än målet vinner också, med det sämre omdömet.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="175"/>
+        <location filename="../window/help/how_to_play.cpp" line="178"/>
         <source>The three verdicts</source>
         <translation>De tre omdömena</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="177"/>
+        <location filename="../window/help/how_to_play.cpp" line="180"/>
         <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Two frames of each:</source>
         <translation>När lamporna visar målet bedömer spelet dina brytare och visar en ljusshow fram till nästa pussel. Två bilder av varje:</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="180"/>
+        <location filename="../window/help/how_to_play.cpp" line="183"/>
         <source>More switches than the target: the whole board blinks.</source>
         <translation>Fler brytare än målet: hela planen blinkar.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="181"/>
+        <location filename="../window/help/how_to_play.cpp" line="184"/>
         <source>Another set of switches within the target: the columns trade places.</source>
         <translation>Andra brytare inom målet: kolumnerna byter plats.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="183"/>
+        <location filename="../window/help/how_to_play.cpp" line="186"/>
         <source>Exactly the hidden switches: one lit column runs across.</source>
         <translation>Exakt de dolda brytarna: en tänd kolumn löper över planen.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="189"/>
+        <location filename="../window/help/how_to_play.cpp" line="192"/>
         <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
         <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
         <translation>När skrivbordet ber om mindre rörelse behåller showen sina bilder men visar varje i %1 ms i stället för %2 ms. Ett klick på planen, Blanksteg eller ”Starta” ger nästa pussel.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <location filename="../window/help/how_to_play.cpp" line="198"/>
         <source>Keys</source>
         <translation>Tangenter</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="197"/>
+        <location filename="../window/help/how_to_play.cpp" line="200"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="197"/>
+        <location filename="../window/help/how_to_play.cpp" line="200"/>
         <source>Open this page.</source>
         <translation>Öppna den här sidan.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="198"/>
+        <location filename="../window/help/how_to_play.cpp" line="201"/>
         <source>Left, Right, Up, Down</source>
         <translation>Vänster, Höger, Upp, Ned</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="199"/>
+        <location filename="../window/help/how_to_play.cpp" line="202"/>
         <source>With the board focused, move the cursor one switch, wrapping around the edges. The first arrow only shows the cursor.</source>
         <translation>Med fokus på planen flyttar de markören en brytare, runt kanterna. Den första pilen visar bara markören.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="201"/>
+        <location filename="../window/help/how_to_play.cpp" line="204"/>
         <source>Space</source>
         <translation>Blanksteg</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="202"/>
+        <location filename="../window/help/how_to_play.cpp" line="205"/>
         <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
         <translation>Slå på eller av brytaren under markören; under ljusshowen, nästa pussel.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="204"/>
+        <location filename="../window/help/how_to_play.cpp" line="207"/>
         <source>Enter</source>
         <translation>Retur</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="204"/>
+        <location filename="../window/help/how_to_play.cpp" line="207"/>
         <source>Deal a new puzzle (&quot;Start&quot;), unless another button has the focus.</source>
         <translation>Ett nytt pussel (”Starta”), om inte en annan knapp har fokus.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="205"/>
+        <location filename="../window/help/how_to_play.cpp" line="208"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="205"/>
+        <location filename="../window/help/how_to_play.cpp" line="208"/>
         <source>Save and close the game (&quot;End&quot;). On this page: close the page.</source>
         <translation>Spara och stäng spelet (”Avsluta”). På den här sidan: stäng sidan.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="206"/>
+        <location filename="../window/help/how_to_play.cpp" line="209"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tabb, Skift+Tabb</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="206"/>
+        <location filename="../window/help/how_to_play.cpp" line="209"/>
         <source>Move between the board and the controls of the panel.</source>
         <translation>Växla mellan spelplanen och panelens kontroller.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <location filename="../window/help/how_to_play.cpp" line="210"/>
         <source>Alt+T, Alt+L, Alt+W, Alt+H</source>
         <translation>Alt+T, Alt+N, Alt+B, Alt+H</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <location filename="../window/help/how_to_play.cpp" line="211"/>
         <source>Go to the type, level, width or height list; the arrow keys then choose.</source>
         <translation>Gå till listan för typ, nivå, bredd eller höjd; sedan väljer piltangenterna.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="212"/>
         <source>Alt+S, Alt+R, Alt+E</source>
         <translation>Alt+S, Alt+R, Alt+A</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="212"/>
         <source>Start, Reset, End.</source>
         <translation>Starta, Rensa, Avsluta.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="218"/>
+        <location filename="../window/help/how_to_play.cpp" line="221"/>
         <source>Saving</source>
         <translation>Sparande</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="220"/>
+        <location filename="../window/help/how_to_play.cpp" line="223"/>
         <source>The game is saved whenever it ends, closed or logged out, and is there again at the next start. This page changes nothing in the game.</source>
         <translation>Spelet sparas varje gång det slutar, stängt eller vid utloggning, och finns där igen vid nästa start. Den här sidan ändrar inget i spelet.</translation>
     </message>
@@ -683,40 +693,40 @@ Ett pussel med lampor och brytare.
         <translation>%1 av %2 brytare påslagna</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="376"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="378"/>
         <source>%1. %2</source>
         <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;1 of 2 switches set&quot;).</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="470"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="472"/>
         <source>Column %1</source>
         <extracomment>A column of the board, for a screen reader&apos;s table; %1 counts from 1.</extracomment>
         <translation>Kolumn %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="480"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="482"/>
         <source>Goal</source>
         <extracomment>The three rows of type A, for a screen reader&apos;s table: the goal row on top, the lights in the middle, the switches below.</extracomment>
         <translation>Mål</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="481"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="483"/>
         <source>Lights</source>
         <translation>Lampor</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="482"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="484"/>
         <source>Switches</source>
         <translation>Brytare</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="487"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
         <source>Lights, row %1</source>
         <translation>Lampor, rad %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="491"/>
         <source>Switches, row %1</source>
         <extracomment>A row of switches of the board; %1 counts from 1.</extracomment>
         <translation>Brytare, rad %1</translation>
