@@ -25,14 +25,14 @@ namespace {
 // One object name finds the window again among the owner's children.
 const char* const WindowName = "HowToPlay";
 
-struct PictureSpec {
+struct PagePicture {
   const char* Name;
   SpriteGrid Grid;
 };
 
 // The switch pictures stand on the smallest board the game deals, with the switch clear of the
 // edges; "wrap" puts it at the edge once, so that one picture shows the pattern wrapping.
-std::vector<PictureSpec> Pictures() {
+std::vector<PagePicture> Pictures() {
   return {
       {"type-a", SwitchPicture(TypeA, 5, 1, 2, 0)},
       {"type-b", SwitchPicture(TypeB, 4, 4, 1, 1)},
@@ -101,7 +101,7 @@ HowToPlay::HowToPlay(const QPixmap& strip, QWidget& owner)
 
 void HowToPlay::AddPictures(const QPixmap& strip) {
   QTextDocument* document = page_->document();
-  for (const PictureSpec& picture : Pictures()) {
+  for (const PagePicture& picture : Pictures()) {
     document->addResource(QTextDocument::ImageResource, QUrl(PictureUrl(picture.Name)),
                           QVariant(DrawPicture(picture.Grid, strip)));
   }
@@ -109,14 +109,14 @@ void HowToPlay::AddPictures(const QPixmap& strip) {
 
 QString HowToPlay::PageHtml() const {
   const int cell = cell_;
-  const std::vector<PictureSpec> specs = Pictures();
-  const auto picture = [cell, &specs](const char* name) {
-    for (const PictureSpec& spec : specs) {
-      if (qstrcmp(spec.Name, name) == 0) {
+  const std::vector<PagePicture> pictures = Pictures();
+  const auto picture = [cell, &pictures](const char* name) {
+    for (const PagePicture& entry : pictures) {
+      if (qstrcmp(entry.Name, name) == 0) {
         return QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\">")
             .arg(PictureUrl(name))
-            .arg(spec.Grid.Columns * cell)
-            .arg(spec.Grid.Rows * cell);
+            .arg(entry.Grid.Columns * cell)
+            .arg(entry.Grid.Rows * cell);
       }
     }
     return QString();
