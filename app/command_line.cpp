@@ -130,6 +130,8 @@ QString HelpText(const QString& dataDir) {
   text += QLatin1Char('\n') + QCoreApplication::translate("brenvik::CommandLine", "Keys:") +
           QLatin1Char('\n');
   text += Columns({
+      {QCoreApplication::translate("brenvik::CommandLine", "F1"),
+       QCoreApplication::translate("brenvik::CommandLine", "Open How to play.")},
       {QCoreApplication::translate("brenvik::CommandLine", "Arrow keys"),
        QCoreApplication::translate("brenvik::CommandLine",
                                    "Move the cursor from switch to switch.")},

@@ -116,86 +116,96 @@ Hlavolam se světly a přepínači.
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="133"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="134"/>
+        <source>Open How to play.</source>
+        <translation>Otevře „Jak hrát“.</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="135"/>
         <source>Arrow keys</source>
         <translation>Šipky</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="134"/>
+        <location filename="../app/command_line.cpp" line="136"/>
         <source>Move the cursor from switch to switch.</source>
         <translation>Posouvají kurzor od přepínače k přepínači.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="136"/>
+        <location filename="../app/command_line.cpp" line="138"/>
         <source>Space</source>
         <translation>Mezerník</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="137"/>
+        <location filename="../app/command_line.cpp" line="139"/>
         <source>Set or clear the switch under the cursor; next puzzle when solved.</source>
         <translation>Zapne nebo vypne přepínač pod kurzorem; po vyřešení další hlavolam.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="140"/>
+        <location filename="../app/command_line.cpp" line="142"/>
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="141"/>
+        <location filename="../app/command_line.cpp" line="143"/>
         <source>Deal a new puzzle (Start).</source>
         <translation>Nový hlavolam (Start).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="142"/>
+        <location filename="../app/command_line.cpp" line="144"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="143"/>
+        <location filename="../app/command_line.cpp" line="145"/>
         <source>Save and close the game (End).</source>
         <translation>Uloží a zavře hru (Konec).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="144"/>
+        <location filename="../app/command_line.cpp" line="146"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Shift+Tab</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="145"/>
+        <location filename="../app/command_line.cpp" line="147"/>
         <source>Move between the board and the panel.</source>
         <translation>Přechod mezi hrací plochou a panelem.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="147"/>
+        <location filename="../app/command_line.cpp" line="149"/>
         <source>Alt+T, L, W, H</source>
         <translation>Alt+T, R, A, V</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="148"/>
+        <location filename="../app/command_line.cpp" line="150"/>
         <source>Go to the type, level, width or height list.</source>
         <translation>Přejde na seznam typu, úrovně, šířky nebo výšky.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="150"/>
+        <location filename="../app/command_line.cpp" line="152"/>
         <source>Alt+S, R, E</source>
         <translation>Alt+S, Z, K</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="151"/>
+        <location filename="../app/command_line.cpp" line="153"/>
         <source>Start, Reset, End.</source>
         <translation>Start, Znovu, Konec.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="153"/>
+        <location filename="../app/command_line.cpp" line="155"/>
         <source>Saved game:</source>
         <translation>Uložená hra:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="156"/>
+        <location filename="../app/command_line.cpp" line="158"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
         <translation>Brenvik.dat v adresáři, ze kterého se hra spouští;</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="160"/>
+        <location filename="../app/command_line.cpp" line="162"/>
         <source>with --data-dir (as from the menu) in %1.</source>
         <translation>s --data-dir (jako z nabídky) v %1.</translation>
     </message>

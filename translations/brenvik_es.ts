@@ -116,86 +116,96 @@ Un rompecabezas de luces e interruptores.
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="133"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="134"/>
+        <source>Open How to play.</source>
+        <translation>Abrir «Cómo jugar».</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="135"/>
         <source>Arrow keys</source>
         <translation>Flechas</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="134"/>
+        <location filename="../app/command_line.cpp" line="136"/>
         <source>Move the cursor from switch to switch.</source>
         <translation>Mover el cursor de interruptor en interruptor.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="136"/>
+        <location filename="../app/command_line.cpp" line="138"/>
         <source>Space</source>
         <translation>Espacio</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="137"/>
+        <location filename="../app/command_line.cpp" line="139"/>
         <source>Set or clear the switch under the cursor; next puzzle when solved.</source>
         <translation>Activar o desactivar el interruptor bajo el cursor; resuelto, el siguiente.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="140"/>
+        <location filename="../app/command_line.cpp" line="142"/>
         <source>Enter</source>
         <translation>Intro</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="141"/>
+        <location filename="../app/command_line.cpp" line="143"/>
         <source>Deal a new puzzle (Start).</source>
         <translation>Un rompecabezas nuevo (Empezar).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="142"/>
+        <location filename="../app/command_line.cpp" line="144"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="143"/>
+        <location filename="../app/command_line.cpp" line="145"/>
         <source>Save and close the game (End).</source>
         <translation>Guardar y cerrar el juego (Salir).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="144"/>
+        <location filename="../app/command_line.cpp" line="146"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Mayús+Tab</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="145"/>
+        <location filename="../app/command_line.cpp" line="147"/>
         <source>Move between the board and the panel.</source>
         <translation>Pasar del tablero al panel y volver.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="147"/>
+        <location filename="../app/command_line.cpp" line="149"/>
         <source>Alt+T, L, W, H</source>
         <translation>Alt+T, N, A, L</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="148"/>
+        <location filename="../app/command_line.cpp" line="150"/>
         <source>Go to the type, level, width or height list.</source>
         <translation>Ir a la lista de tipo, nivel, ancho o alto.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="150"/>
+        <location filename="../app/command_line.cpp" line="152"/>
         <source>Alt+S, R, E</source>
         <translation>Alt+E, R, S</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="151"/>
+        <location filename="../app/command_line.cpp" line="153"/>
         <source>Start, Reset, End.</source>
         <translation>Empezar, Reiniciar, Salir.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="153"/>
+        <location filename="../app/command_line.cpp" line="155"/>
         <source>Saved game:</source>
         <translation>Partida guardada:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="156"/>
+        <location filename="../app/command_line.cpp" line="158"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
         <translation>Brenvik.dat en la carpeta desde la que se inicia el juego;</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="160"/>
+        <location filename="../app/command_line.cpp" line="162"/>
         <source>with --data-dir (as from the menu) in %1.</source>
         <translation>con --data-dir (como desde el menú) en %1.</translation>
     </message>

@@ -116,86 +116,96 @@ Un casse-tête de lumières et d’interrupteurs.
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="133"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="134"/>
+        <source>Open How to play.</source>
+        <translation>Ouvrir « Comment jouer ».</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="135"/>
         <source>Arrow keys</source>
         <translation>Flèches</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="134"/>
+        <location filename="../app/command_line.cpp" line="136"/>
         <source>Move the cursor from switch to switch.</source>
         <translation>Déplacer le curseur d’un interrupteur à l’autre.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="136"/>
+        <location filename="../app/command_line.cpp" line="138"/>
         <source>Space</source>
         <translation>Espace</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="137"/>
+        <location filename="../app/command_line.cpp" line="139"/>
         <source>Set or clear the switch under the cursor; next puzzle when solved.</source>
         <translation>Basculer l’interrupteur sous le curseur ; une fois résolu, casse-tête suivant.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="140"/>
+        <location filename="../app/command_line.cpp" line="142"/>
         <source>Enter</source>
         <translation>Entrée</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="141"/>
+        <location filename="../app/command_line.cpp" line="143"/>
         <source>Deal a new puzzle (Start).</source>
         <translation>Nouveau casse-tête (Démarrer).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="142"/>
+        <location filename="../app/command_line.cpp" line="144"/>
         <source>Esc</source>
         <translation>Échap</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="143"/>
+        <location filename="../app/command_line.cpp" line="145"/>
         <source>Save and close the game (End).</source>
         <translation>Sauvegarder et fermer le jeu (Quitter).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="144"/>
+        <location filename="../app/command_line.cpp" line="146"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Maj+Tab</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="145"/>
+        <location filename="../app/command_line.cpp" line="147"/>
         <source>Move between the board and the panel.</source>
         <translation>Passer du plateau au panneau et retour.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="147"/>
+        <location filename="../app/command_line.cpp" line="149"/>
         <source>Alt+T, L, W, H</source>
         <translation>Alt+T, N, L, H</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="148"/>
+        <location filename="../app/command_line.cpp" line="150"/>
         <source>Go to the type, level, width or height list.</source>
         <translation>Aller à la liste du type, du niveau, de la largeur ou de la hauteur.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="150"/>
+        <location filename="../app/command_line.cpp" line="152"/>
         <source>Alt+S, R, E</source>
         <translation>Alt+D, R, Q</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="151"/>
+        <location filename="../app/command_line.cpp" line="153"/>
         <source>Start, Reset, End.</source>
         <translation>Démarrer, Recommencer, Quitter.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="153"/>
+        <location filename="../app/command_line.cpp" line="155"/>
         <source>Saved game:</source>
         <translation>Partie sauvegardée :</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="156"/>
+        <location filename="../app/command_line.cpp" line="158"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
         <translation>Brenvik.dat dans le dossier d’où le jeu est lancé ;</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="160"/>
+        <location filename="../app/command_line.cpp" line="162"/>
         <source>with --data-dir (as from the menu) in %1.</source>
         <translation>avec --data-dir (comme depuis le menu) dans %1.</translation>
     </message>

@@ -116,86 +116,96 @@ Ett pussel med lampor och brytare.
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="133"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="134"/>
+        <source>Open How to play.</source>
+        <translation>Öppnar ”Så spelar du”.</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="135"/>
         <source>Arrow keys</source>
         <translation>Piltangenter</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="134"/>
+        <location filename="../app/command_line.cpp" line="136"/>
         <source>Move the cursor from switch to switch.</source>
         <translation>Flytta markören från brytare till brytare.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="136"/>
+        <location filename="../app/command_line.cpp" line="138"/>
         <source>Space</source>
         <translation>Blanksteg</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="137"/>
+        <location filename="../app/command_line.cpp" line="139"/>
         <source>Set or clear the switch under the cursor; next puzzle when solved.</source>
         <translation>Slå på eller av brytaren under markören; när det är löst, nästa pussel.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="140"/>
+        <location filename="../app/command_line.cpp" line="142"/>
         <source>Enter</source>
         <translation>Retur</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="141"/>
+        <location filename="../app/command_line.cpp" line="143"/>
         <source>Deal a new puzzle (Start).</source>
         <translation>Ett nytt pussel (Starta).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="142"/>
+        <location filename="../app/command_line.cpp" line="144"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="143"/>
+        <location filename="../app/command_line.cpp" line="145"/>
         <source>Save and close the game (End).</source>
         <translation>Spara och stäng spelet (Avsluta).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="144"/>
+        <location filename="../app/command_line.cpp" line="146"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tabb, Skift+Tabb</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="145"/>
+        <location filename="../app/command_line.cpp" line="147"/>
         <source>Move between the board and the panel.</source>
         <translation>Växla mellan spelplanen och panelen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="147"/>
+        <location filename="../app/command_line.cpp" line="149"/>
         <source>Alt+T, L, W, H</source>
         <translation>Alt+T, N, B, H</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="148"/>
+        <location filename="../app/command_line.cpp" line="150"/>
         <source>Go to the type, level, width or height list.</source>
         <translation>Gå till listan för typ, nivå, bredd eller höjd.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="150"/>
+        <location filename="../app/command_line.cpp" line="152"/>
         <source>Alt+S, R, E</source>
         <translation>Alt+S, R, A</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="151"/>
+        <location filename="../app/command_line.cpp" line="153"/>
         <source>Start, Reset, End.</source>
         <translation>Starta, Rensa, Avsluta.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="153"/>
+        <location filename="../app/command_line.cpp" line="155"/>
         <source>Saved game:</source>
         <translation>Sparat spel:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="156"/>
+        <location filename="../app/command_line.cpp" line="158"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
         <translation>Brenvik.dat i katalogen som spelet startas från;</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="160"/>
+        <location filename="../app/command_line.cpp" line="162"/>
         <source>with --data-dir (as from the menu) in %1.</source>
         <translation>med --data-dir (som från menyn) i %1.</translation>
     </message>

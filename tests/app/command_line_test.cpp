@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseCommandLineTest, ::testing::ValuesIn(Comman
 TEST(HelpText, NamesTheOptionsTheKeysAndTheSave) {
   const QString help = HelpText(QStringLiteral("/home/ann/.local/share/brenvik"));
   for (const char* part :
-       {"--help", "--version", "--data-dir", "Arrow keys", "Space", "Enter", "Esc", "Tab", "Alt+S",
-        "Brenvik.dat", "/home/ann/.local/share/brenvik"}) {
+       {"--help", "--version", "--data-dir", "F1", "Arrow keys", "Space", "Enter", "Esc", "Tab",
+        "Alt+S", "Brenvik.dat", "/home/ann/.local/share/brenvik"}) {
     EXPECT_TRUE(help.contains(QString::fromLatin1(part))) << part;
   }
   EXPECT_EQ(VersionText(), QStringLiteral("brenvik " BRENVIK_VERSION));
