@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRect>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -27,10 +26,27 @@ int LabelNeeds(const QLabel& label, const QString& text) {
   return label.fontMetrics().size(Qt::TextShowMnemonic, text).width() + around;
 }
 
+// The text as drawn: an access key's "&" is not, and "&&" is one "&". Done by hand, for a
+// regular expression here would bring its engine into every start.
+QString WithoutAccessKey(const QString& text) {
+  QString drawn;
+  drawn.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('&')) {
+      if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&')) {
+        drawn += QLatin1Char('&');
+        ++i;
+      }
+      continue;
+    }
+    drawn += text[i];
+  }
+  return drawn;
+}
+
 // Where a label's ink ends, in pixels from its left edge.
 int InkEnds(const QLabel& label) {
-  QString text = label.text();
-  text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+  const QString text = WithoutAccessKey(label.text());
   const QRect ink = label.fontMetrics().tightBoundingRect(text);
   return label.contentsRect().left() + ink.left() + ink.width();
 }
