@@ -86,6 +86,8 @@ class Form1 final : public QWidget {
     int Captions = 0;
   };
   Widening WidenForTexts() const;
+  // True where the panel shows its texts as the source writes them, in English.
+  bool ShowsEnglishTexts() const;
   // Sizes the board to the puzzle and the window around the board and the panel; only sizes
   // change, never positions.
   void FitWindow();

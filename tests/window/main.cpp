@@ -1,5 +1,5 @@
-// The window tests run offscreen unless told otherwise, also when CTest lists them at build
-// time without their environment.
+// The window tests (and the help window's, and the endings') run offscreen unless told
+// otherwise, also when CTest lists them at build time without their environment.
 #include <QApplication>
 #include <QByteArray>
 #include <QString>
@@ -10,10 +10,11 @@ namespace {
 
 QtMessageHandler defaultHandler = nullptr;
 
-// The offscreen platform says so every time a fixed-size window is refitted; nothing else is
-// dropped.
+// The offscreen platform says so every time a fixed-size window is refitted, and whenever a
+// window is raised; nothing else is dropped.
 void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.contains(QLatin1String("does not support propagateSizeHints"))) {
+  if (message.contains(QLatin1String("does not support propagateSizeHints")) ||
+      message.contains(QLatin1String("does not support raise"))) {
     return;
   }
   defaultHandler(type, context, message);
