@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -748,9 +749,14 @@ std::string CountTold(const Form1Driver& form) {
          " switches set";
 }
 
-// Lets the window finish what it queued, such as the focus handed on to the cursor's cell.
+// Lets the window finish what it queued, such as the focus handed on to the cursor's cell: a
+// zero timer started now fires after every one started before it, so once it has fired they
+// have all run, however slow the machine.
 void Settle() {
-  QTest::qWait(20);
+  bool settled = false;
+  QTimer::singleShot(0, [&settled] { settled = true; });
+  ASSERT_TRUE(QTest::qWaitFor([&settled] { return settled; }, 10000));
+  QCoreApplication::sendPostedEvents();
 }
 
 TEST_P(CursorFocus, EachMoveFocusesTheCellUnderTheCursor) {
