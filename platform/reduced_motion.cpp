@@ -97,6 +97,7 @@ ReducedMotion::ReducedMotion(std::optional<QString> busAddress, QObject* parent)
   std::thread([open = std::move(open), opening = opening_, name = connectionName_] {
     const QDBusConnection bus = open();
     const QMutexLocker lock(&opening->Mutex);
+    opening->Opened = true;
     if (opening->Owner == nullptr) {
       // Nobody asks any more; a private connection closes again.
       if (!name.isEmpty()) {
@@ -112,14 +113,17 @@ ReducedMotion::ReducedMotion(std::optional<QString> busAddress, QObject* parent)
 }
 
 ReducedMotion::~ReducedMotion() {
+  bool opened = false;
   {
     // Once this is done, the thread that opens the bus no longer reaches this object.
     const QMutexLocker lock(&opening_->Mutex);
     opening_->Owner = nullptr;
+    opened = opening_->Opened;
   }
   // A private connection that is open by now closes here; one the thread is still opening, it
-  // closes itself.
-  if (!connectionName_.isEmpty()) {
+  // closes itself once it is open. Closing it while the toolkit's bus thread still sets it up
+  // crashed that thread.
+  if (opened && !connectionName_.isEmpty()) {
     QDBusConnection::disconnectFromBus(connectionName_);
   }
 }

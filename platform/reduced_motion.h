@@ -64,6 +64,9 @@ class ReducedMotion final : public QObject {
   struct Opening {
     QMutex Mutex;
     ReducedMotion* Owner = nullptr;
+    // Set once the thread's call that opens the bus has returned: a connection is closed by
+    // whichever of the two learns last that it is not wanted, never while it is being opened.
+    bool Opened = false;
   };
   std::shared_ptr<Opening> opening_;
 };
