@@ -213,193 +213,193 @@ Un rompecabezas de luces e interruptores.
 <context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.cpp" line="138"/>
+        <location filename="../window/form1.h" line="95"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Tipo:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="143"/>
+        <location filename="../window/form1.h" line="97"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>&amp;Nivel:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="146"/>
+        <location filename="../window/form1.h" line="99"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>&amp;Ancho:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="149"/>
+        <location filename="../window/form1.h" line="101"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>A&amp;lto:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="156"/>
+        <location filename="../window/form1.h" line="103"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Empezar</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="158"/>
+        <location filename="../window/form1.h" line="105"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>&amp;Reiniciar</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="160"/>
+        <location filename="../window/form1.h" line="107"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="174"/>
+        <location filename="../window/form1.cpp" line="166"/>
         <source>A puzzle of lights and switches</source>
         <translation>Un rompecabezas de luces e interruptores</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="177"/>
+        <location filename="../window/form1.cpp" line="169"/>
         <source>Board</source>
         <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
         <translation>Tablero</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="179"/>
+        <location filename="../window/form1.cpp" line="171"/>
         <source>Controls</source>
         <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
         <translation>Controles</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="180"/>
+        <location filename="../window/form1.cpp" line="172"/>
         <source>The puzzle&apos;s type, level and size, the count and the commands</source>
         <translation>El tipo, el nivel y el tamaño del rompecabezas, el contador y las órdenes</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="182"/>
+        <location filename="../window/form1.cpp" line="174"/>
         <source>Type:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="182"/>
+        <location filename="../window/form1.cpp" line="174"/>
         <source>Names the type selector</source>
         <translation>Nombra la lista de tipos</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="184"/>
+        <location filename="../window/form1.cpp" line="176"/>
         <source>Type</source>
         <extracomment>A screen reader&apos;s name of the type list.</extracomment>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="184"/>
+        <location filename="../window/form1.cpp" line="176"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
         <translation>Tipo de rompecabezas, A a D: qué luces cambia un interruptor</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="178"/>
         <source>Level:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Nivel:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="178"/>
         <source>Names the level selector</source>
         <translation>Nombra la lista de niveles</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="188"/>
+        <location filename="../window/form1.cpp" line="180"/>
         <source>Level</source>
         <extracomment>A screen reader&apos;s name of the level list.</extracomment>
         <translation>Nivel</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="182"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
         <translation>Nivel, 1 a %1: cuanto más alto, más interruptores ocultos</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="194"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Width:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Ancho:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="194"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Names the width selector</source>
         <translation>Nombra la lista de anchos</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="196"/>
+        <location filename="../window/form1.cpp" line="188"/>
         <source>Width</source>
         <extracomment>A screen reader&apos;s name of the width list.</extracomment>
         <translation>Ancho</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="198"/>
+        <location filename="../window/form1.cpp" line="190"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
         <translation>Columnas del tablero, %1 a %2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="200"/>
+        <location filename="../window/form1.cpp" line="192"/>
         <source>Height:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Alto:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="200"/>
+        <location filename="../window/form1.cpp" line="192"/>
         <source>Names the height selector</source>
         <translation>Nombra la lista de altos</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="202"/>
+        <location filename="../window/form1.cpp" line="194"/>
         <source>Height</source>
         <extracomment>A screen reader&apos;s name of the height list.</extracomment>
         <translation>Alto</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="204"/>
+        <location filename="../window/form1.cpp" line="196"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
         <translation>Filas del tablero, %1 a %2; el tipo A se juega en una sola fila</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="207"/>
+        <location filename="../window/form1.cpp" line="199"/>
         <source>Switches set, against the target count</source>
         <translation>Interruptores activados, frente al objetivo</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="208"/>
+        <location filename="../window/form1.cpp" line="200"/>
         <source>Builds a new puzzle</source>
         <translation>Crea un rompecabezas nuevo</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="209"/>
+        <location filename="../window/form1.cpp" line="201"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
         <translation>Quita sus interruptores, vuelta al inicio del rompecabezas</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="210"/>
+        <location filename="../window/form1.cpp" line="202"/>
         <source>Saves the game and closes the window</source>
         <translation>Guarda la partida y cierra la ventana</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="345"/>
+        <location filename="../window/form1.h" line="110"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
         <translation>Cuenta:%1/%2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="448"/>
+        <location filename="../window/form1.cpp" line="438"/>
         <source>F1: how to play</source>
         <translation>F1: cómo jugar</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="462"/>
+        <location filename="../window/form1.cpp" line="452"/>
         <source>Arrow keys move, Space sets or clears the switch, F1: how to play</source>
         <translation>Las flechas mueven, Espacio activa o desactiva el interruptor, F1: cómo jugar</translation>
     </message>

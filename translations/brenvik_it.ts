@@ -213,193 +213,193 @@ Un rompicapo di luci e interruttori.
 <context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.cpp" line="138"/>
+        <location filename="../window/form1.h" line="95"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Tipo:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="143"/>
+        <location filename="../window/form1.h" line="97"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>&amp;Livello:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="146"/>
+        <location filename="../window/form1.h" line="99"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>Lar&amp;ghezza:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="149"/>
+        <location filename="../window/form1.h" line="101"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>&amp;Altezza:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="156"/>
+        <location filename="../window/form1.h" line="103"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Inizia</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="158"/>
+        <location filename="../window/form1.h" line="105"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>A&amp;zzera</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="160"/>
+        <location filename="../window/form1.h" line="107"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="174"/>
+        <location filename="../window/form1.cpp" line="166"/>
         <source>A puzzle of lights and switches</source>
         <translation>Un rompicapo di luci e interruttori</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="177"/>
+        <location filename="../window/form1.cpp" line="169"/>
         <source>Board</source>
         <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
         <translation>Plancia</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="179"/>
+        <location filename="../window/form1.cpp" line="171"/>
         <source>Controls</source>
         <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
         <translation>Comandi</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="180"/>
+        <location filename="../window/form1.cpp" line="172"/>
         <source>The puzzle&apos;s type, level and size, the count and the commands</source>
         <translation>Tipo, livello e dimensioni del rompicapo, il conteggio e i comandi</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="182"/>
+        <location filename="../window/form1.cpp" line="174"/>
         <source>Type:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="182"/>
+        <location filename="../window/form1.cpp" line="174"/>
         <source>Names the type selector</source>
         <translation>Dà il nome alla scelta del tipo</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="184"/>
+        <location filename="../window/form1.cpp" line="176"/>
         <source>Type</source>
         <extracomment>A screen reader&apos;s name of the type list.</extracomment>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="184"/>
+        <location filename="../window/form1.cpp" line="176"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
         <translation>Tipo di rompicapo, da A a D: quali luci cambia un interruttore</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="178"/>
         <source>Level:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Livello:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="178"/>
         <source>Names the level selector</source>
         <translation>Dà il nome alla scelta del livello</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="188"/>
+        <location filename="../window/form1.cpp" line="180"/>
         <source>Level</source>
         <extracomment>A screen reader&apos;s name of the level list.</extracomment>
         <translation>Livello</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="182"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
         <translation>Livello, da 1 a %1: più è alto, più interruttori sono nascosti</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="194"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Width:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Larghezza:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="194"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Names the width selector</source>
         <translation>Dà il nome alla scelta della larghezza</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="196"/>
+        <location filename="../window/form1.cpp" line="188"/>
         <source>Width</source>
         <extracomment>A screen reader&apos;s name of the width list.</extracomment>
         <translation>Larghezza</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="198"/>
+        <location filename="../window/form1.cpp" line="190"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
         <translation>Colonne della plancia, da %1 a %2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="200"/>
+        <location filename="../window/form1.cpp" line="192"/>
         <source>Height:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Altezza:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="200"/>
+        <location filename="../window/form1.cpp" line="192"/>
         <source>Names the height selector</source>
         <translation>Dà il nome alla scelta dell’altezza</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="202"/>
+        <location filename="../window/form1.cpp" line="194"/>
         <source>Height</source>
         <extracomment>A screen reader&apos;s name of the height list.</extracomment>
         <translation>Altezza</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="204"/>
+        <location filename="../window/form1.cpp" line="196"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
         <translation>Righe della plancia, da %1 a %2; il tipo A si gioca su una sola riga</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="207"/>
+        <location filename="../window/form1.cpp" line="199"/>
         <source>Switches set, against the target count</source>
         <translation>Interruttori attivati, rispetto all’obiettivo</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="208"/>
+        <location filename="../window/form1.cpp" line="200"/>
         <source>Builds a new puzzle</source>
         <translation>Crea un nuovo rompicapo</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="209"/>
+        <location filename="../window/form1.cpp" line="201"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
         <translation>Toglie i tuoi interruttori, si torna all’inizio del rompicapo</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="210"/>
+        <location filename="../window/form1.cpp" line="202"/>
         <source>Saves the game and closes the window</source>
         <translation>Salva la partita e chiude la finestra</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="345"/>
+        <location filename="../window/form1.h" line="110"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
         <translation>Mosse:%1/%2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="448"/>
+        <location filename="../window/form1.cpp" line="438"/>
         <source>F1: how to play</source>
         <translation>F1: come si gioca</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="462"/>
+        <location filename="../window/form1.cpp" line="452"/>
         <source>Arrow keys move, Space sets or clears the switch, F1: how to play</source>
         <translation>Le frecce spostano, Spazio attiva o disattiva l’interruttore, F1: come si gioca</translation>
     </message>

@@ -213,193 +213,193 @@ Een puzzel met lampjes en schakelaars.
 <context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.cpp" line="138"/>
+        <location filename="../window/form1.h" line="95"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Type:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="143"/>
+        <location filename="../window/form1.h" line="97"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>&amp;Niveau:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="146"/>
+        <location filename="../window/form1.h" line="99"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>&amp;Breedte:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="149"/>
+        <location filename="../window/form1.h" line="101"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>&amp;Hoogte:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="156"/>
+        <location filename="../window/form1.h" line="103"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Start</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="158"/>
+        <location filename="../window/form1.h" line="105"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>&amp;Wissen</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="160"/>
+        <location filename="../window/form1.h" line="107"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>&amp;Einde</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="174"/>
+        <location filename="../window/form1.cpp" line="166"/>
         <source>A puzzle of lights and switches</source>
         <translation>Een puzzel met lampjes en schakelaars</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="177"/>
+        <location filename="../window/form1.cpp" line="169"/>
         <source>Board</source>
         <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
         <translation>Speelveld</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="179"/>
+        <location filename="../window/form1.cpp" line="171"/>
         <source>Controls</source>
         <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
         <translation>Bediening</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="180"/>
+        <location filename="../window/form1.cpp" line="172"/>
         <source>The puzzle&apos;s type, level and size, the count and the commands</source>
         <translation>Type, niveau en grootte van de puzzel, de teller en de opdrachten</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="182"/>
+        <location filename="../window/form1.cpp" line="174"/>
         <source>Type:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Type:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="182"/>
+        <location filename="../window/form1.cpp" line="174"/>
         <source>Names the type selector</source>
         <translation>Benoemt de typekeuze</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="184"/>
+        <location filename="../window/form1.cpp" line="176"/>
         <source>Type</source>
         <extracomment>A screen reader&apos;s name of the type list.</extracomment>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="184"/>
+        <location filename="../window/form1.cpp" line="176"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
         <translation>Puzzeltype, A tot D: welke lampjes een schakelaar omzet</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="178"/>
         <source>Level:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Niveau:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="178"/>
         <source>Names the level selector</source>
         <translation>Benoemt de niveaukeuze</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="188"/>
+        <location filename="../window/form1.cpp" line="180"/>
         <source>Level</source>
         <extracomment>A screen reader&apos;s name of the level list.</extracomment>
         <translation>Niveau</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="182"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
         <translation>Niveau, 1 tot %1: hoe hoger, hoe meer schakelaars verborgen zijn</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="194"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Width:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Breedte:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="194"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Names the width selector</source>
         <translation>Benoemt de breedtekeuze</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="196"/>
+        <location filename="../window/form1.cpp" line="188"/>
         <source>Width</source>
         <extracomment>A screen reader&apos;s name of the width list.</extracomment>
         <translation>Breedte</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="198"/>
+        <location filename="../window/form1.cpp" line="190"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
         <translation>Kolommen van het speelveld, %1 tot %2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="200"/>
+        <location filename="../window/form1.cpp" line="192"/>
         <source>Height:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Hoogte:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="200"/>
+        <location filename="../window/form1.cpp" line="192"/>
         <source>Names the height selector</source>
         <translation>Benoemt de hoogtekeuze</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="202"/>
+        <location filename="../window/form1.cpp" line="194"/>
         <source>Height</source>
         <extracomment>A screen reader&apos;s name of the height list.</extracomment>
         <translation>Hoogte</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="204"/>
+        <location filename="../window/form1.cpp" line="196"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
         <translation>Rijen van het speelveld, %1 tot %2; type A speelt één rij</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="207"/>
+        <location filename="../window/form1.cpp" line="199"/>
         <source>Switches set, against the target count</source>
         <translation>Gezette schakelaars, tegenover het doelaantal</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="208"/>
+        <location filename="../window/form1.cpp" line="200"/>
         <source>Builds a new puzzle</source>
         <translation>Maakt een nieuwe puzzel</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="209"/>
+        <location filename="../window/form1.cpp" line="201"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
         <translation>Wist je schakelaars, terug naar het begin van de puzzel</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="210"/>
+        <location filename="../window/form1.cpp" line="202"/>
         <source>Saves the game and closes the window</source>
         <translation>Slaat het spel op en sluit het venster</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="345"/>
+        <location filename="../window/form1.h" line="110"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
         <translation>Aantal:%1/%2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="448"/>
+        <location filename="../window/form1.cpp" line="438"/>
         <source>F1: how to play</source>
         <translation>F1: zo speel je</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="462"/>
+        <location filename="../window/form1.cpp" line="452"/>
         <source>Arrow keys move, Space sets or clears the switch, F1: how to play</source>
         <translation>Pijltjestoetsen bewegen, Spatie zet de schakelaar aan of uit, F1: zo speel je</translation>
     </message>

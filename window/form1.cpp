@@ -133,31 +133,23 @@ void Form1::CreateControls() {
 
   CmType = NewSelector(
       FrMain, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
-  //: The label of the puzzle type list. Each label and button of the window has its own access
-  //: key (the letter after "&"): Type, Level, Width, Height, Start, Reset, End.
-  LbType = NewLabel(FrMain, tr("&Type:"), CmType);
+  LbType = NewLabel(FrMain, tr(TypeCaption), CmType);
   CmCount = NewSelector(FrMain, Numbers(1, CountLevels));
   CmLevel = NewSelector(FrMain, Numbers(1, OtherLevels));
   // The type rules point it at whichever level selector is visible.
-  //: The label of the level list: how many switches the puzzle hides.
-  LbLevel = NewLabel(FrMain, tr("&Level:"), CmCount);
+  LbLevel = NewLabel(FrMain, tr(LevelCaption), CmCount);
   CmWidth = NewSelector(FrMain, Numbers(FirstWidth, MaxBoardSide));
-  //: The label of the list of the board's width, in switches.
-  LbWid = NewLabel(FrMain, tr("&Width:"), CmWidth);
+  LbWid = NewLabel(FrMain, tr(WidthCaption), CmWidth);
   CmHeight = NewSelector(FrMain, Numbers(FirstHeight, MaxBoardSide));
-  //: The label of the list of the board's height, in switches.
-  LbHeight = NewLabel(FrMain, tr("&Height:"), CmHeight);
+  LbHeight = NewLabel(FrMain, tr(HeightCaption), CmHeight);
 
   LbCount = new QLabel(FrMain);
   LbCount->setFrameShape(QFrame::Box);
   LbCount->setAlignment(Qt::AlignCenter);
 
-  //: The button that deals a new puzzle.
-  CbStart = NewButton(FrMain, tr("&Start"));
-  //: The button that clears the player's switches.
-  CbReset = NewButton(FrMain, tr("&Reset"));
-  //: The button that saves the game and closes the window.
-  CnEnd = NewButton(FrMain, tr("&End"));
+  CbStart = NewButton(FrMain, tr(StartCaption));
+  CbReset = NewButton(FrMain, tr(ResetCaption));
+  CnEnd = NewButton(FrMain, tr(EndCaption));
 
   // Named as the game calls them, for anyone inspecting the window.
   const std::pair<QObject*, const char*> names[] = {
@@ -340,9 +332,7 @@ void Form1::NewPuzzle() {
 }
 
 QString Form1::CountText(int pressCount, int targetCount) {
-  //: The count label, cut short to fit a narrow box: %1 is the number of switches the player
-  //: has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.
-  return tr("Count:%1/%2").arg(pressCount).arg(targetCount);
+  return tr(CountCaption).arg(pressCount).arg(targetCount);
 }
 
 void Form1::ShowCount() {

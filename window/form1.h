@@ -86,8 +86,30 @@ class Form1 final : public QWidget {
     int Captions = 0;
   };
   Widening WidenForTexts() const;
-  // True where the panel shows its texts as the source writes them, in English.
-  bool ShowsEnglishTexts() const;
+
+  // The panel's captions as the source writes them, shown through tr(). The English panel's
+  // rectangles were drawn for these very texts, so the panel measures its texts only where a
+  // translation changes one of them.
+  //: The label of the puzzle type list. Each label and button of the window has its own access
+  //: key (the letter after "&"): Type, Level, Width, Height, Start, Reset, End.
+  static constexpr const char* TypeCaption = QT_TRANSLATE_NOOP("brenvik::Form1", "&Type:");
+  //: The label of the level list: how many switches the puzzle hides.
+  static constexpr const char* LevelCaption = QT_TRANSLATE_NOOP("brenvik::Form1", "&Level:");
+  //: The label of the list of the board's width, in switches.
+  static constexpr const char* WidthCaption = QT_TRANSLATE_NOOP("brenvik::Form1", "&Width:");
+  //: The label of the list of the board's height, in switches.
+  static constexpr const char* HeightCaption = QT_TRANSLATE_NOOP("brenvik::Form1", "&Height:");
+  //: The button that deals a new puzzle.
+  static constexpr const char* StartCaption = QT_TRANSLATE_NOOP("brenvik::Form1", "&Start");
+  //: The button that clears the player's switches.
+  static constexpr const char* ResetCaption = QT_TRANSLATE_NOOP("brenvik::Form1", "&Reset");
+  //: The button that saves the game and closes the window.
+  static constexpr const char* EndCaption = QT_TRANSLATE_NOOP("brenvik::Form1", "&End");
+  //: The count label, cut short to fit a narrow box: %1 is the number of switches the player
+  //: has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.
+  static constexpr const char* CountCaption = QT_TRANSLATE_NOOP("brenvik::Form1", "Count:%1/%2");
+  // True where no caption of the panel is translated.
+  static bool ShowsEnglishTexts();
   // Sizes the board to the puzzle and the window around the board and the panel; only sizes
   // change, never positions.
   void FitWindow();

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <initializer_list>
 #include <tuple>
-#include <utility>
 
 #include "engine/new_game.h"
 #include "window/form1.h"
@@ -64,23 +63,16 @@ int ButtonNeeds(const QPushButton& button) {
 
 }  // namespace
 
-bool Form1::ShowsEnglishTexts() const {
-  // The English rectangles were drawn for these very texts (the language tests measure them),
-  // so where the panel shows them as they stand nothing needs measuring. Measuring them with
-  // the font before the window is shown costs the first paint of a large board some 40 ms.
-  // Should a source text change without this table, the panel is measured and stays right.
-  const std::pair<const QWidget*, const char*> english[] = {
-      {LbType, "&Type:"},  {LbLevel, "&Level:"}, {LbWid, "&Width:"}, {LbHeight, "&Height:"},
-      {CbStart, "&Start"}, {CbReset, "&Reset"},  {CnEnd, "&End"}};
-  for (const auto& [control, text] : english) {
-    const auto* label = qobject_cast<const QLabel*>(control);
-    const auto* button = qobject_cast<const QPushButton*>(control);
-    const QString shown = label != nullptr ? label->text() : button->text();
-    if (shown != QLatin1String(text)) {
+bool Form1::ShowsEnglishTexts() {
+  // Measuring the texts with the font before the window is shown costs the first paint of a
+  // large board some 40 ms, for nothing where they are the ones the panel was drawn for.
+  for (const char* caption : {TypeCaption, LevelCaption, WidthCaption, HeightCaption, StartCaption,
+                              ResetCaption, EndCaption, CountCaption}) {
+    if (tr(caption) != QLatin1String(caption)) {
       return false;
     }
   }
-  return CountText(1, 2) == QLatin1String("Count:1/2");
+  return true;
 }
 
 Form1::Widening Form1::WidenForTexts() const {
