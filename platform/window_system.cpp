@@ -133,6 +133,10 @@ class NormalStateGuard final : public QObject {
     QTimer::singleShot(0, this, [this] {
       showingAnew_ = false;
       window_.hide();
+      // Qt 6.8 keeps the maximised size the compositor sent, past the window's fixed size, and
+      // would show the window anew at it; Qt 6.4 comes back at the window's own size.
+      window_.resize(
+          window_.size().boundedTo(window_.maximumSize()).expandedTo(window_.minimumSize()));
       window_.show();
     });
   }

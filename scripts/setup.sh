@@ -2,29 +2,45 @@
 # Sourced by run.sh and test.sh: installs the Debian packages that are missing, quietly when
 # everything is already there.
 
+# Each entry is a package, or alternatives "a|b" of which the first that this release of Debian
+# has is installed (Debian 12 and 13 name some packages differently); an entry is satisfied when
+# any of its alternatives is installed.
+
 # Building the game and its tests; the X11 connection's headers let the window learn its frame
 # before it is mapped, Qt's Wayland client library takes the game's own buffer integration, and
 # Qt's translation tools (lupdate, lrelease and their CMake commands) compile the translations
-# into the game.
-BUILD_PACKAGES=(cmake make g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev
+# into the game. clang's sanitizer and fuzzer runtime comes with the release's own clang.
+BUILD_PACKAGES=(cmake make g++ clang libclang-rt-dev libgtest-dev libgmock-dev
   libbenchmark-dev qt6-base-dev libqt6widgets6 libqt6waylandclient6 pkg-config libxcb1-dev
   fontconfig fonts-dejavu-core qt6-l10n-tools qt6-tools-dev)
 # Running the real-window tests (with a small session manager built on libSM, and under weston
-# with an input plugin built on libweston), looking at the game as a screen reader does, and
+# with an input plugin built on libweston: weston 10's headers on Debian 12, weston 14's, which
+# come with the compositor's own, on 13), looking at the game as a screen reader does, and
 # checking the installable package; the locales' sources, to check the save file under
 # other languages.
 TEST_PACKAGES=(xvfb xauth openbox xdotool wmctrl x11-utils imagemagick pkg-config libsm-dev
   dbus-daemon dbus-bin at-spi2-core python3 python3-dbus
   desktop-file-utils appstream dpkg-dev file lintian
-  weston qt6-wayland libweston-10-dev locales)
+  weston qt6-wayland 'libweston-10-dev|weston-dev' locales)
+
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
+# Whether the package lists know a package that could be installed.
+available() {
+  apt-cache policy "$1" 2>/dev/null | grep -q '^  Candidate: [^(]'
+}
 
 install_missing() {
-  local missing=()
-  local package
-  for package in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$package")
-    fi
+  local missing=() choices=()
+  local entry package candidate
+  for entry in "$@"; do
+    IFS='|' read -r -a choices <<<"$entry"
+    for package in "${choices[@]}"; do
+      installed "$package" && continue 2
+    done
+    missing+=("$entry")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
 
@@ -36,10 +52,22 @@ install_missing() {
     fi
     sudo=(sudo)
   fi
-  echo "Installing: ${missing[*]}"
   "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=300 update -qq
+  local chosen=()
+  for entry in "${missing[@]}"; do
+    IFS='|' read -r -a choices <<<"$entry"
+    package=${choices[0]}
+    for candidate in "${choices[@]}"; do
+      if available "$candidate"; then
+        package=$candidate
+        break
+      fi
+    done
+    chosen+=("$package")
+  done
+  echo "Installing: ${chosen[*]}"
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends \
-    "${missing[@]}" >/dev/null
+    "${chosen[@]}" >/dev/null
 }
 
 build_jobs() { nproc 2>/dev/null || echo 2; }

@@ -57,13 +57,15 @@ void WriteLines(const QString& path, const QStringList& lines) {
 
 // The table's entry for this key and English text; the tool stops when packaging/ and the
 // table disagree, since the translations were made for the table's text.
-const DesktopText& Find(const char* context, const QString& key, const QString& english,
+// The entry of the table, never null: a text the table lacks ends the program. A pointer, not a
+// reference, since the arguments are often temporaries the result does not refer to.
+const DesktopText* Find(const char* context, const QString& key, const QString& english,
                         std::set<const DesktopText*>& used) {
   for (const DesktopText& text : DesktopTexts) {
     if (QLatin1String(text.Context) == QLatin1String(context) && QLatin1String(text.Key) == key &&
         QString::fromUtf8(text.English) == english) {
       used.insert(&text);
-      return text;
+      return &text;
     }
   }
   Fail(QStringLiteral("the text of %1 \"%2\" is not in tools/desktop_texts.h").arg(key, english));
@@ -106,8 +108,8 @@ QStringList DesktopEntry(const QStringList& lines, const std::vector<Language>& 
     if (!match.hasMatch()) {
       continue;
     }
-    const DesktopText& text = Find("DesktopEntry", match.captured(1), match.captured(2), used);
-    for (const auto& [code, translated] : Translations(text, languages)) {
+    const DesktopText* text = Find("DesktopEntry", match.captured(1), match.captured(2), used);
+    for (const auto& [code, translated] : Translations(*text, languages)) {
       out.append(QStringLiteral("%1[%2]=%3").arg(match.captured(1), code, translated));
     }
   }
@@ -147,8 +149,8 @@ QStringList Metainfo(const QStringList& lines, const std::vector<Language>& lang
       out.append(lines[i]);
       continue;
     }
-    const DesktopText& text = Find("AppStream", key, XmlUnescaped(body.simplified()), used);
-    for (const auto& [code, translated] : Translations(text, languages)) {
+    const DesktopText* text = Find("AppStream", key, XmlUnescaped(body.simplified()), used);
+    for (const auto& [code, translated] : Translations(*text, languages)) {
       out.append(QStringLiteral("%1<%2 xml:lang=\"%3\">%4</%2>")
                      .arg(indent, key, code, XmlEscaped(translated)));
     }

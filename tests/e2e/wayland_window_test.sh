@@ -19,7 +19,7 @@ skip() {
 }
 command -v weston >/dev/null 2>&1 || skip "weston is not installed (Debian package weston)"
 command -v weston-screenshooter >/dev/null 2>&1 || skip "weston-screenshooter is not installed"
-[ -f "$module" ] || skip "weston_input.so was not built (Debian package libweston-10-dev)"
+[ -f "$module" ] || skip "weston_input.so was not built (Debian package libweston-10-dev or weston-dev)"
 module=$(readlink -f "$module")
 for tool in convert compare mkfifo cmp; do
   command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
@@ -210,14 +210,22 @@ wait "$game_pid" || status=$?
 head -n 1 "$work/Brenvik.dat" | grep -q '^2,1,5,9,5,' ||
   fail "saved game after Esc: $(od -c "$work/Brenvik.dat" | head -n 3)"
 
-# A buffer integration the player chose stays chosen: Qt's EGL one is loaded when asked for.
+# A buffer integration the player chose stays chosen: the game's own is not put in its place,
+# and Qt before 6.8 loads the chosen EGL one (Qt 6.8 loads none for a window that paints with
+# the raster engine, whatever is chosen).
 (cd "$work" && QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=wayland-egl exec "$game") >"$work/game.log" 2>&1 &
 game_pid=$!
 pids+=("$game_pid")
 wait_for 20 shown_or_gone || fail "no window titled Brenvik appeared with Qt's EGL integration"
 window_shown || fail "the game ended before its window appeared with Qt's EGL integration"
-grep -q 'libQt6WaylandEglClientHwIntegration' "/proc/$game_pid/maps" ||
+maps=$(cat "/proc/$game_pid/maps")
+! grep -q 'libbrenvik_shared_memory_buffers' <<<"$maps" ||
+  fail "the game replaced the buffer integration chosen in its environment by its own"
+qt_version=$(grep -o 'libQt6Core\.so\.6\.[0-9]*' <<<"$maps" | head -n 1 | sed 's/.*\.so\.6\.//')
+[ -n "$qt_version" ] || fail "no Qt 6 core library in the game's memory map"
+if [ "$qt_version" -lt 8 ] && ! grep -q 'libQt6WaylandEglClientHwIntegration' <<<"$maps"; then
   fail "the game did not load the buffer integration chosen in its environment"
+fi
 # Ended unsaved, as the next step is: Mesa is loaded here by the player's choice.
 kill -KILL "$game_pid"
 wait "$game_pid" 2>/dev/null || true

@@ -22,19 +22,33 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <libweston/version.h>
+/* Debian 12 has weston 10, 13 has weston 14: the desktop part moved into libweston at 12, and
+ * positions became coordinate structures at 12. */
+#if WESTON_VERSION_MAJOR >= 12
+#define WESTON_HAS_COORDINATES 1
+#include <libweston/desktop.h>
+#else
+#define WESTON_HAS_COORDINATES 0
 #include <libweston-desktop/libweston-desktop.h>
+#endif
 #include <libweston/libweston.h>
 #include <linux/input-event-codes.h>
 #include <wayland-server-core.h>
 #include <weston/weston.h>
 
-/* Exported by libweston 10 but declared only in a header it does not install. */
+/* Exported by libweston but declared only in a header it does not install. */
 void weston_seat_init(struct weston_seat* seat, struct weston_compositor* compositor,
                       const char* seat_name);
 int weston_seat_init_pointer(struct weston_seat* seat);
 int weston_seat_init_keyboard(struct weston_seat* seat, struct xkb_keymap* keymap);
+#if WESTON_HAS_COORDINATES
+void notify_motion_absolute(struct weston_seat* seat, const struct timespec* time,
+                            struct weston_coord_global pos);
+#else
 void notify_motion_absolute(struct weston_seat* seat, const struct timespec* time, double x,
                             double y);
+#endif
 void notify_button(struct weston_seat* seat, const struct timespec* time, int32_t button,
                    enum wl_pointer_button_state state);
 void notify_pointer_frame(struct weston_seat* seat);
@@ -80,6 +94,18 @@ static long long ShownAt(struct weston_surface* surface) {
   }
   struct window_watch* watch = wl_container_of(listener, watch, destroyed);
   return watch->shown_ns;
+}
+
+/* Where the window's surface sits on the compositor's output. */
+static void WindowPosition(struct weston_view* view, double* x, double* y) {
+#if WESTON_HAS_COORDINATES
+  const struct weston_coord_global position = weston_view_get_pos_offset_global(view);
+  *x = position.c.x;
+  *y = position.c.y;
+#else
+  *x = view->geometry.x;
+  *y = view->geometry.y;
+#endif
 }
 
 static void WatchWindow(struct test_input* input, struct weston_surface* surface) {
@@ -157,11 +183,14 @@ static void WriteReport(struct test_input* input) {
       continue;
     }
     const char* title = weston_desktop_surface_get_title(desktop);
+    double x = 0;
+    double y = 0;
+    WindowPosition(view, &x, &y);
     fprintf(file,
             "window x=%d y=%d width=%d height=%d maximized=%d fullscreen=%d shown=%lld "
             "title=%s\n",
-            (int)view->geometry.x, (int)view->geometry.y, view->surface->width,
-            view->surface->height, weston_desktop_surface_get_maximized(desktop),
+            (int)x, (int)y, view->surface->width, view->surface->height,
+            weston_desktop_surface_get_maximized(desktop),
             weston_desktop_surface_get_fullscreen(desktop), ShownAt(view->surface),
             title ? title : "");
   }
@@ -187,7 +216,15 @@ static void RunCommand(struct test_input* input, char* command) {
       weston_log("test input: no window titled %s\n", title);
       return;
     }
-    notify_motion_absolute(&input->seat, &now, view->geometry.x + x, view->geometry.y + y);
+    double left = 0;
+    double top = 0;
+    WindowPosition(view, &left, &top);
+#if WESTON_HAS_COORDINATES
+    const struct weston_coord_global position = {.c = {.x = left + x, .y = top + y}};
+    notify_motion_absolute(&input->seat, &now, position);
+#else
+    notify_motion_absolute(&input->seat, &now, left + x, top + y);
+#endif
     notify_pointer_frame(&input->seat);
   } else if (sscanf(command, "button %7s", state) == 1) {
     notify_button(&input->seat, &now, BTN_LEFT,

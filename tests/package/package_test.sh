@@ -240,11 +240,18 @@ else
   while read -r package; do
     depended[${package%% *}]=$package
   done < <(echo "$depends" | tr ',' '\n' | sed 's/^ *//')
-  for package in libqt6widgets6 libqt6core6 libc6; do
+  # The packages that hold the libraries here, by this release's names (Debian 13 renamed Qt's
+  # for the 64-bit time transition: libqt6core6t64).
+  owner() { dpkg-query -S "*/$1" 2>/dev/null | head -n 1 | cut -d: -f1; }
+  for package in "$(owner libQt6Widgets.so.6)" "$(owner libQt6Core.so.6)" libc6; do
     [[ "${depended[$package]:-}" =~ ^[^\ ]+\ \(\>=\ [^\)]+\)$ ]] ||
-      fail "Depends names no versioned $package: $depends"
+      fail "Depends names no versioned ${package:-Qt package}: $depends"
   done
   [ -n "${depended[fonts-dejavu-core]:-}" ] || fail "Depends names no font: $depends"
+  # A desktop that offers only Wayland needs Qt's Wayland platform to show the window at all.
+  recommends=$(field Recommends)
+  [[ ",$depends,$recommends," =~ ,\ ?qt6-wayland[\ ,] ]] ||
+    fail "neither Depends nor Recommends names qt6-wayland: $depends / $recommends"
 
   description=$(field Description)
   summary=$(echo "$description" | head -n 1)
