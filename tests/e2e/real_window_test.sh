@@ -11,7 +11,7 @@ set -euo pipefail
 game=$(readlink -f "$1")
 # shellcheck source=tests/support/x_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
-require_tools Xvfb openbox xdotool xwininfo xprop wmctrl xev cmp
+require_tools Xvfb openbox xdotool xwininfo xprop wmctrl xev cmp import md5sum
 
 start_xvfb || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export QT_QPA_PLATFORM=xcb

@@ -13,7 +13,7 @@ game=$(readlink -f "$1")
 manager=${2:+$(readlink -f "$2")}
 # shellcheck source=tests/support/x_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
-require_tools Xvfb openbox xdotool xprop cmp python3
+require_tools Xvfb openbox xdotool xprop cmp python3 import md5sum
 
 start_xvfb || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 xvfb_pid=${pids[-1]}

@@ -121,9 +121,21 @@ wait_for_exit() {
 # press_switches <column...>: clicks switches of a type A board. The board starts 96 pixels
 # from the window's left edge inside a 2 pixel frame; its cells are 32 pixels square: goal
 # row, lights row, switch row.
+# Each press is waited for until the game has drawn the switch's new state, so that whatever
+# the test does next (a signal, a key) comes after the press, as a player's would.
 press_switches() {
-  local column
+  local column left top before
   for column in "$@"; do
-    xdotool mousemove --window "$window" $((96 + 2 + 32 * column + 16)) $((2 + 64 + 16)) click 1
+    left=$((96 + 2 + 32 * column))
+    top=$((2 + 64))
+    before=$(switch_pixels "$left" "$top")
+    xdotool mousemove --window "$window" $((left + 16)) $((top + 16)) click 1
+    switch_drawn() { [ "$(switch_pixels "$left" "$top")" != "$before" ]; }
+    wait_for 10 switch_drawn || fail "the switch in column $column was not drawn anew after a click"
   done
+}
+
+# switch_pixels <left> <top>: a digest of the 32 x 32 cell there in the game's window.
+switch_pixels() {
+  import -window "$window" -crop "32x32+$1+$2" +repage rgb:- 2>/dev/null | md5sum
 }
