@@ -20,6 +20,8 @@ fi
 # Under /var/tmp, not /tmp: the root holds two builds and the installed packages (some 4 GB),
 # and /tmp may be a small memory file system.
 target=$(mktemp -d /var/tmp/brenvik-debian13.XXXXXX)
+# The root's own top folder: apt's unprivileged downloader must reach its lists.
+chmod 0755 "$target"
 mounted=()
 mount_in() {
   local point=$target/$1
