@@ -62,6 +62,10 @@ for node in null:1:3 zero:1:5 full:1:7 random:1:8 urandom:1:9 tty:5:0; do
   IFS=: read -r name major minor <<<"$node"
   "${sudo[@]}" mknod -m 0666 "$target/dev/$name" c "$major" "$minor"
 done
+"${sudo[@]}" ln -s /proc/self/fd "$target/dev/fd"
+for stream in stdin:0 stdout:1 stderr:2; do
+  "${sudo[@]}" ln -s "/proc/self/fd/${stream#*:}" "$target/dev/${stream%:*}"
+done
 mount_in dev/pts -t devpts -o newinstance,ptmxmode=0666,mode=0620 devpts
 "${sudo[@]}" ln -s pts/ptmx "$target/dev/ptmx"
 mount_in dev/shm -t tmpfs -o mode=1777,nosuid,nodev tmpfs
