@@ -130,8 +130,12 @@ class NormalStateGuard final : public QObject {
       return;
     }
     showingAnew_ = true;
+    // Nothing is drawn until then: a frame drawn at the size that came with the maximised state
+    // would show the window maximised, as a busy machine let Qt 6.8 do before the timer ran.
+    window_.setUpdatesEnabled(false);
     QTimer::singleShot(0, this, [this] {
       showingAnew_ = false;
+      window_.setUpdatesEnabled(true);
       window_.hide();
       // Qt 6.8 keeps the maximised size the compositor sent, past the window's fixed size, and
       // would show the window anew at it; Qt 6.4 comes back at the window's own size.

@@ -160,16 +160,22 @@ click_and_wait "a click on maximise"
 # Away from the title bar again, so the pointer hides nothing of it. The game shows its window
 # anew after the attempt, and the compositor may place it elsewhere.
 send "pointer Brenvik 150 200"
-sleep 0.5
 expect_interior 356x249 "a click on maximise"
 report
 [ "$(seen maximized)" = 0 ] || fail "the compositor showed the window maximised"
 [ "$(window_field maximized)" = 0 ] || fail "the window is maximised after a click on maximise"
-x=$(window_field x) y=$(window_field y)
-screenshot "$work/clicked.png"
-convert "$work/clicked.png" -crop "$(maximise_button "$x" "$y")" +repage "$work/button_after.png"
-differing=$(compare -metric AE "$work/button_before.png" "$work/button_after.png" null: 2>&1 || true)
-[ "$differing" = 0 ] ||
+# The button is drawn as it was before the click once the pointer's hover has left it; as
+# "restore" it would stay so.
+differing=
+button_as_before() {
+  report
+  x=$(window_field x) y=$(window_field y)
+  screenshot "$work/clicked.png"
+  convert "$work/clicked.png" -crop "$(maximise_button "$x" "$y")" +repage "$work/button_after.png"
+  differing=$(compare -metric AE "$work/button_before.png" "$work/button_after.png" null: 2>&1 || true)
+  [ "$differing" = 0 ]
+}
+wait_for 5 button_as_before ||
   fail "the maximise button changed in $differing pixels: the window took the maximised state"
 
 # Twice, 300 ms apart, as a player clicks again as soon as the window is back: the second
