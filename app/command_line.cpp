@@ -108,6 +108,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   if (parser.isSet(QStringLiteral("platform"))) {
     result.Platform = parser.value(QStringLiteral("platform")).toStdString();
   }
+  if (parser.isSet(QStringLiteral("display"))) {
+    result.Display = parser.value(QStringLiteral("display")).toStdString();
+  }
   return result;
 }
 
@@ -202,7 +205,7 @@ int AnswerCommandLine(const CommandLine& commandLine, int argc, char* argv[]) {
 
 bool PrepareToPlay(const CommandLine& commandLine) {
   if (const std::optional<std::string> problem =
-          DisplayProblem(ProcessEnvironment(), commandLine.Platform)) {
+          DisplayProblem(ProcessEnvironment(), {commandLine.Platform, commandLine.Display})) {
     std::fprintf(stderr, "%s\n", problem->c_str());
     return false;
   }
@@ -217,6 +220,10 @@ bool PrepareToPlay(const CommandLine& commandLine) {
     }
   }
   return true;
+}
+
+std::string DisplayFailureLine(const CommandLine& commandLine) {
+  return DisplayFailure(ProcessEnvironment(), {commandLine.Platform, commandLine.Display});
 }
 
 }  // namespace brenvik

@@ -16,6 +16,8 @@ struct CommandLine {
   bool DataDir = false;
   // The value of Qt's -platform option, which chooses the platform before QT_QPA_PLATFORM does.
   std::optional<std::string> Platform;
+  // The value of Qt's -display option, the X server to use instead of $DISPLAY.
+  std::optional<std::string> Display;
   // For Refuse: the one line that says what is wrong and how to get the usage.
   QString Error;
 };
@@ -41,5 +43,9 @@ int AnswerCommandLine(const CommandLine& commandLine, int argc, char* argv[]);
 // Before the game starts: checks that a display opens and, with --data-dir, enters the data
 // folder. False, after one line on standard error, when the game cannot start.
 bool PrepareToPlay(const CommandLine& commandLine);
+
+// The line that says the display does not open, for the platforms the command line and the
+// environment choose: what the game prints when Qt cannot start the platform after all.
+std::string DisplayFailureLine(const CommandLine& commandLine);
 
 }  // namespace brenvik

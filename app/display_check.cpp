@@ -44,8 +44,13 @@ bool IsSet(const std::optional<std::string>& value) {
   return value && !value->empty();
 }
 
-bool CanOpenX(const Environment& environment) {
-  const std::optional<std::string> display = environment("DISPLAY");
+// The X server Qt's xcb platform connects to: -display wins over $DISPLAY.
+std::optional<std::string> XDisplay(const Environment& environment, const DisplayOptions& options) {
+  return options.Display ? options.Display : environment("DISPLAY");
+}
+
+bool CanOpenX(const Environment& environment, const DisplayOptions& options) {
+  const std::optional<std::string> display = XDisplay(environment, options);
   if (!IsSet(display)) {
     return false;
   }
@@ -65,21 +70,22 @@ bool CanOpenWayland(const Environment& environment) {
   if (IsSet(environment("WAYLAND_SOCKET"))) {
     return true;
   }
-  std::string name = environment("WAYLAND_DISPLAY").value_or("");
-  if (name.empty()) {
-    name = "wayland-0";
-  }
+  // As the client library reads them: only an unset WAYLAND_DISPLAY means wayland-0 (an empty
+  // one names the runtime folder itself), and the runtime folder must be an absolute path.
+  const std::string name = environment("WAYLAND_DISPLAY").value_or("wayland-0");
   std::string path;
-  if (name.front() == '/') {
+  if (!name.empty() && name.front() == '/') {
     path = name;
   } else {
     const std::optional<std::string> runtime = environment("XDG_RUNTIME_DIR");
-    if (!IsSet(runtime)) {
+    if (!IsSet(runtime) || runtime->front() != '/') {
       return false;
     }
     path = *runtime + "/" + name;
   }
   sockaddr_un address{};
+  // The path and its terminating zero must fit; the client library refuses a longer one even
+  // though the kernel would take a full sun_path without the zero.
   if (path.size() >= sizeof(address.sun_path)) {
     return false;
   }
@@ -99,6 +105,24 @@ std::string Describe(const std::string& name, const Environment& environment) {
   return IsSet(value) ? name + "=" + *value : name + " is not set";
 }
 
+bool IsWayland(const std::string& platform) {
+  return platform.rfind("wayland", 0) == 0;
+}
+
+// Where the platform looked for its display: "X11: DISPLAY=:1", "Wayland: WAYLAND_DISPLAY is
+// not set", "platform eglfs".
+std::string DescribePlatform(const std::string& platform, const Environment& environment,
+                             const DisplayOptions& options) {
+  if (platform == "xcb") {
+    return "X11: " +
+           (options.Display ? "-display " + *options.Display : Describe("DISPLAY", environment));
+  }
+  if (IsWayland(platform)) {
+    return "Wayland: " + Describe("WAYLAND_DISPLAY", environment);
+  }
+  return "platform " + platform;
+}
+
 }  // namespace
 
 Environment ProcessEnvironment() {
@@ -111,46 +135,51 @@ Environment ProcessEnvironment() {
 }
 
 std::vector<std::string> PlatformCandidates(const Environment& environment,
-                                            const std::optional<std::string>& platformArgument) {
-  if (IsSet(platformArgument)) {
-    return PlatformNames(*platformArgument);
+                                            const DisplayOptions& options) {
+  if (IsSet(options.Platform)) {
+    return PlatformNames(*options.Platform);
   }
   if (const std::optional<std::string> chosen = environment("QT_QPA_PLATFORM"); IsSet(chosen)) {
     return PlatformNames(*chosen);
   }
   std::vector<std::string> names;
-  if (environment("XDG_SESSION_TYPE").value_or("") == "wayland") {
+  if (environment("WAYLAND_DISPLAY") || environment("XDG_SESSION_TYPE").value_or("") == "wayland") {
     names.emplace_back("wayland");
   }
   names.emplace_back("xcb");
   return names;
 }
 
-bool CanOpenPlatform(const std::string& platform, const Environment& environment) {
+bool CanOpenPlatform(const std::string& platform, const Environment& environment,
+                     const DisplayOptions& options) {
   if (platform == "xcb") {
-    return CanOpenX(environment);
+    return CanOpenX(environment, options);
   }
-  if (platform.rfind("wayland", 0) == 0) {
+  if (IsWayland(platform)) {
     return CanOpenWayland(environment);
   }
   return true;
 }
 
-std::optional<std::string> DisplayProblem(const Environment& environment,
-                                          const std::optional<std::string>& platformArgument) {
-  const std::vector<std::string> candidates = PlatformCandidates(environment, platformArgument);
+std::string DisplayFailure(const Environment& environment, const DisplayOptions& options) {
   std::string tried;
-  for (const std::string& platform : candidates) {
-    if (CanOpenPlatform(platform, environment)) {
-      return std::nullopt;
-    }
+  for (const std::string& platform : PlatformCandidates(environment, options)) {
     if (!tried.empty()) {
       tried += "; ";
     }
-    tried += platform == "xcb" ? "X11: " + Describe("DISPLAY", environment)
-                               : "Wayland: " + Describe("WAYLAND_DISPLAY", environment);
+    tried += DescribePlatform(platform, environment, options);
   }
   return "brenvik: cannot open the display (" + tried + ")";
+}
+
+std::optional<std::string> DisplayProblem(const Environment& environment,
+                                          const DisplayOptions& options) {
+  for (const std::string& platform : PlatformCandidates(environment, options)) {
+    if (CanOpenPlatform(platform, environment, options)) {
+      return std::nullopt;
+    }
+  }
+  return DisplayFailure(environment, options);
 }
 
 }  // namespace brenvik

@@ -15,20 +15,35 @@ using Environment = std::function<std::optional<std::string>(const char* name)>;
 // The process environment.
 Environment ProcessEnvironment();
 
-// The platforms Qt tries, in its order: those named by platformArgument (the -platform option)
-// or else QT_QPA_PLATFORM ("wayland;xcb", each with its own ":options"), or else the session's
-// (wayland when XDG_SESSION_TYPE says so) and then xcb. Only the names, lower case.
+// Qt's window options that choose the display, as the command line gave them.
+struct DisplayOptions {
+  // -platform: the platforms to try, before QT_QPA_PLATFORM.
+  std::optional<std::string> Platform;
+  // -display: the X server, before $DISPLAY.
+  std::optional<std::string> Display;
+};
+
+// The platforms Qt tries, in its order: those named by the -platform option or else by
+// QT_QPA_PLATFORM ("wayland;xcb", each with its own ":options"), or else wayland when
+// WAYLAND_DISPLAY is set (even empty) or XDG_SESSION_TYPE is "wayland", and then xcb. Only the
+// names, lower case.
 std::vector<std::string> PlatformCandidates(const Environment& environment,
-                                            const std::optional<std::string>& platformArgument);
+                                            const DisplayOptions& options);
 
-// Whether the named platform can be opened: xcb connects to $DISPLAY, wayland to the
-// compositor's socket; any other platform (offscreen, minimal, a frame buffer) needs no
+// Whether the named platform can be opened: xcb connects to the X server of -display or
+// $DISPLAY, wayland (and its variants, wayland-egl...) to the compositor's socket as the Wayland
+// client library finds it; any other platform (offscreen, minimal, a frame buffer) needs no
 // display and counts as open.
-bool CanOpenPlatform(const std::string& platform, const Environment& environment);
+bool CanOpenPlatform(const std::string& platform, const Environment& environment,
+                     const DisplayOptions& options = {});
 
-// Nothing when one of the candidates opens; otherwise the one line to print, naming what was
-// tried ("brenvik: cannot open the display (DISPLAY is not set)").
+// The one line for a display that does not open, naming every candidate and where it looked
+// ("brenvik: cannot open the display (Wayland: WAYLAND_DISPLAY=wayland-1; X11: DISPLAY is not
+// set)"); also the line for Qt's own failure to start them.
+std::string DisplayFailure(const Environment& environment, const DisplayOptions& options);
+
+// Nothing when one of the candidates opens; otherwise DisplayFailure.
 std::optional<std::string> DisplayProblem(const Environment& environment,
-                                          const std::optional<std::string>& platformArgument);
+                                          const DisplayOptions& options);
 
 }  // namespace brenvik

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "app/command_line.h"
+#include "app/platform_failure.h"
 #include "app/shutdown_watch.h"
 #include "app/translation.h"
 #include "platform/window_system.h"
@@ -19,6 +20,8 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   brenvik::PaintWithSharedMemoryOnly();
+  // A platform Qt cannot start after all ends the game with the same one line.
+  brenvik::EndOnPlatformFailure(brenvik::DisplayFailureLine(commandLine));
   QApplication app(argc, argv);
   brenvik::InstallTranslations(app);
   // Wayland desktops match the window to its menu entry by this name.

@@ -20,6 +20,7 @@ struct CommandLineCase {
   std::optional<std::string> Platform;
   // For Refuse: a part the one line must hold.
   QString ErrorHolds;
+  std::optional<std::string> Display = std::nullopt;
 };
 
 class ParseCommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};
@@ -32,6 +33,7 @@ TEST_P(ParseCommandLineTest, ChoosesTheAction) {
   EXPECT_EQ(result.Action, c.Action);
   EXPECT_EQ(result.DataDir, c.DataDir);
   EXPECT_EQ(result.Platform, c.Platform);
+  EXPECT_EQ(result.Display, c.Display);
   if (c.Action == StartAction::Refuse) {
     EXPECT_TRUE(result.Error.contains(c.ErrorHolds)) << result.Error.toStdString();
     EXPECT_TRUE(result.Error.contains(QStringLiteral("--help"))) << result.Error.toStdString();
@@ -60,6 +62,13 @@ const CommandLineCase CommandLineCases[] = {
      true,
      std::string("offscreen"),
      {}},
+    {"QtsDisplayOptionTakesItsValue",
+     {"-display", ":7", "--data-dir"},
+     StartAction::Play,
+     true,
+     std::nullopt,
+     {},
+     std::string(":7")},
     {"QtsStyleOptionPasses",
      {"-style", "Fusion", "-reverse"},
      StartAction::Play,

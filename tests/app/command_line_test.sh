@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The built game's command line from the outside, with no display: --help and --version answer
 # on standard output with status 0, an unknown option is refused with one line and status 2,
-# and without a display, or with one that does not open, the game ends with one line and
-# status 1, writes no save and leaves no core. A data folder in the way ends it the same way.
+# and without a display, with one that does not open, or with a platform Qt cannot start, the
+# game ends with one line and status 1, writes no save and leaves no core. A data folder in the
+# way ends it the same way.
 #
 # Usage: command_line_test.sh BRENVIK VERSION
 set -uo pipefail
@@ -72,16 +73,33 @@ for option in --bogus -q; do
   check_nothing_written "$option"
 done
 
+# Runs a case of the form "SETTINGS|ARGUMENTS" (environment assignments, then the game's
+# arguments, each a blank-separated list) with --data-dir, then checks that it ended with status
+# 1 and one line on standard error that starts with $2, and wrote nothing.
+check_one_line_ending() {
+  local settings=${1%%|*} arguments=${1#*|}
+  # shellcheck disable=SC2086 # both are lists
+  run $settings "$brenvik" $arguments --data-dir
+  [ "$status" -eq 1 ] || fail "$1: status $status, expected 1"
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$1: not one line on standard error: $err"
+  [[ "$err" == "$2"* ]] || fail "$1: the line is '$err', expected '$2...'"
+  check_nothing_written "$1"
+}
+
 echo "== no display"
-for setting in "DISPLAY=" "DISPLAY=:59999" "XDG_SESSION_TYPE=wayland" \
-  "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-87" "QT_QPA_PLATFORM=xcb DISPLAY=:59999"; do
-  # shellcheck disable=SC2086 # the setting is a list of assignments
-  run $setting "$brenvik" --data-dir
-  [ "$status" -eq 1 ] || fail "$setting: status $status, expected 1"
-  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$setting: not one line on standard error: $err"
-  [[ "$err" == "brenvik: cannot open the display"* ]] || fail "$setting: the line is '$err'"
-  check_nothing_written "$setting"
-  [ ! -e "$HOME/.local" ] || fail "$setting: the data folder was made without a display"
+for case in "DISPLAY=|" "DISPLAY=:59999|" "XDG_SESSION_TYPE=wayland|" \
+  "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-87|" "QT_QPA_PLATFORM=xcb DISPLAY=:59999|" \
+  "WAYLAND_DISPLAY=wayland-87|"; do
+  check_one_line_ending "$case" "brenvik: cannot open the display"
+  [ ! -e "$HOME/.local" ] || fail "$case: the data folder was made without a display"
+done
+# Qt's -display takes its value along, and the line says which server did not answer.
+check_one_line_ending "|-display :59999" "brenvik: cannot open the display (X11: -display :59999)"
+
+echo "== a platform Qt cannot start"
+# No display check can know these; Qt's own fatal message would abort the game with a core.
+for case in "QT_QPA_PLATFORM=bogus|" "|-platform bogus" "QT_QPA_PLATFORM=offscreen|-platform bogus"; do
+  check_one_line_ending "$case" "brenvik: cannot open the display (platform bogus)"
 done
 
 echo "== a data folder that cannot be made"
