@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTranslator>
+#include <ostream>
 #include <string>
 
 #include "app/command_line.h"
@@ -22,6 +23,10 @@ struct CommandLineCase {
   QString ErrorHolds;
   std::optional<std::string> Display = std::nullopt;
 };
+
+void PrintTo(const CommandLineCase& row, std::ostream* out) {
+  *out << row.Name;
+}
 
 class ParseCommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};
 
@@ -101,6 +106,10 @@ struct TranslationCase {
   const char* File;
   const char* GenericName;
 };
+
+void PrintTo(const TranslationCase& row, std::ostream* out) {
+  *out << row.Name;
+}
 
 class InstallTranslationsTest : public ::testing::TestWithParam<TranslationCase> {};
 

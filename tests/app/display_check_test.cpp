@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,6 +34,10 @@ struct CandidatesCase {
   DisplayOptions Options;
   std::vector<std::string> Expected;
 };
+
+void PrintTo(const CandidatesCase& row, std::ostream* out) {
+  *out << row.Name;
+}
 
 class PlatformCandidatesTest : public ::testing::TestWithParam<CandidatesCase> {};
 
@@ -114,6 +119,10 @@ struct WaylandCase {
   const char* Platform;
   bool Opens;
 };
+
+void PrintTo(const WaylandCase& row, std::ostream* out) {
+  *out << row.Name;
+}
 
 std::string Expand(std::string text, const RuntimeFolder& runtime) {
   const std::map<std::string, std::string> words = {
@@ -290,6 +299,10 @@ struct XCase {
   bool Opens;
 };
 
+void PrintTo(const XCase& row, std::ostream* out) {
+  *out << row.Name;
+}
+
 class CanOpenXTest : public ::testing::TestWithParam<XCase> {};
 
 TEST_P(CanOpenXTest, ConnectsToTheServerQtWouldUse) {
@@ -336,6 +349,10 @@ struct FailureCase {
   DisplayOptions Options;
   const char* Line;
 };
+
+void PrintTo(const FailureCase& row, std::ostream* out) {
+  *out << row.Name;
+}
 
 class DisplayFailureTest : public ::testing::TestWithParam<FailureCase> {};
 

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,10 @@ struct FailureCase {
   // Plugins the case needs to fail where it means to (under the plugin folder).
   std::vector<const char*> Plugins;
 };
+
+void PrintTo(const FailureCase& row, std::ostream* out) {
+  *out << row.Name;
+}
 
 class PlatformFailureTest : public ::testing::TestWithParam<FailureCase> {};
 

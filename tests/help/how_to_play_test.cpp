@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -167,6 +168,10 @@ struct SwitchCase {
   int Y;
 };
 
+void PrintTo(const SwitchCase& row, std::ostream* out) {
+  *out << row.Picture;
+}
+
 // At each ratio, one row per picture of a switch: its cells are the strip's, its lights are
 // exactly what ApplySwitch flips and its only switch set is the one at (X, Y).
 class SwitchPictures : public ::testing::TestWithParam<std::tuple<SwitchCase, qreal>> {};
@@ -218,6 +223,10 @@ struct ShowCase {
   const char* Picture;
   std::int16_t Celebration;
 };
+
+void PrintTo(const ShowCase& row, std::ostream* out) {
+  *out << row.Picture;
+}
 
 // Two frames of each light show, 4 x 2 lights with a blank column between them: each is the
 // AnimGrid of one StepCelebration from the start of a show.

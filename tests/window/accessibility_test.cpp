@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -342,6 +343,10 @@ struct VerdictCase {
   std::int16_t Celebration;
   const char* Description;
 };
+
+void PrintTo(const VerdictCase& row, std::ostream* out) {
+  *out << row.Description;
+}
 
 class BoardVerdicts : public FormFixture, public ::testing::WithParamInterface<VerdictCase> {};
 

@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,10 @@ struct RoundCase {
   double Value;
   double Expected;
 };
+
+void PrintTo(const RoundCase& row, std::ostream* out) {
+  *out << row.Value << " to " << row.Expected;
+}
 
 class RoundHalfEvenCases : public ::testing::TestWithParam<RoundCase> {};
 

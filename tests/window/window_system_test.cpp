@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,10 @@ struct StateCase {
   // to; full screen is only asked to end, so the window stays where it was.
   int ShownAnew;
 };
+
+void PrintTo(const StateCase& row, std::ostream* out) {
+  *out << row.Name;
+}
 
 // The window system's reports of the window's state, counted on their way to the guard, or
 // swallowed before it sees them: a compositor that never answers a request, as mutter does not
