@@ -4,6 +4,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QStringList>
 #include <algorithm>
 #include <cstdio>
 
@@ -200,10 +201,39 @@ int AnswerCommandLine(const CommandLine& commandLine, int argc, char* argv[]) {
   return 2;
 }
 
+QString DisplayProblemText(const Environment& environment,
+                           const std::optional<std::string>& platformArgument) {
+  QStringList tried;
+  for (const std::string& platform : PlatformCandidates(environment, platformArgument)) {
+    const bool x11 = platform == "xcb";
+    const QString variable = QLatin1String(x11 ? "DISPLAY" : "WAYLAND_DISPLAY");
+    const std::optional<std::string> value = environment(x11 ? "DISPLAY" : "WAYLAND_DISPLAY");
+    const QString setting =
+        value && !value->empty()
+            ? QStringLiteral("%1=%2").arg(variable, QString::fromStdString(*value))
+            //: Said of an environment variable the game looked for a display in; %1 is its
+            //: name (DISPLAY, WAYLAND_DISPLAY), which stays as it is.
+            : QCoreApplication::translate("brenvik::CommandLine", "%1 is not set").arg(variable);
+    tried << QLatin1String(x11 ? "X11: " : "Wayland: ") + setting;
+  }
+  //: The one line printed when no display opens; %1 names what was tried, as in
+  //: "X11: DISPLAY is not set; Wayland: WAYLAND_DISPLAY=wayland-0".
+  return QCoreApplication::translate("brenvik::CommandLine",
+                                     "brenvik: cannot open the display (%1)")
+      .arg(tried.join(QStringLiteral("; ")));
+}
+
 bool PrepareToPlay(const CommandLine& commandLine) {
-  if (const std::optional<std::string> problem =
-          DisplayProblem(ProcessEnvironment(), commandLine.Platform)) {
-    std::fprintf(stderr, "%s\n", problem->c_str());
+  const Environment environment = ProcessEnvironment();
+  if (DisplayProblem(environment, commandLine.Platform)) {
+    // Told in the player's language, as --help is: a core application, which needs no display,
+    // only for the translation.
+    int argc = 1;
+    char name[] = "brenvik";
+    char* argv[] = {name, nullptr};
+    QCoreApplication core(argc, argv);
+    InstallTranslations(core);
+    Print(stderr, DisplayProblemText(environment, commandLine.Platform) + QLatin1Char('\n'));
     return false;
   }
   if (commandLine.DataDir) {

@@ -81,16 +81,16 @@ Form1::Widening Form1::WidenForTexts() const {
   }
   // Everything is worked in whole pixels, so that a widened rectangle is exactly so many
   // pixels wider and the English one, which needs none, stays as it was.
-  // A label's text stays inside its own rectangle, and its ink short of its list, which the
-  // rectangle reaches one pixel into.
+  // A label's text stays inside its own rectangle, and its ink MinLabelGap short of its list,
+  // which the rectangle reaches one pixel into.
   int labelPixels = 0;
   for (const auto& [label, rect, list] :
        {std::tuple{LbType, LbTypeRect, CmTypeRect}, std::tuple{LbLevel, LbLevelRect, CmLevelRect},
         std::tuple{LbWid, LbWidRect, CmWidthRect},
         std::tuple{LbHeight, LbHeightRect, CmHeightRect}}) {
     labelPixels = std::max(labelPixels, LabelNeeds(*label, label->text()) - PixelsX(rect.Width));
-    labelPixels =
-        std::max(labelPixels, InkEnds(*label) - (PixelsX(list.Left) - PixelsX(rect.Left)));
+    labelPixels = std::max(
+        labelPixels, InkEnds(*label) + MinLabelGap - (PixelsX(list.Left) - PixelsX(rect.Left)));
   }
   Widening widening;
   widening.Labels = labelPixels * TwipsX;

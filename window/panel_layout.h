@@ -28,6 +28,10 @@ inline constexpr Rect CbStartRect{120, 1920, 1215, 495};
 inline constexpr Rect CbResetRect{120, 2520, 1215, 495};
 inline constexpr Rect CnEndRect{120, 3120, 1215, 495};
 
+// Pixels left between a label's text and its list wherever the label column is widened for
+// its texts, as the English panel leaves after "Width:".
+inline constexpr int MinLabelGap = 3;
+
 // The panel and the board as placed, once the panel has made room for its texts.
 struct PanelLayout {
   Rect Interior;

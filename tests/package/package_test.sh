@@ -105,7 +105,7 @@ while read -r language; do
   for key in GenericName Comment Keywords; do
     grep -q "^$key\[$language\]=." "$desktop_file" || fail "the menu entry has no ${key}[$language]"
   done
-  for element in summary p; do
+  for element in summary p caption; do
     grep -q "<$element xml:lang=\"$language\">" "$metainfo_file" ||
       fail "the AppStream file has no <$element> in $language"
   done

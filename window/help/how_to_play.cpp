@@ -1,6 +1,7 @@
 // The "How to play" window and its page.
 #include "window/help/how_to_play.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QRect>
@@ -170,17 +171,31 @@ QString HowToPlay::PageHtml() const {
 
   html += heading(2, tr("Level and the count"));
   html += paragraph(
-      tr("\"Level\" is the number of hidden switches. The count shows the switches you have set "
-         "against it: \"Count:1/2\" is one set of two. \"Width\" and \"Height\" size the board. "
-         "Solving it with more switches set than the target still wins, with the lesser "
-         "verdict."));
+      tr("\"Width\" and \"Height\" size the board; in type \"A\", which plays a single row, "
+         "the height list is off. The game hides as many switches as the target, and both a "
+         "higher \"Level\" and a larger board raise it: in type \"A\" the target is the level, "
+         "and one more from a width of 7 on; in the other types it is width × height × level "
+         "÷ 16, rounded to a whole number (2.5 to 2, 3.5 to 4), and at least 1."));
+  // The count as the panel writes it, in the panel's own words.
+  const QString count = QCoreApplication::translate("brenvik::Form1", "Count:%1/%2").arg(1).arg(2);
+  //: %1 is the count label as the panel shows it for one switch set of a target of two, in the
+  //: panel's words ("Count:1/2").
+  html += paragraph(
+      tr("The count shows the switches you have set and the target: \"%1\" is one switch set "
+         "with a target of two. A puzzle solved with more switches than the target is solved all "
+         "the same, with the lesser verdict.")
+          .arg(count));
+  html += paragraph(
+      tr("A change of type, level, width or height deals a new puzzle at once, and the switches "
+         "you had set are gone. \"Reset\" clears your switches and keeps the puzzle."));
 
   html += heading(2, tr("The three verdicts"));
   html +=
       paragraph(tr("When the lights show the goal, the game judges your switches and plays a "
-                   "light show until the next puzzle. Two frames of each:"));
+                   "light show until the next puzzle. Type \"A\" plays it in the goal row; the "
+                   "other types over all the lights, as in these two frames of each show:"));
   const QString verdicts[][2] = {
-      {tr("More switches than the target: the whole board blinks."), picture("blink")},
+      {tr("More switches than the target: all the lights blink together."), picture("blink")},
       {tr("Another set of switches within the target: the columns trade places."),
        picture("trade")},
       {tr("Exactly the hidden switches: one lit column runs across."), picture("run")},
