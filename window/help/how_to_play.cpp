@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QRect>
 #include <QScreen>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
@@ -13,10 +14,13 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/puzzle_state.h"
 #include "platform/reduced_motion.h"
+#include "platform/window_placement.h"
 #include "window/help/help_pictures.h"
 
 namespace brenvik {
@@ -82,22 +86,21 @@ HowToPlay::HowToPlay(const QPixmap& strip, QWidget& owner)
   const QScreen* screen =
       owner.screen() != nullptr ? owner.screen() : QGuiApplication::primaryScreen();
   if (screen != nullptr) {
-    const QRect room = screen->availableGeometry();
-    size = size.boundedTo(room.size() - QSize(16, 48));
-    // Beside the game, on the side with more room, so that as much of the board as can be
-    // stays in view while reading.
-    const QRect game = owner.frameGeometry();
-    QPoint place(game.right() + 8, game.top());
-    if (room.right() - game.right() < game.left() - room.left()) {
-      place.setX(game.left() - 8 - size.width());
-    }
-    place.setX(
-        std::clamp(place.x(), room.left(), std::max(room.left(), room.right() - size.width())));
-    place.setY(std::clamp(place.y(), room.top(),
-                          std::max(room.top(), room.bottom() - size.height() - 40)));
-    move(place);
+    size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
   }
   resize(size);
+  // Beside the game, on the side with more room, so that the whole board stays in view while
+  // reading; narrower where the room is short, but never so narrow that a picture is cut.
+  KeepBeside(*this, owner, std::min(size.width(), NarrowestWidth()));
+}
+
+int HowToPlay::NarrowestWidth() const {
+  // The page laid out as narrow as it goes: its widest picture or table of pictures, plus the
+  // frame and a vertical scroll bar beside it.
+  const std::unique_ptr<QTextDocument> narrow(page_->document()->clone());
+  narrow->setTextWidth(0);
+  const int scrollBar = page_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, page_);
+  return static_cast<int>(std::ceil(narrow->idealWidth())) + 2 * page_->frameWidth() + scrollBar;
 }
 
 void HowToPlay::AddPictures(const QPixmap& strip) {
