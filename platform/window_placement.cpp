@@ -20,6 +20,14 @@ namespace brenvik {
 
 namespace {
 
+// The frame centred on the work area; a frame larger than the work area keeps its top-left
+// corner, and so its title bar, on it.
+QRect CentredOn(QRect outer, const QRect& room) {
+  outer.moveCenter(room.center());
+  outer.moveTopLeft(QPoint(std::max(outer.left(), room.left()), std::max(outer.top(), room.top())));
+  return outer;
+}
+
 // Centring, in this order: the interior before the window exists (when it is made); the whole
 // window at the first show where the window manager tells its frame in advance; else the whole
 // window once more as soon as it has been framed. A child of the window, gone with it.
@@ -30,9 +38,8 @@ class Centring final : public QObject {
   }
 
   void CentreOnScreen() {
-    QRect outer = window_.frameGeometry();
-    outer.moveCenter(window_.screen()->availableGeometry().center());
-    window_.move(outer.topLeft());
+    window_.move(
+        CentredOn(window_.frameGeometry(), window_.screen()->availableGeometry()).topLeft());
   }
 
  protected:
@@ -59,8 +66,8 @@ class Centring final : public QObject {
       return;
     }
     centredInFrame_ = true;
-    QRect outer = window_.geometry().marginsAdded(*frame);
-    outer.moveCenter(window_.screen()->availableGeometry().center());
+    const QRect outer =
+        CentredOn(window_.geometry().marginsAdded(*frame), window_.screen()->availableGeometry());
     const QPoint interior = outer.topLeft() + QPoint(frame->left(), frame->top());
     // move() places the frame's corner where the toolkit already knows the frame, else the
     // interior's; either way the interior lands where the frame's margins leave it.

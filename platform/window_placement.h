@@ -9,10 +9,11 @@ class QWidget;
 
 namespace brenvik {
 
-// Centres the top level window on its screen now, by its interior, and keeps it centred in its
-// frame as it is shown: at the first show where the window manager tells its frame in advance,
-// else once more as soon as it has been framed. Only positions change, never sizes. Nothing
-// where the window system places windows itself.
+// Centres the top level window on its screen's work area now, by its interior, and keeps it
+// centred in its frame as it is shown (a window taller or wider than the work area keeps its
+// title bar and its left edge on it): at the first show where the window manager tells its frame in
+// advance, else once more as soon as it has been framed. Only positions change, never sizes.
+// Nothing where the window system places windows itself.
 void CentreOnScreen(QWidget& window);
 
 // A window beside another, in frame rectangles.
