@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFont>
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
@@ -146,13 +147,67 @@ int NarrowestLabelGap(Form1Driver& form) {
   return narrowest;
 }
 
-TEST_P(InEveryLanguage, EveryTextFitsAndNothingOverlaps) {
+// The application font a desktop may give: its default, a larger size (KDE's general font, a
+// size chosen through qt6ct), or a wider face at the usual size.
+struct FontCase {
+  const char* Name;
+  const char* Family;  // nullptr: the default face
+  double Points;       // 0: the default size
+};
+
+// Sets the application's font for as long as it lives.
+class ApplicationFont {
+ public:
+  explicit ApplicationFont(const FontCase& font) : previous_(QApplication::font()) {
+    QFont chosen = previous_;
+    if (font.Family != nullptr) {
+      chosen.setFamily(QString::fromLatin1(font.Family));
+    }
+    if (font.Points > 0) {
+      chosen.setPointSizeF(font.Points);
+    }
+    QApplication::setFont(chosen);
+  }
+  ~ApplicationFont() { QApplication::setFont(previous_); }
+  ApplicationFont(const ApplicationFont&) = delete;
+  ApplicationFont& operator=(const ApplicationFont&) = delete;
+
+ private:
+  QFont previous_;
+};
+
+const FontCase DefaultFont{"DefaultFont", nullptr, 0};
+const FontCase Fonts[] = {DefaultFont,
+                          {"Points14", nullptr, 14},
+                          {"Points12", nullptr, 12},
+                          {"WideFace", "DejaVu Sans Mono", 0}};
+
+class InEveryLanguageAndFont
+    : public FormFixture,
+      public ::testing::WithParamInterface<std::tuple<std::string, FontCase>> {
+ protected:
+  QString Code() const { return QString::fromStdString(std::get<0>(GetParam())); }
+  const FontCase& Font() const { return std::get<1>(GetParam()); }
+};
+
+TEST_P(InEveryLanguageAndFont, EveryTextFitsAndNothingOverlaps) {
+  const ApplicationFont font(Font());
   const Language language(Code());
   Form1Driver& form = StartShown();
-  // The English panel keeps the rectangles it was drawn with, where "Height:" comes close to
-  // its list; a panel widened for longer words leaves the gap English leaves after "Width:".
-  if (Code() != QLatin1String("en")) {
+  const bool drawnFor = Code() == QLatin1String("en") && Font().Name == DefaultFont.Name;
+  if (drawnFor) {
+    // The English panel in the default font is the one its rectangles describe, pixel for pixel.
+    EXPECT_EQ(form.LbType->font().pixelSize(), 11);
+    EXPECT_EQ(form.FrMain->width(), (FrMainRect.Width + form.TwipsX / 2) / form.TwipsX);
+    EXPECT_EQ(form.CmHeight->x(), (CmHeightRect.Left + form.TwipsX / 2) / form.TwipsX);
+  } else {
+    // Elsewhere it is measured: a label leaves the gap English leaves after "Width:".
     EXPECT_GE(NarrowestLabelGap(form), MinLabelGap);
+  }
+  if (Font().Points > 10) {
+    // A larger font than the desktops' usual ones enlarges the panel's texts with it.
+    EXPECT_GT(form.LbType->font().pixelSize(), 11);
+    EXPECT_GT(form.CbStart->height(), (CbStartRect.Height + form.TwipsY / 2) / form.TwipsY);
   }
   // The widest board and type A's single row: the panel then sets the height.
   for (int type : {1, 0}) {
@@ -242,6 +297,13 @@ TEST_P(InEveryLanguage, AccessKeysAreUniqueAndTheHelpNamesThem) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, InEveryLanguage, ::testing::ValuesIn(LanguageNames()),
                          [](const auto& info) { return info.param; });
+
+INSTANTIATE_TEST_SUITE_P(Languages, InEveryLanguageAndFont,
+                         ::testing::Combine(::testing::ValuesIn(LanguageNames()),
+                                            ::testing::ValuesIn(Fonts)),
+                         [](const auto& info) {
+                           return std::get<0>(info.param) + "_" + std::get<1>(info.param).Name;
+                         });
 
 // The same game draws the same board, whatever the language of the texts around it.
 class BoardPixelsByLanguage : public FormFixture,
