@@ -26,6 +26,7 @@
 #include "platform/window_system.h"
 #include "window/accessibility/accessibility.h"
 #include "window/art_files.h"
+#include "window/dark_style.h"
 #include "window/help/how_to_play.h"
 #include "window/panel_layout.h"
 
@@ -113,6 +114,7 @@ Form1::Form1(Form1Options options)
   CreateControls();
   OfferHelp();
   WatchMotionSetting(options.SettingsBus);
+  darkStyle_ = new DarkStyle(*this, *Pict, options.SettingsBus);
   Form1_Load();
   // Where a compositor places the window, Qt may draw the title bar itself, with a maximise
   // button whatever the window's flags say.

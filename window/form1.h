@@ -25,6 +25,7 @@ class QTimer;
 
 namespace brenvik {
 
+class DarkStyle;
 class ReducedMotion;
 
 struct Form1Options {
@@ -33,7 +34,7 @@ struct Form1Options {
   // The saved game, read at start-up and written at close; relative to the working directory.
   std::string SavePath = SaveFileName;
   // The D-Bus address of the bus on which the desktop settings portal is asked for the
-  // reduced-motion setting; empty for the session bus.
+  // reduced-motion setting and the colour scheme; empty for the session bus.
   QString SettingsBus;
 };
 
@@ -165,6 +166,8 @@ class Form1 final : public QWidget {
   std::unique_ptr<RandomSource> random_;
   SaveKeeper keeper_;
   ReducedMotion* motion_ = nullptr;
+  // The window's palette follows the desktop's colour scheme.
+  DarkStyle* darkStyle_ = nullptr;
 };
 
 }  // namespace brenvik
