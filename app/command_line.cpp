@@ -4,6 +4,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QStringList>
 #include <algorithm>
 #include <cstdio>
 
@@ -203,10 +204,35 @@ int AnswerCommandLine(const CommandLine& commandLine, int argc, char* argv[]) {
   return 2;
 }
 
+DisplayWords TranslatedDisplayWords() {
+  DisplayWords words;
+  //: The one line printed when no display opens; %1 names what was tried, as in
+  //: "X11: DISPLAY is not set; Wayland: WAYLAND_DISPLAY=wayland-0".
+  words.Line =
+      QCoreApplication::translate("brenvik::CommandLine", "brenvik: cannot open the display (%1)")
+          .toStdString();
+  //: Said of an environment variable the game looked for a display in; %1 is its
+  //: name (DISPLAY, WAYLAND_DISPLAY), which stays as it is.
+  words.NotSet = QCoreApplication::translate("brenvik::CommandLine", "%1 is not set").toStdString();
+  return words;
+}
+
+QString DisplayProblemText(const Environment& environment, const DisplayOptions& options) {
+  return QString::fromStdString(DisplayFailure(environment, options, TranslatedDisplayWords()));
+}
+
 bool PrepareToPlay(const CommandLine& commandLine) {
-  if (const std::optional<std::string> problem =
-          DisplayProblem(ProcessEnvironment(), {commandLine.Platform, commandLine.Display})) {
-    std::fprintf(stderr, "%s\n", problem->c_str());
+  const Environment environment = ProcessEnvironment();
+  const DisplayOptions options{commandLine.Platform, commandLine.Display};
+  if (DisplayProblem(environment, options)) {
+    // Told in the player's language, as --help is: a core application, which needs no display,
+    // only for the translation.
+    int argc = 1;
+    char name[] = "brenvik";
+    char* argv[] = {name, nullptr};
+    QCoreApplication core(argc, argv);
+    InstallTranslations(core);
+    Print(stderr, DisplayProblemText(environment, options) + QLatin1Char('\n'));
     return false;
   }
   if (commandLine.DataDir) {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "app/display_check.h"
+
 namespace brenvik {
 
 enum class StartAction { Play, ShowHelp, ShowVersion, Refuse };
@@ -39,6 +41,11 @@ QStringList Arguments(int argc, char* argv[]);
 // output (status 0), or the error on standard error (status 2), in the system's language.
 // Returns the exit status.
 int AnswerCommandLine(const CommandLine& commandLine, int argc, char* argv[]);
+
+// The line that says no display opens, in the language of the translation installed: the
+// platforms tried and the settings they were tried with ("brenvik: cannot open the display
+// (X11: DISPLAY is not set)").
+QString DisplayProblemText(const Environment& environment, const DisplayOptions& options);
 
 // Before the game starts: checks that a display opens and, with --data-dir, enters the data
 // folder. False, after one line on standard error, when the game cannot start.

@@ -100,9 +100,19 @@ bool CanOpenWayland(const Environment& environment) {
   return open;
 }
 
-std::string Describe(const std::string& name, const Environment& environment) {
+// The words with their part in place of %1.
+std::string Filled(const std::string& words, const std::string& part) {
+  std::string filled = words;
+  if (const std::size_t at = filled.find("%1"); at != std::string::npos) {
+    filled.replace(at, 2, part);
+  }
+  return filled;
+}
+
+std::string Describe(const std::string& name, const Environment& environment,
+                     const DisplayWords& words) {
   const std::optional<std::string> value = environment(name.c_str());
-  return IsSet(value) ? name + "=" + *value : name + " is not set";
+  return IsSet(value) ? name + "=" + *value : Filled(words.NotSet, name);
 }
 
 bool IsWayland(const std::string& platform) {
@@ -112,13 +122,13 @@ bool IsWayland(const std::string& platform) {
 // Where the platform looked for its display: "X11: DISPLAY=:1", "Wayland: WAYLAND_DISPLAY is
 // not set", "platform eglfs".
 std::string DescribePlatform(const std::string& platform, const Environment& environment,
-                             const DisplayOptions& options) {
+                             const DisplayOptions& options, const DisplayWords& words) {
   if (platform == "xcb") {
-    return "X11: " +
-           (options.Display ? "-display " + *options.Display : Describe("DISPLAY", environment));
+    return "X11: " + (options.Display ? "-display " + *options.Display
+                                      : Describe("DISPLAY", environment, words));
   }
   if (IsWayland(platform)) {
-    return "Wayland: " + Describe("WAYLAND_DISPLAY", environment);
+    return "Wayland: " + Describe("WAYLAND_DISPLAY", environment, words);
   }
   return "platform " + platform;
 }
@@ -161,25 +171,27 @@ bool CanOpenPlatform(const std::string& platform, const Environment& environment
   return true;
 }
 
-std::string DisplayFailure(const Environment& environment, const DisplayOptions& options) {
+std::string DisplayFailure(const Environment& environment, const DisplayOptions& options,
+                           const DisplayWords& words) {
   std::string tried;
   for (const std::string& platform : PlatformCandidates(environment, options)) {
     if (!tried.empty()) {
       tried += "; ";
     }
-    tried += DescribePlatform(platform, environment, options);
+    tried += DescribePlatform(platform, environment, options, words);
   }
-  return "brenvik: cannot open the display (" + tried + ")";
+  return Filled(words.Line, tried);
 }
 
 std::optional<std::string> DisplayProblem(const Environment& environment,
-                                          const DisplayOptions& options) {
+                                          const DisplayOptions& options,
+                                          const DisplayWords& words) {
   for (const std::string& platform : PlatformCandidates(environment, options)) {
     if (CanOpenPlatform(platform, environment, options)) {
       return std::nullopt;
     }
   }
-  return DisplayFailure(environment, options);
+  return DisplayFailure(environment, options, words);
 }
 
 }  // namespace brenvik

@@ -37,13 +37,23 @@ std::vector<std::string> PlatformCandidates(const Environment& environment,
 bool CanOpenPlatform(const std::string& platform, const Environment& environment,
                      const DisplayOptions& options = {});
 
+// The words of that line, each with %1 where its part goes: English unless the caller has them
+// in the player's language.
+struct DisplayWords {
+  std::string Line = "brenvik: cannot open the display (%1)";
+  // %1 is a variable's name: DISPLAY, WAYLAND_DISPLAY.
+  std::string NotSet = "%1 is not set";
+};
+
 // The one line for a display that does not open, naming every candidate and where it looked
 // ("brenvik: cannot open the display (Wayland: WAYLAND_DISPLAY=wayland-1; X11: DISPLAY is not
 // set)"); also the line for Qt's own failure to start them.
-std::string DisplayFailure(const Environment& environment, const DisplayOptions& options);
+std::string DisplayFailure(const Environment& environment, const DisplayOptions& options,
+                           const DisplayWords& words = {});
 
 // Nothing when one of the candidates opens; otherwise DisplayFailure.
 std::optional<std::string> DisplayProblem(const Environment& environment,
-                                          const DisplayOptions& options);
+                                          const DisplayOptions& options,
+                                          const DisplayWords& words = {});
 
 }  // namespace brenvik

@@ -12,9 +12,14 @@ namespace brenvik {
 inline constexpr char TranslationsResource[] = ":/i18n";
 
 // Installs into app the game's translation that fits the first of the locale's UI languages
-// that has one (and Qt's own, where the system has it). A text a translation lacks stays
-// English; with no translation at all every text stays English. Returns the file's name, or
-// empty when none fits.
+// that has one, and Qt's own for the same language from qtTranslations where it is there. A
+// text a translation lacks stays English; with no translation at all every text stays English,
+// Qt's too. In a GUI application the layout runs the way the game's language is written, left
+// to right without a translation. Returns the file's name, or empty when none fits.
+QString InstallTranslations(QCoreApplication& app, const QLocale& locale,
+                            const QString& qtTranslations);
+
+// The same with Qt's translations from where the system keeps them.
 QString InstallTranslations(QCoreApplication& app, const QLocale& locale);
 
 // The same for QLocale::system().

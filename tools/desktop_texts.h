@@ -8,7 +8,8 @@
 namespace brenvik {
 
 struct DesktopText {
-  // The desktop entry key ("Name") or AppStream element ("summary", "p") the text belongs to.
+  // The desktop entry key ("Name") or AppStream element ("summary", "p", "caption") the text
+  // belongs to.
   const char* Key;
   const char* Context;
   const char* English;
@@ -45,8 +46,8 @@ inline constexpr DesktopText DesktopTexts[] = {
                        "Four puzzle types choose the pattern: a single row where each switch "
                        "flips its light and its two neighbours, a plus, a three by three block, "
                        "or a whole row and column, all of them wrapping around the edges. Boards "
-                       "run from a few cells up to ten by ten, and the level sets how many "
-                       "switches the scramble used.")},
+                       "run from a few cells up to ten by ten, and the level and the size of the "
+                       "board set how many switches the scramble used.")},
     {"p", "AppStream",
      QT_TRANSLATE_NOOP("AppStream",
                        "When the lights match, the game judges how well you did: more switches "
@@ -60,6 +61,13 @@ inline constexpr DesktopText DesktopTexts[] = {
                        "one under it, Tab and the access keys reach every control. A screen "
                        "reader hears each switch the cursor reaches, and its new state and the "
                        "count after every move.")},
+    //: The caption of the software centre's first screenshot.
+    {"caption", "AppStream",
+     QT_TRANSLATE_NOOP("AppStream", "A board of several rows: lights above switches")},
+    //: The caption of the software centre's second screenshot.
+    {"caption", "AppStream",
+     QT_TRANSLATE_NOOP("AppStream",
+                       "A single row of type A: the goal row, the lights and the switches")},
 };
 
 }  // namespace brenvik

@@ -119,7 +119,7 @@ QStringList DesktopEntry(const QStringList& lines, const std::vector<Language>& 
 QStringList Metainfo(const QStringList& lines, const std::vector<Language>& languages,
                      std::set<const DesktopText*>& used) {
   static const QRegularExpression single(
-      QStringLiteral("^(\\s*)<(name|summary|p)>(.*)</\\2>\\s*$"));
+      QStringLiteral("^(\\s*)<(name|summary|p|caption)>(.*)</\\2>\\s*$"));
   static const QRegularExpression opening(QStringLiteral("^(\\s*)<p>(.*)$"));
   QStringList out;
   for (qsizetype i = 0; i < lines.size(); ++i) {

@@ -4,60 +4,72 @@
 <context>
     <name>AppStream</name>
     <message>
-        <location filename="../tools/desktop_texts.h" line="32"/>
+        <location filename="../tools/desktop_texts.h" line="33"/>
         <source>Brenvik</source>
         <extracomment>The game&apos;s name in the software centre.</extracomment>
         <translation>Brenvik</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="35"/>
+        <location filename="../tools/desktop_texts.h" line="36"/>
         <source>Set and clear switches until the lights show the goal again</source>
         <extracomment>One line under the name in the software centre; no full stop at the end.</extracomment>
         <translation>Zapínejte a vypínejte vypínače, dokud světla znovu neukážou cíl</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="37"/>
+        <location filename="../tools/desktop_texts.h" line="38"/>
         <source>Brenvik is a puzzle of lights and switches for one player. A grid of lights sits above a grid of switches, and every switch flips a fixed pattern of lights around it. The game scrambles the lights with a hidden set of switches; you set and clear switches until the lights show the goal again.</source>
         <translation>Brenvik je hlavolam se světly a vypínači pro jednoho hráče. Nad mřížkou vypínačů je mřížka světel a každý vypínač přepne pevný vzor světel kolem sebe. Hra světla zamíchá skrytou sadou vypínačů; vy vypínače zapínáte a vypínáte, dokud světla znovu neukážou cíl.</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="44"/>
-        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column, all of them wrapping around the edges. Boards run from a few cells up to ten by ten, and the level sets how many switches the scramble used.</source>
-        <translation>Čtyři typy hlavolamu určují vzor: jedna řada, v níž každý vypínač přepne své světlo a dvě sousední, kříž, blok tři krát tři, nebo celý řádek a sloupec, všechny pokračující přes okraj na druhé straně. Hrací plochy mají od několika políček až po deset krát deset a úroveň určuje, kolik vypínačů použilo zamíchání.</translation>
+        <location filename="../tools/desktop_texts.h" line="45"/>
+        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column, all of them wrapping around the edges. Boards run from a few cells up to ten by ten, and the level and the size of the board set how many switches the scramble used.</source>
+        <translation>Čtyři typy hlavolamu určují vzor: jedna řada, v níž každý vypínač přepne své světlo a dvě sousední, kříž, blok tři krát tři, nebo celý řádek a sloupec, všechny pokračující přes okraj na druhé straně. Hrací plochy mají od několika políček až po deset krát deset a úroveň a velikost plochy určují, kolik vypínačů se použilo k zamíchání.</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="51"/>
+        <location filename="../tools/desktop_texts.h" line="52"/>
         <source>When the lights match, the game judges how well you did: more switches than needed, another set within the target, or exactly the hidden one, and each verdict has its own light show. The game is saved when you close the window and is there again at the next start.</source>
-        <translation>Když se světla shodují, hra ohodnotí, jak se vám dařilo: více vypínačů, než bylo třeba, jiná sada v rámci cíle, nebo přesně ta skrytá, a každý verdikt má vlastní světelnou show. Hra se uloží při zavření okna a při příštím spuštění je tu zase.</translation>
+        <translation>Když se světla shodují, hra ohodnotí, jak se vám dařilo: více vypínačů, než bylo třeba, jiná sada v rámci limitu, nebo přesně ta skrytá, a každý verdikt má vlastní světelnou show. Hra se uloží při zavření okna a při příštím spuštění je tu zase.</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="57"/>
+        <location filename="../tools/desktop_texts.h" line="58"/>
         <source>The whole game plays from the keyboard as well as with the mouse: the arrow keys move a cursor over the switches and Space sets or clears the one under it, Tab and the access keys reach every control. A screen reader hears each switch the cursor reaches, and its new state and the count after every move.</source>
         <translation>Celou hru lze hrát z klávesnice stejně jako myší: šipky posouvají kurzor po vypínačích a mezerník zapne nebo vypne ten pod ním, Tab a přístupové klávesy dosáhnou na každý ovládací prvek. Čtečka obrazovky ohlásí každý vypínač, na který kurzor dojde, a po každém tahu jeho nový stav a počet.</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="66"/>
+        <source>A board of several rows: lights above switches</source>
+        <extracomment>The caption of the software centre&apos;s first screenshot.</extracomment>
+        <translation>Hrací plocha s několika řádky: světla nad vypínači</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="69"/>
+        <source>A single row of type A: the goal row, the lights and the switches</source>
+        <extracomment>The caption of the software centre&apos;s second screenshot.</extracomment>
+        <translation>Jediný řádek typu A: cílový řádek, světla a vypínače</translation>
     </message>
 </context>
 <context>
     <name>DesktopEntry</name>
     <message>
-        <location filename="../tools/desktop_texts.h" line="19"/>
+        <location filename="../tools/desktop_texts.h" line="20"/>
         <source>Brenvik</source>
         <extracomment>The game&apos;s name in the menu. Keep it unless your language writes the name otherwise.</extracomment>
         <translation>Brenvik</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="22"/>
+        <location filename="../tools/desktop_texts.h" line="23"/>
         <source>Lights and Switches Puzzle</source>
         <extracomment>What kind of program it is, shown under or beside the name in the menu.</extracomment>
         <translation>Hlavolam se světly a vypínači</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="25"/>
+        <location filename="../tools/desktop_texts.h" line="26"/>
         <source>Set and clear switches until the lights show the goal again</source>
         <extracomment>The menu entry&apos;s tooltip.</extracomment>
         <translation>Zapínejte a vypínejte vypínače, dokud světla znovu neukážou cíl</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="30"/>
+        <location filename="../tools/desktop_texts.h" line="31"/>
         <source>puzzle;lights;switches;logic;</source>
         <extracomment>Words a search in the menu finds the game by: separated and ended by semicolons, no spaces around them. English words may stay beside yours.</extracomment>
         <translation>hlavolam;logická hra;světla;vypínače;logika;</translation>
@@ -66,148 +78,160 @@
 <context>
     <name>brenvik::CommandLine</name>
     <message>
-        <location filename="../app/command_line.cpp" line="77"/>
+        <location filename="../app/command_line.cpp" line="78"/>
         <source>Try &apos;brenvik --help&apos; for the options.</source>
         <translation>Volby ukáže „brenvik --help“.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="84"/>
+        <location filename="../app/command_line.cpp" line="85"/>
         <source>brenvik: unknown option &apos;%1&apos;. %2</source>
         <translation>brenvik: neznámá volba „%1“. %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="96"/>
+        <location filename="../app/command_line.cpp" line="97"/>
         <source>brenvik: unexpected argument &apos;%1&apos;. %2</source>
         <translation>brenvik: nečekaný argument „%1“. %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="115"/>
+        <location filename="../app/command_line.cpp" line="116"/>
         <source>Usage: brenvik [options]
 A puzzle of lights and switches.
 </source>
         <translation>Použití: brenvik [volby]
-Hlavolam se světly a přepínači.
+Hlavolam se světly a vypínači.
 </translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="118"/>
+        <location filename="../app/command_line.cpp" line="119"/>
         <source>Options:</source>
         <translation>Volby:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="122"/>
+        <location filename="../app/command_line.cpp" line="123"/>
         <source>Show this help and exit.</source>
         <translation>Ukáže tuto nápovědu a skončí.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="124"/>
+        <location filename="../app/command_line.cpp" line="125"/>
         <source>Show the version and exit.</source>
         <translation>Ukáže verzi a skončí.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="126"/>
+        <location filename="../app/command_line.cpp" line="127"/>
         <source>Keep the saved game in the data folder (as the menu entry does).</source>
         <translation>Uloží hru do složky s daty (jako položka v nabídce).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="130"/>
+        <location filename="../app/command_line.cpp" line="131"/>
         <source>Keys:</source>
         <translation>Klávesy:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="133"/>
+        <location filename="../app/command_line.cpp" line="134"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="134"/>
+        <location filename="../app/command_line.cpp" line="135"/>
         <source>Open How to play.</source>
         <translation>Otevře „Jak hrát“.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="135"/>
+        <location filename="../app/command_line.cpp" line="136"/>
         <source>Arrow keys</source>
         <translation>Šipky</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="136"/>
+        <location filename="../app/command_line.cpp" line="137"/>
         <source>Move the cursor from switch to switch.</source>
-        <translation>Posouvají kurzor od přepínače k přepínači.</translation>
+        <translation>Posouvají kurzor od vypínače k vypínači.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="138"/>
+        <location filename="../app/command_line.cpp" line="139"/>
         <source>Space</source>
         <translation>Mezerník</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="139"/>
+        <location filename="../app/command_line.cpp" line="140"/>
         <source>Set or clear the switch under the cursor; next puzzle when solved.</source>
-        <translation>Zapne nebo vypne přepínač pod kurzorem; po vyřešení další hlavolam.</translation>
+        <translation>Zapne nebo vypne vypínač pod kurzorem; po vyřešení další hlavolam.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="142"/>
+        <location filename="../app/command_line.cpp" line="143"/>
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="143"/>
+        <location filename="../app/command_line.cpp" line="144"/>
         <source>Deal a new puzzle (Start).</source>
         <translation>Nový hlavolam (Start).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="144"/>
+        <location filename="../app/command_line.cpp" line="145"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="145"/>
+        <location filename="../app/command_line.cpp" line="146"/>
         <source>Save and close the game (End).</source>
         <translation>Uloží a zavře hru (Konec).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="146"/>
+        <location filename="../app/command_line.cpp" line="147"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Shift+Tab</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="147"/>
+        <location filename="../app/command_line.cpp" line="148"/>
         <source>Move between the board and the panel.</source>
-        <translation>Přechod mezi hrací plochou a panelem.</translation>
+        <translation>Přejde mezi hrací plochou a panelem.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="149"/>
+        <location filename="../app/command_line.cpp" line="150"/>
         <source>Alt+T, L, W, H</source>
         <translation>Alt+T, R, A, V</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="150"/>
+        <location filename="../app/command_line.cpp" line="151"/>
         <source>Go to the type, level, width or height list.</source>
         <translation>Přejde na seznam typu, úrovně, šířky nebo výšky.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="152"/>
+        <location filename="../app/command_line.cpp" line="153"/>
         <source>Alt+S, R, E</source>
         <translation>Alt+S, Z, K</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="153"/>
+        <location filename="../app/command_line.cpp" line="154"/>
         <source>Start, Reset, End.</source>
         <translation>Start, Znovu, Konec.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="155"/>
+        <location filename="../app/command_line.cpp" line="156"/>
         <source>Saved game:</source>
         <translation>Uložená hra:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="158"/>
+        <location filename="../app/command_line.cpp" line="159"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
         <translation>Brenvik.dat v adresáři, ze kterého se hra spouští;</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="162"/>
+        <location filename="../app/command_line.cpp" line="163"/>
         <source>with --data-dir (as from the menu) in %1.</source>
         <translation>s --data-dir (jako z nabídky) v %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="216"/>
+        <source>%1 is not set</source>
+        <extracomment>Said of an environment variable the game looked for a display in; %1 is its name (DISPLAY, WAYLAND_DISPLAY), which stays as it is.</extracomment>
+        <translation>%1 není nastavena</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="221"/>
+        <source>brenvik: cannot open the display (%1)</source>
+        <extracomment>The one line printed when no display opens; %1 names what was tried, as in &quot;X11: DISPLAY is not set; Wayland: WAYLAND_DISPLAY=wayland-0&quot;.</extracomment>
+        <translation>brenvik: nelze otevřít displej (%1)</translation>
     </message>
 </context>
 <context>
@@ -257,7 +281,7 @@ Hlavolam se světly a přepínači.
     <message>
         <location filename="../window/form1.cpp" line="166"/>
         <source>A puzzle of lights and switches</source>
-        <translation>Hlavolam se světly a přepínači</translation>
+        <translation>Hlavolam se světly a vypínači</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="169"/>
@@ -285,7 +309,7 @@ Hlavolam se světly a přepínači.
     <message>
         <location filename="../window/form1.cpp" line="174"/>
         <source>Names the type selector</source>
-        <translation>Pojmenovává výběr typu</translation>
+        <translation>Popisek výběru typu</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="176"/>
@@ -296,7 +320,7 @@ Hlavolam se světly a přepínači.
     <message>
         <location filename="../window/form1.cpp" line="176"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
-        <translation>Typ hlavolamu, A až D: která světla přepínač přepne</translation>
+        <translation>Typ hlavolamu, A až D: která světla vypínač přepne</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="178"/>
@@ -307,7 +331,7 @@ Hlavolam se světly a přepínači.
     <message>
         <location filename="../window/form1.cpp" line="178"/>
         <source>Names the level selector</source>
-        <translation>Pojmenovává výběr úrovně</translation>
+        <translation>Popisek výběru úrovně</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="180"/>
@@ -319,7 +343,7 @@ Hlavolam se světly a přepínači.
         <location filename="../window/form1.cpp" line="182"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
-        <translation>Úroveň, 1 až %1: čím vyšší, tím víc skrytých přepínačů</translation>
+        <translation>Úroveň, 1 až %1: čím vyšší, tím víc skrytých vypínačů</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="186"/>
@@ -330,7 +354,7 @@ Hlavolam se světly a přepínači.
     <message>
         <location filename="../window/form1.cpp" line="186"/>
         <source>Names the width selector</source>
-        <translation>Pojmenovává výběr šířky</translation>
+        <translation>Popisek výběru šířky</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="188"/>
@@ -353,7 +377,7 @@ Hlavolam se světly a přepínači.
     <message>
         <location filename="../window/form1.cpp" line="192"/>
         <source>Names the height selector</source>
-        <translation>Pojmenovává výběr výšky</translation>
+        <translation>Popisek výběru výšky</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="194"/>
@@ -365,12 +389,12 @@ Hlavolam se světly a přepínači.
         <location filename="../window/form1.cpp" line="196"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
-        <translation>Řádky hrací plochy, %1 až %2; typ A hraje jediný řádek</translation>
+        <translation>Řádky hrací plochy, %1 až %2; typ A má jediný řádek</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="199"/>
         <source>Switches set, against the target count</source>
-        <translation>Zapnuté přepínače proti cílovému počtu</translation>
+        <translation>Zapnuté vypínače a limit</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="200"/>
@@ -380,7 +404,7 @@ Hlavolam se světly a přepínači.
     <message>
         <location filename="../window/form1.cpp" line="201"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
-        <translation>Vypne vaše přepínače, zpět na začátek hlavolamu</translation>
+        <translation>Vypne vaše vypínače a vrátí hlavolam na začátek</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="202"/>
@@ -389,6 +413,7 @@ Hlavolam se světly a přepínači.
     </message>
     <message>
         <location filename="../window/form1.h" line="110"/>
+        <location filename="../window/help/how_to_play.cpp" line="181"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
         <translation>Počet:%1/%2</translation>
@@ -401,207 +426,218 @@ Hlavolam se světly a přepínači.
     <message>
         <location filename="../window/form1.cpp" line="452"/>
         <source>Arrow keys move, Space sets or clears the switch, F1: how to play</source>
-        <translation>Šipky posouvají, mezerník zapne nebo vypne přepínač, F1: jak hrát</translation>
+        <translation>Šipky posouvají, mezerník zapne nebo vypne vypínač, F1: jak hrát</translation>
     </message>
 </context>
 <context>
     <name>brenvik::HowToPlay</name>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="63"/>
+        <location filename="../window/help/how_to_play.cpp" line="64"/>
         <source>How to play — Brenvik</source>
         <translation>Jak hrát — Brenvik</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="70"/>
-        <location filename="../window/help/how_to_play.cpp" line="132"/>
+        <location filename="../window/help/how_to_play.cpp" line="71"/>
+        <location filename="../window/help/how_to_play.cpp" line="133"/>
         <source>How to play</source>
         <translation>Jak hrát</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="134"/>
+        <location filename="../window/help/how_to_play.cpp" line="135"/>
         <source>A board of lights sits above a board of switches. Every switch flips a fixed pattern of lights, and the game has scrambled the lights with a hidden set of switches.</source>
-        <translation>Nad plochou přepínačů leží plocha světel. Každý přepínač přepne pevný vzor světel a hra světla zamíchala skrytou sadou přepínačů.</translation>
+        <translation>Nad plochou vypínačů leží plocha světel. Každý vypínač přepne pevný vzor světel a hra světla zamíchala skrytou sadou vypínačů.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="137"/>
+        <location filename="../window/help/how_to_play.cpp" line="138"/>
         <source>The goal</source>
         <translation>Cíl</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="139"/>
+        <location filename="../window/help/how_to_play.cpp" line="140"/>
         <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch, or the light above it, to set or clear it.</source>
-        <translation>Zapínejte a vypínejte přepínače, dokud světla znovu neukážou cíl: u typu „A“ cílový řádek nahoře, u ostatních typů všechna světla rozsvícená. Klepněte na přepínač nebo na světlo nad ním a přepnete ho.</translation>
+        <translation>Zapínejte a vypínejte vypínače, dokud světla znovu neukážou cíl: u typu „A“ cílový řádek nahoře, u ostatních typů všechna světla rozsvícená. Klepněte na vypínač nebo na světlo nad ním a přepnete ho.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="143"/>
+        <location filename="../window/help/how_to_play.cpp" line="144"/>
         <source>What one switch flips</source>
-        <translation>Co přepne jeden přepínač</translation>
+        <translation>Co přepne jeden vypínač</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="145"/>
+        <location filename="../window/help/how_to_play.cpp" line="146"/>
         <source>Each picture shows one switch set, below, and the lights it flips, above. &quot;Type&quot; chooses the pattern.</source>
-        <translation>Každý obrázek ukazuje dole jeden zapnutý přepínač a nahoře světla, která přepne. „Typ“ volí vzor.</translation>
+        <translation>Každý obrázek ukazuje dole jeden zapnutý vypínač a nahoře světla, která přepne. „Typ“ volí vzor.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="148"/>
+        <location filename="../window/help/how_to_play.cpp" line="149"/>
         <source>&quot;A&quot;: its own light and the two beside it.</source>
         <translation>„A“: vlastní světlo a dvě vedle něj.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="149"/>
+        <location filename="../window/help/how_to_play.cpp" line="150"/>
         <source>&quot;B&quot;: a plus, its own light and the four around it.</source>
         <translation>„B“: kříž, vlastní světlo a čtyři kolem.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="150"/>
+        <location filename="../window/help/how_to_play.cpp" line="151"/>
         <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
         <translation>„C“: blok 3 × 3 kolem jeho světla.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="151"/>
+        <location filename="../window/help/how_to_play.cpp" line="152"/>
         <source>&quot;D&quot;: the whole row and the whole column.</source>
         <translation>„D“: celý řádek a celý sloupec.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="167"/>
+        <location filename="../window/help/how_to_play.cpp" line="168"/>
         <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
-        <translation>Na okraji vzor pokračuje na druhé straně: poslední přepínač řádku přepne i první světlo.</translation>
+        <translation>Na okraji vzor pokračuje na druhé straně: poslední vypínač řádku přepne i první světlo.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="171"/>
+        <location filename="../window/help/how_to_play.cpp" line="172"/>
         <source>Level and the count</source>
         <translation>Úroveň a počítadlo</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="173"/>
-        <source>&quot;Level&quot; is the number of hidden switches. The count shows the switches you have set against it: &quot;Count:1/2&quot; is one set of two. &quot;Width&quot; and &quot;Height&quot; size the board. Solving it with more switches set than the target still wins, with the lesser verdict.</source>
-        <translation>„Úroveň“ je počet skrytých přepínačů. Počítadlo ukazuje vaše zapnuté přepínače proti tomuto počtu: „Počet:1/2“ je jeden ze dvou. „Šířka“ a „Výška“ určují velikost plochy. Vyřešení s více přepínači, než je cíl, také vyhrává, s horším hodnocením.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="178"/>
+        <location filename="../window/help/how_to_play.cpp" line="193"/>
         <source>The three verdicts</source>
         <translation>Tři hodnocení</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="180"/>
-        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Two frames of each:</source>
-        <translation>Když světla ukážou cíl, hra ohodnotí vaše přepínače a až do dalšího hlavolamu hraje světelnou show. Dva snímky z každé:</translation>
+        <location filename="../window/help/how_to_play.cpp" line="174"/>
+        <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and both a higher &quot;Level&quot; and a larger board raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to a whole number (2.5 to 2, 3.5 to 4), and at least 1.</source>
+        <translation>„Šířka“ a „Výška“ určují velikost hrací plochy; u typu „A“, který má jediný řádek, je výběr výšky vypnutý. Hra skryje tolik vypínačů, kolik udává limit, a limit zvyšuje vyšší „Úroveň“ i větší plocha: u typu „A“ se limit rovná úrovni, od šířky 7 je o jeden vyšší; u ostatních typů je to šířka × výška × úroveň ÷ 16, zaokrouhleno na celé číslo (2,5 na 2, 3,5 na 4), a nejméně 1.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="183"/>
-        <source>More switches than the target: the whole board blinks.</source>
-        <translation>Víc přepínačů, než je cíl: bliká celá plocha.</translation>
+        <location filename="../window/help/how_to_play.cpp" line="185"/>
+        <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the lesser verdict.</source>
+        <extracomment>%1 is the count label as the panel shows it for one switch set of a target of two, in the panel&apos;s words (&quot;Count:1/2&quot;).</extracomment>
+        <translation>Počítadlo ukazuje vaše zapnuté vypínače a limit: „%1“ znamená jeden zapnutý vypínač při limitu dva. Hlavolam vyřešený s více vypínači, než je limit, je vyřešený také, jen s horším hodnocením.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="184"/>
+        <location filename="../window/help/how_to_play.cpp" line="190"/>
+        <source>A change of type, level, width or height deals a new puzzle at once, and the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
+        <translation>Každá změna typu, úrovně, šířky nebo výšky hned přinese nový hlavolam a vaše zapnuté vypínače zmizí. „Znovu“ vypne vaše vypínače a hlavolam ponechá.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
+        <translation>Když světla ukážou cíl, hra ohodnotí vaše vypínače a až do dalšího hlavolamu běží světelná show: u typu „A“ v cílovém řádku, u ostatních typů na všech světlech, jako na těchto dvou snímcích z každé show:</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="199"/>
+        <source>More switches than the target: all the lights blink together.</source>
+        <translation>Víc vypínačů, než je limit: všechna světla blikají současně.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="200"/>
         <source>Another set of switches within the target: the columns trade places.</source>
-        <translation>Jiné přepínače v rámci cíle: sloupce si vymění místa.</translation>
+        <translation>Jiné vypínače v rámci limitu: sloupce si vymění místa.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="186"/>
+        <location filename="../window/help/how_to_play.cpp" line="202"/>
         <source>Exactly the hidden switches: one lit column runs across.</source>
-        <translation>Přesně skryté přepínače: plochou přeběhne jeden rozsvícený sloupec.</translation>
+        <translation>Přesně skryté vypínače: plochou přeběhne jeden rozsvícený sloupec.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="192"/>
+        <location filename="../window/help/how_to_play.cpp" line="208"/>
         <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
         <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
         <translation>Když plocha systému žádá méně pohybu, show si ponechá snímky, ale každý ukáže %1 ms místo %2 ms. Klepnutí na plochu, mezerník nebo „Start“ přinese další hlavolam.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="198"/>
+        <location filename="../window/help/how_to_play.cpp" line="214"/>
         <source>Keys</source>
         <translation>Klávesy</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="200"/>
+        <location filename="../window/help/how_to_play.cpp" line="216"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="200"/>
+        <location filename="../window/help/how_to_play.cpp" line="216"/>
         <source>Open this page.</source>
         <translation>Otevře tuto stránku.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="201"/>
+        <location filename="../window/help/how_to_play.cpp" line="217"/>
         <source>Left, Right, Up, Down</source>
         <translation>Vlevo, Vpravo, Nahoru, Dolů</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="202"/>
+        <location filename="../window/help/how_to_play.cpp" line="218"/>
         <source>With the board focused, move the cursor one switch, wrapping around the edges. The first arrow only shows the cursor.</source>
-        <translation>Když má plocha fokus, posunou kurzor o jeden přepínač, přes okraje dokola. První šipka jen ukáže kurzor.</translation>
+        <translation>Když má plocha fokus, posunou kurzor o jeden vypínač, přes okraje dokola. První šipka jen ukáže kurzor.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="204"/>
+        <location filename="../window/help/how_to_play.cpp" line="220"/>
         <source>Space</source>
         <translation>Mezerník</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="205"/>
+        <location filename="../window/help/how_to_play.cpp" line="221"/>
         <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
-        <translation>Zapne nebo vypne přepínač pod kurzorem; během show další hlavolam.</translation>
+        <translation>Zapne nebo vypne vypínač pod kurzorem; během show další hlavolam.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <location filename="../window/help/how_to_play.cpp" line="223"/>
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <location filename="../window/help/how_to_play.cpp" line="223"/>
         <source>Deal a new puzzle (&quot;Start&quot;), unless another button has the focus.</source>
         <translation>Nový hlavolam („Start“), pokud fokus nemá jiné tlačítko.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <location filename="../window/help/how_to_play.cpp" line="224"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <location filename="../window/help/how_to_play.cpp" line="224"/>
         <source>Save and close the game (&quot;End&quot;). On this page: close the page.</source>
         <translation>Uloží a zavře hru („Konec“). Na této stránce: zavře stránku.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="225"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Shift+Tab</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="225"/>
         <source>Move between the board and the controls of the panel.</source>
-        <translation>Přechod mezi plochou a ovládacími prvky panelu.</translation>
+        <translation>Přejde mezi plochou a ovládacími prvky panelu.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="210"/>
+        <location filename="../window/help/how_to_play.cpp" line="226"/>
         <source>Alt+T, Alt+L, Alt+W, Alt+H</source>
         <translation>Alt+T, Alt+R, Alt+A, Alt+V</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="211"/>
+        <location filename="../window/help/how_to_play.cpp" line="227"/>
         <source>Go to the type, level, width or height list; the arrow keys then choose.</source>
         <translation>Přejde na seznam typu, úrovně, šířky nebo výšky; pak vybírají šipky.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="212"/>
+        <location filename="../window/help/how_to_play.cpp" line="228"/>
         <source>Alt+S, Alt+R, Alt+E</source>
         <translation>Alt+S, Alt+Z, Alt+K</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="212"/>
+        <location filename="../window/help/how_to_play.cpp" line="228"/>
         <source>Start, Reset, End.</source>
         <translation>Start, Znovu, Konec.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="221"/>
+        <location filename="../window/help/how_to_play.cpp" line="237"/>
         <source>Saving</source>
         <translation>Ukládání</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="223"/>
+        <location filename="../window/help/how_to_play.cpp" line="239"/>
         <source>The game is saved whenever it ends, closed or logged out, and is there again at the next start. This page changes nothing in the game.</source>
-        <translation>Hra se uloží pokaždé, když skončí, zavřením nebo odhlášením, a při dalším spuštění je zpět. Tato stránka ve hře nic nemění.</translation>
+        <translation>Hra se uloží pokaždé, když skončí, ať zavřením, nebo odhlášením, a při dalším spuštění je zase tu. Tato stránka ve hře nic nemění.</translation>
     </message>
 </context>
 <context>
@@ -634,13 +670,13 @@ Hlavolam se světly a přepínači.
         <location filename="../window/accessibility/accessibility.cpp" line="96"/>
         <source>Switch, column %1, not set</source>
         <extracomment>A switch of the single row of type A that the player has not set; %1 is its column.</extracomment>
-        <translation>Přepínač, sloupec %1, vypnuto</translation>
+        <translation>Vypínač, sloupec %1, vypnuto</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="98"/>
         <source>Switch, column %1, set</source>
         <extracomment>A switch of type A&apos;s row that the player has set (switched on); %1 is its column.</extracomment>
-        <translation>Přepínač, sloupec %1, zapnuto</translation>
+        <translation>Vypínač, sloupec %1, zapnuto</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="103"/>
@@ -658,88 +694,88 @@ Hlavolam se světly a přepínači.
         <location filename="../window/accessibility/accessibility.cpp" line="107"/>
         <source>Switch, row %1, column %2, not set</source>
         <extracomment>A switch of the board that the player has not set; %1 is its row and %2 its column.</extracomment>
-        <translation>Přepínač, řádek %1, sloupec %2, vypnuto</translation>
+        <translation>Vypínač, řádek %1, sloupec %2, vypnuto</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="109"/>
         <source>Switch, row %1, column %2, set</source>
         <extracomment>A switch of the board that the player has set; %1 is its row and %2 its column.</extracomment>
-        <translation>Přepínač, řádek %1, sloupec %2, zapnuto</translation>
+        <translation>Vypínač, řádek %1, sloupec %2, zapnuto</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="127"/>
         <source>Solved, with more switches set than the target; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict, read out by a screen reader while the light show runs.</extracomment>
-        <translation>Vyřešeno, s více přepínači, než je cíl; mezerník nebo klepnutí na plochu pro nový hlavolam</translation>
+        <translation>Vyřešeno, s více vypínači, než je limit; mezerník nebo klepnutí na plochu pro nový hlavolam</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="133"/>
         <source>Solved within the target, with other switches than the hidden ones; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict: solved with as few switches as the target, but not the hidden ones.</extracomment>
-        <translation>Vyřešeno v rámci cíle, jinými přepínači než skrytými; mezerník nebo klepnutí na plochu pro nový hlavolam</translation>
+        <translation>Vyřešeno v rámci limitu, jinými vypínači než skrytými; mezerník nebo klepnutí na plochu pro nový hlavolam</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="139"/>
         <source>Solved with exactly the hidden switches; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict: solved with exactly the switches the game hid.</extracomment>
-        <translation>Vyřešeno přesně skrytými přepínači; mezerník nebo klepnutí na plochu pro nový hlavolam</translation>
+        <translation>Vyřešeno přesně skrytými vypínači; mezerník nebo klepnutí na plochu pro nový hlavolam</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="148"/>
         <source>Set switches until the lights match the goal row. Arrow keys move, Space sets or clears the switch</source>
         <extracomment>The board&apos;s description in type A, read out by a screen reader.</extracomment>
-        <translation>Zapínejte přepínače, dokud světla neodpovídají cílovému řádku. Šipky posouvají, mezerník zapne nebo vypne přepínač</translation>
+        <translation>Zapínejte vypínače, dokud světla neodpovídají cílovému řádku. Šipky posouvají, mezerník zapne nebo vypne vypínač</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="153"/>
         <source>Set switches until every light is on. Arrow keys move, Space sets or clears the switch</source>
         <extracomment>The board&apos;s description in types B to D.</extracomment>
-        <translation>Zapínejte přepínače, dokud nesvítí všechna světla. Šipky posouvají, mezerník zapne nebo vypne přepínač</translation>
+        <translation>Zapínejte vypínače, dokud nesvítí všechna světla. Šipky posouvají, mezerník zapne nebo vypne vypínač</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="164"/>
-        <source>%1 of %2 switches set</source>
-        <extracomment>Read out after the switch the player pressed: %1 switches set of the %2 the puzzle hid.</extracomment>
-        <translation>Zapnuto %1 z %2 přepínačů</translation>
+        <location filename="../window/accessibility/accessibility.cpp" line="169"/>
+        <source>Switches set: %1 of %2</source>
+        <extracomment>Read out after the switch the player pressed: %1 is the number of switches the player has set (0 to 100), %2 the number the puzzle hid, the target (1 to 50); %1 may be the larger. Keep the numbers apart from any word that would have to agree with them, so that &quot;Switches set: 1 of 1&quot; and &quot;Switches set: 22 of 25&quot; both read right.</extracomment>
+        <translation>Zapnuté vypínače: %1 z %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="378"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="383"/>
         <source>%1. %2</source>
-        <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;1 of 2 switches set&quot;).</extracomment>
+        <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;Switches set: 1 of 2&quot;).</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="472"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="477"/>
         <source>Column %1</source>
         <extracomment>A column of the board, for a screen reader&apos;s table; %1 counts from 1.</extracomment>
         <translation>Sloupec %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="482"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="487"/>
         <source>Goal</source>
         <extracomment>The three rows of type A, for a screen reader&apos;s table: the goal row on top, the lights in the middle, the switches below.</extracomment>
         <translation>Cíl</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="483"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="488"/>
         <source>Lights</source>
         <translation>Světla</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="484"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
         <source>Switches</source>
-        <translation>Přepínače</translation>
+        <translation>Vypínače</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="494"/>
         <source>Lights, row %1</source>
         <translation>Světla, řádek %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="491"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="496"/>
         <source>Switches, row %1</source>
         <extracomment>A row of switches of the board; %1 counts from 1.</extracomment>
-        <translation>Přepínače, řádek %1</translation>
+        <translation>Vypínače, řádek %1</translation>
     </message>
 </context>
 </TS>

@@ -4,60 +4,72 @@
 <context>
     <name>AppStream</name>
     <message>
-        <location filename="../tools/desktop_texts.h" line="32"/>
+        <location filename="../tools/desktop_texts.h" line="33"/>
         <source>Brenvik</source>
         <extracomment>The game&apos;s name in the software centre.</extracomment>
         <translation>Brenvik</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="35"/>
+        <location filename="../tools/desktop_texts.h" line="36"/>
         <source>Set and clear switches until the lights show the goal again</source>
         <extracomment>One line under the name in the software centre; no full stop at the end.</extracomment>
         <translation>Schalter ein- und ausschalten, bis die Lichter wieder das Ziel zeigen</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="37"/>
+        <location filename="../tools/desktop_texts.h" line="38"/>
         <source>Brenvik is a puzzle of lights and switches for one player. A grid of lights sits above a grid of switches, and every switch flips a fixed pattern of lights around it. The game scrambles the lights with a hidden set of switches; you set and clear switches until the lights show the goal again.</source>
-        <translation>Brenvik ist ein Denkspiel mit Lichtern und Schaltern für einen Spieler. Über einem Raster aus Schaltern liegt ein Raster aus Lichtern, und jeder Schalter schaltet ein festes Muster von Lichtern um sich herum um. Das Spiel verwürfelt die Lichter mit einer verborgenen Auswahl von Schaltern; Sie schalten Schalter ein und aus, bis die Lichter wieder das Ziel zeigen.</translation>
+        <translation>Brenvik ist ein Denkspiel mit Lichtern und Schaltern für einen Spieler. Über einem Raster aus Schaltern liegt ein Raster aus Lichtern, und jeder Schalter schaltet ein festes Muster von Lichtern in seiner Umgebung um. Das Spiel bringt die Lichter mit einer verborgenen Auswahl von Schaltern durcheinander; Sie schalten Schalter ein und aus, bis die Lichter wieder das Ziel zeigen.</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="44"/>
-        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column, all of them wrapping around the edges. Boards run from a few cells up to ten by ten, and the level sets how many switches the scramble used.</source>
-        <translation>Vier Rätselarten bestimmen das Muster: eine einzelne Reihe, in der jeder Schalter sein Licht und dessen zwei Nachbarn umschaltet, ein Kreuz, ein Block von drei mal drei oder eine ganze Zeile und Spalte, alle über die Ränder hinweg fortgesetzt. Die Spielfelder reichen von wenigen Feldern bis zu zehn mal zehn, und die Stufe bestimmt, wie viele Schalter beim Verwürfeln benutzt wurden.</translation>
+        <location filename="../tools/desktop_texts.h" line="45"/>
+        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column, all of them wrapping around the edges. Boards run from a few cells up to ten by ten, and the level and the size of the board set how many switches the scramble used.</source>
+        <translation>Vier Rätseltypen bestimmen das Muster: eine einzelne Zeile, in der jeder Schalter sein Licht und dessen zwei Nachbarn umschaltet, ein Kreuz, ein Block von drei mal drei oder eine ganze Zeile und Spalte, alle über die Ränder hinweg fortgesetzt. Die Spielfelder reichen von wenigen Feldern bis zu zehn mal zehn, und Stufe und Größe des Spielfelds bestimmen, wie viele Schalter beim Mischen benutzt wurden.</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="51"/>
+        <location filename="../tools/desktop_texts.h" line="52"/>
         <source>When the lights match, the game judges how well you did: more switches than needed, another set within the target, or exactly the hidden one, and each verdict has its own light show. The game is saved when you close the window and is there again at the next start.</source>
         <translation>Wenn die Lichter übereinstimmen, bewertet das Spiel Ihre Lösung: mehr Schalter als nötig, eine andere Auswahl innerhalb der Vorgabe oder genau die verborgene, und jede Bewertung hat ihre eigene Lichtshow. Das Spiel wird gespeichert, wenn Sie das Fenster schließen, und ist beim nächsten Start wieder da.</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="57"/>
+        <location filename="../tools/desktop_texts.h" line="58"/>
         <source>The whole game plays from the keyboard as well as with the mouse: the arrow keys move a cursor over the switches and Space sets or clears the one under it, Tab and the access keys reach every control. A screen reader hears each switch the cursor reaches, and its new state and the count after every move.</source>
         <translation>Das ganze Spiel lässt sich mit der Tastatur ebenso spielen wie mit der Maus: Die Pfeiltasten bewegen einen Cursor über die Schalter, die Leertaste schaltet den darunter ein oder aus, Tab und die Zugriffstasten erreichen jedes Bedienelement. Ein Bildschirmleser sagt jeden Schalter an, den der Cursor erreicht, und nach jedem Zug dessen neuen Zustand und den Zählerstand.</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="66"/>
+        <source>A board of several rows: lights above switches</source>
+        <extracomment>The caption of the software centre&apos;s first screenshot.</extracomment>
+        <translation>Ein Spielfeld mit mehreren Zeilen: Lichter über Schaltern</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="69"/>
+        <source>A single row of type A: the goal row, the lights and the switches</source>
+        <extracomment>The caption of the software centre&apos;s second screenshot.</extracomment>
+        <translation>Eine einzelne Zeile von Typ A: die Zielzeile, die Lichter und die Schalter</translation>
     </message>
 </context>
 <context>
     <name>DesktopEntry</name>
     <message>
-        <location filename="../tools/desktop_texts.h" line="19"/>
+        <location filename="../tools/desktop_texts.h" line="20"/>
         <source>Brenvik</source>
         <extracomment>The game&apos;s name in the menu. Keep it unless your language writes the name otherwise.</extracomment>
         <translation>Brenvik</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="22"/>
+        <location filename="../tools/desktop_texts.h" line="23"/>
         <source>Lights and Switches Puzzle</source>
         <extracomment>What kind of program it is, shown under or beside the name in the menu.</extracomment>
         <translation>Lichter-und-Schalter-Rätsel</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="25"/>
+        <location filename="../tools/desktop_texts.h" line="26"/>
         <source>Set and clear switches until the lights show the goal again</source>
         <extracomment>The menu entry&apos;s tooltip.</extracomment>
         <translation>Schalter ein- und ausschalten, bis die Lichter wieder das Ziel zeigen</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="30"/>
+        <location filename="../tools/desktop_texts.h" line="31"/>
         <source>puzzle;lights;switches;logic;</source>
         <extracomment>Words a search in the menu finds the game by: separated and ended by semicolons, no spaces around them. English words may stay beside yours.</extracomment>
         <translation>Rätsel;Puzzle;Denkspiel;Lichter;Schalter;Logik;</translation>
@@ -66,22 +78,22 @@
 <context>
     <name>brenvik::CommandLine</name>
     <message>
-        <location filename="../app/command_line.cpp" line="77"/>
+        <location filename="../app/command_line.cpp" line="78"/>
         <source>Try &apos;brenvik --help&apos; for the options.</source>
         <translation>„brenvik --help“ zeigt die Optionen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="84"/>
+        <location filename="../app/command_line.cpp" line="85"/>
         <source>brenvik: unknown option &apos;%1&apos;. %2</source>
         <translation>brenvik: unbekannte Option „%1“. %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="96"/>
+        <location filename="../app/command_line.cpp" line="97"/>
         <source>brenvik: unexpected argument &apos;%1&apos;. %2</source>
         <translation>brenvik: unerwartetes Argument „%1“. %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="115"/>
+        <location filename="../app/command_line.cpp" line="116"/>
         <source>Usage: brenvik [options]
 A puzzle of lights and switches.
 </source>
@@ -90,124 +102,136 @@ Ein Denkspiel mit Lichtern und Schaltern.
 </translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="118"/>
+        <location filename="../app/command_line.cpp" line="119"/>
         <source>Options:</source>
         <translation>Optionen:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="122"/>
+        <location filename="../app/command_line.cpp" line="123"/>
         <source>Show this help and exit.</source>
         <translation>Diese Hilfe zeigen und beenden.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="124"/>
+        <location filename="../app/command_line.cpp" line="125"/>
         <source>Show the version and exit.</source>
         <translation>Die Version zeigen und beenden.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="126"/>
+        <location filename="../app/command_line.cpp" line="127"/>
         <source>Keep the saved game in the data folder (as the menu entry does).</source>
         <translation>Den Spielstand im Datenordner ablegen (wie der Menüeintrag).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="130"/>
+        <location filename="../app/command_line.cpp" line="131"/>
         <source>Keys:</source>
         <translation>Tasten:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="133"/>
+        <location filename="../app/command_line.cpp" line="134"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="134"/>
+        <location filename="../app/command_line.cpp" line="135"/>
         <source>Open How to play.</source>
         <translation>Die Spielanleitung öffnen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="135"/>
+        <location filename="../app/command_line.cpp" line="136"/>
         <source>Arrow keys</source>
         <translation>Pfeiltasten</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="136"/>
+        <location filename="../app/command_line.cpp" line="137"/>
         <source>Move the cursor from switch to switch.</source>
         <translation>Den Cursor von Schalter zu Schalter bewegen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="138"/>
+        <location filename="../app/command_line.cpp" line="139"/>
         <source>Space</source>
         <translation>Leertaste</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="139"/>
+        <location filename="../app/command_line.cpp" line="140"/>
         <source>Set or clear the switch under the cursor; next puzzle when solved.</source>
-        <translation>Den Schalter unter dem Cursor umlegen; gelöst: nächstes Rätsel.</translation>
+        <translation>Den Schalter unter dem Cursor umlegen; nach dem Lösen das nächste Rätsel.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="142"/>
+        <location filename="../app/command_line.cpp" line="143"/>
         <source>Enter</source>
         <translation>Eingabe</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="143"/>
+        <location filename="../app/command_line.cpp" line="144"/>
         <source>Deal a new puzzle (Start).</source>
-        <translation>Ein neues Rätsel (Start).</translation>
+        <translation>Ein neues Rätsel beginnen (Start).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="144"/>
+        <location filename="../app/command_line.cpp" line="145"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="145"/>
+        <location filename="../app/command_line.cpp" line="146"/>
         <source>Save and close the game (End).</source>
-        <translation>Speichern und das Spiel schließen (Ende).</translation>
+        <translation>Speichern und das Spiel schließen (Beenden).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="146"/>
+        <location filename="../app/command_line.cpp" line="147"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Umschalt+Tab</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="147"/>
+        <location filename="../app/command_line.cpp" line="148"/>
         <source>Move between the board and the panel.</source>
         <translation>Zwischen Spielfeld und Leiste wechseln.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="149"/>
+        <location filename="../app/command_line.cpp" line="150"/>
         <source>Alt+T, L, W, H</source>
         <translation>Alt+T, U, B, H</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="150"/>
+        <location filename="../app/command_line.cpp" line="151"/>
         <source>Go to the type, level, width or height list.</source>
         <translation>Zur Liste für Typ, Stufe, Breite oder Höhe.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="152"/>
+        <location filename="../app/command_line.cpp" line="153"/>
         <source>Alt+S, R, E</source>
         <translation>Alt+S, Z, E</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="153"/>
+        <location filename="../app/command_line.cpp" line="154"/>
         <source>Start, Reset, End.</source>
-        <translation>Start, Zurücksetzen, Ende.</translation>
+        <translation>Start, Zurücksetzen, Beenden.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="155"/>
+        <location filename="../app/command_line.cpp" line="156"/>
         <source>Saved game:</source>
         <translation>Spielstand:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="158"/>
+        <location filename="../app/command_line.cpp" line="159"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
         <translation>Brenvik.dat im Verzeichnis, in dem das Spiel gestartet wird;</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="162"/>
+        <location filename="../app/command_line.cpp" line="163"/>
         <source>with --data-dir (as from the menu) in %1.</source>
         <translation>mit --data-dir (wie aus dem Menü) in %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="216"/>
+        <source>%1 is not set</source>
+        <extracomment>Said of an environment variable the game looked for a display in; %1 is its name (DISPLAY, WAYLAND_DISPLAY), which stays as it is.</extracomment>
+        <translation>%1 ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="221"/>
+        <source>brenvik: cannot open the display (%1)</source>
+        <extracomment>The one line printed when no display opens; %1 names what was tried, as in &quot;X11: DISPLAY is not set; Wayland: WAYLAND_DISPLAY=wayland-0&quot;.</extracomment>
+        <translation>brenvik: Die Anzeige lässt sich nicht öffnen (%1)</translation>
     </message>
 </context>
 <context>
@@ -252,7 +276,7 @@ Ein Denkspiel mit Lichtern und Schaltern.
         <location filename="../window/form1.h" line="107"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
-        <translation>&amp;Ende</translation>
+        <translation>B&amp;eenden</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="166"/>
@@ -285,7 +309,7 @@ Ein Denkspiel mit Lichtern und Schaltern.
     <message>
         <location filename="../window/form1.cpp" line="174"/>
         <source>Names the type selector</source>
-        <translation>Benennt die Typ-Auswahl</translation>
+        <translation>Beschriftung der Typauswahl</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="176"/>
@@ -307,7 +331,7 @@ Ein Denkspiel mit Lichtern und Schaltern.
     <message>
         <location filename="../window/form1.cpp" line="178"/>
         <source>Names the level selector</source>
-        <translation>Benennt die Stufen-Auswahl</translation>
+        <translation>Beschriftung der Stufenauswahl</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="180"/>
@@ -319,7 +343,7 @@ Ein Denkspiel mit Lichtern und Schaltern.
         <location filename="../window/form1.cpp" line="182"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
-        <translation>Stufe, 1 bis %1: je höher, desto mehr Schalter sind versteckt</translation>
+        <translation>Stufe, 1 bis %1: je höher, desto mehr Schalter sind verborgen</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="186"/>
@@ -330,7 +354,7 @@ Ein Denkspiel mit Lichtern und Schaltern.
     <message>
         <location filename="../window/form1.cpp" line="186"/>
         <source>Names the width selector</source>
-        <translation>Benennt die Breiten-Auswahl</translation>
+        <translation>Beschriftung der Breitenauswahl</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="188"/>
@@ -353,7 +377,7 @@ Ein Denkspiel mit Lichtern und Schaltern.
     <message>
         <location filename="../window/form1.cpp" line="192"/>
         <source>Names the height selector</source>
-        <translation>Benennt die Höhen-Auswahl</translation>
+        <translation>Beschriftung der Höhenauswahl</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="194"/>
@@ -365,12 +389,12 @@ Ein Denkspiel mit Lichtern und Schaltern.
         <location filename="../window/form1.cpp" line="196"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
-        <translation>Zeilen des Spielfelds, %1 bis %2; Typ A spielt nur eine Zeile</translation>
+        <translation>Zeilen des Spielfelds, %1 bis %2; Typ A hat nur eine Zeile</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="199"/>
         <source>Switches set, against the target count</source>
-        <translation>Gesetzte Schalter, gegen die Zielzahl</translation>
+        <translation>Gesetzte Schalter und die Vorgabe</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="200"/>
@@ -380,7 +404,7 @@ Ein Denkspiel mit Lichtern und Schaltern.
     <message>
         <location filename="../window/form1.cpp" line="201"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
-        <translation>Löscht Ihre Schalter, zurück zum Anfang des Rätsels</translation>
+        <translation>Nimmt Ihre Schalter zurück; das Rätsel beginnt von vorn</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="202"/>
@@ -389,6 +413,7 @@ Ein Denkspiel mit Lichtern und Schaltern.
     </message>
     <message>
         <location filename="../window/form1.h" line="110"/>
+        <location filename="../window/help/how_to_play.cpp" line="181"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
         <translation>Zähler:%1/%2</translation>
@@ -407,201 +432,212 @@ Ein Denkspiel mit Lichtern und Schaltern.
 <context>
     <name>brenvik::HowToPlay</name>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="63"/>
+        <location filename="../window/help/how_to_play.cpp" line="64"/>
         <source>How to play — Brenvik</source>
         <translation>Spielanleitung — Brenvik</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="70"/>
-        <location filename="../window/help/how_to_play.cpp" line="132"/>
+        <location filename="../window/help/how_to_play.cpp" line="71"/>
+        <location filename="../window/help/how_to_play.cpp" line="133"/>
         <source>How to play</source>
         <translation>Spielanleitung</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="134"/>
+        <location filename="../window/help/how_to_play.cpp" line="135"/>
         <source>A board of lights sits above a board of switches. Every switch flips a fixed pattern of lights, and the game has scrambled the lights with a hidden set of switches.</source>
         <translation>Über einem Feld aus Schaltern liegt ein Feld aus Lichtern. Jeder Schalter schaltet ein festes Muster von Lichtern um, und das Spiel hat die Lichter mit verborgenen Schaltern verwürfelt.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="137"/>
+        <location filename="../window/help/how_to_play.cpp" line="138"/>
         <source>The goal</source>
         <translation>Das Ziel</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="139"/>
+        <location filename="../window/help/how_to_play.cpp" line="140"/>
         <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch, or the light above it, to set or clear it.</source>
         <translation>Legen Sie Schalter um, bis die Lichter wieder das Ziel zeigen: bei Typ „A“ die Zielzeile oben, bei den anderen Typen alle Lichter an. Klicken Sie auf einen Schalter oder das Licht darüber, um ihn umzulegen.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="143"/>
+        <location filename="../window/help/how_to_play.cpp" line="144"/>
         <source>What one switch flips</source>
         <translation>Was ein Schalter umschaltet</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="145"/>
+        <location filename="../window/help/how_to_play.cpp" line="146"/>
         <source>Each picture shows one switch set, below, and the lights it flips, above. &quot;Type&quot; chooses the pattern.</source>
         <translation>Jedes Bild zeigt unten einen gesetzten Schalter und oben die Lichter, die er umschaltet. „Typ“ wählt das Muster.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="148"/>
+        <location filename="../window/help/how_to_play.cpp" line="149"/>
         <source>&quot;A&quot;: its own light and the two beside it.</source>
         <translation>„A“: sein eigenes Licht und die zwei daneben.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="149"/>
+        <location filename="../window/help/how_to_play.cpp" line="150"/>
         <source>&quot;B&quot;: a plus, its own light and the four around it.</source>
         <translation>„B“: ein Kreuz, sein eigenes Licht und die vier darum.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="150"/>
+        <location filename="../window/help/how_to_play.cpp" line="151"/>
         <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
         <translation>„C“: der 3 × 3-Block um sein Licht.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="151"/>
+        <location filename="../window/help/how_to_play.cpp" line="152"/>
         <source>&quot;D&quot;: the whole row and the whole column.</source>
         <translation>„D“: die ganze Zeile und die ganze Spalte.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="167"/>
+        <location filename="../window/help/how_to_play.cpp" line="168"/>
         <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
         <translation>Am Rand setzt sich ein Muster auf der anderen Seite fort: der letzte Schalter einer Zeile schaltet auch das erste Licht um.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="171"/>
+        <location filename="../window/help/how_to_play.cpp" line="172"/>
         <source>Level and the count</source>
         <translation>Stufe und Zähler</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="173"/>
-        <source>&quot;Level&quot; is the number of hidden switches. The count shows the switches you have set against it: &quot;Count:1/2&quot; is one set of two. &quot;Width&quot; and &quot;Height&quot; size the board. Solving it with more switches set than the target still wins, with the lesser verdict.</source>
-        <translation>„Stufe“ ist die Zahl der verborgenen Schalter. Der Zähler zeigt Ihre gesetzten Schalter gegen diese Zahl: „Zähler:1/2“ heißt einer von zwei. „Breite“ und „Höhe“ bestimmen die Größe des Spielfelds. Wer mit mehr Schaltern als vorgegeben löst, gewinnt auch, mit der schwächeren Wertung.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="178"/>
+        <location filename="../window/help/how_to_play.cpp" line="193"/>
         <source>The three verdicts</source>
         <translation>Die drei Wertungen</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="180"/>
-        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Two frames of each:</source>
-        <translation>Zeigen die Lichter das Ziel, bewertet das Spiel Ihre Schalter und spielt bis zum nächsten Rätsel eine Lichtshow. Je zwei Bilder davon:</translation>
+        <location filename="../window/help/how_to_play.cpp" line="174"/>
+        <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and both a higher &quot;Level&quot; and a larger board raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to a whole number (2.5 to 2, 3.5 to 4), and at least 1.</source>
+        <translation>„Breite“ und „Höhe“ bestimmen die Größe des Spielfelds; bei Typ „A“, der aus einer einzigen Zeile besteht, ist die Höhe gesperrt. Das Spiel verbirgt so viele Schalter, wie die Vorgabe sagt, und eine höhere „Stufe“ wie auch ein größeres Spielfeld erhöhen sie: Bei Typ „A“ ist die Vorgabe die Stufe, ab einer Breite von 7 eins mehr; bei den anderen Typen Breite × Höhe × Stufe ÷ 16, auf eine ganze Zahl gerundet (2,5 auf 2, 3,5 auf 4), und mindestens 1.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="183"/>
-        <source>More switches than the target: the whole board blinks.</source>
-        <translation>Mehr Schalter als vorgegeben: das ganze Feld blinkt.</translation>
+        <location filename="../window/help/how_to_play.cpp" line="185"/>
+        <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the lesser verdict.</source>
+        <extracomment>%1 is the count label as the panel shows it for one switch set of a target of two, in the panel&apos;s words (&quot;Count:1/2&quot;).</extracomment>
+        <translation>Der Zähler zeigt Ihre gesetzten Schalter und die Vorgabe: „%1“ heißt ein Schalter gesetzt bei einer Vorgabe von zwei. Ein Rätsel, das mit mehr Schaltern als vorgegeben gelöst wird, ist trotzdem gelöst, mit der schwächeren Wertung.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="184"/>
+        <location filename="../window/help/how_to_play.cpp" line="190"/>
+        <source>A change of type, level, width or height deals a new puzzle at once, and the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
+        <translation>Jede Änderung von Typ, Stufe, Breite oder Höhe beginnt sofort ein neues Rätsel, und die Schalter, die Sie gesetzt hatten, sind verloren. „Zurücksetzen“ nimmt nur Ihre Schalter zurück und behält das Rätsel.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
+        <translation>Zeigen die Lichter das Ziel, bewertet das Spiel Ihre Schalter und zeigt bis zum nächsten Rätsel eine Lichtshow: bei Typ „A“ in der Zielzeile, bei den anderen Typen auf allen Lichtern, wie in diesen je zwei Bildern jeder Show:</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="199"/>
+        <source>More switches than the target: all the lights blink together.</source>
+        <translation>Mehr Schalter als vorgegeben: alle Lichter blinken zugleich.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="200"/>
         <source>Another set of switches within the target: the columns trade places.</source>
         <translation>Andere Schalter innerhalb der Vorgabe: die Spalten tauschen die Plätze.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="186"/>
+        <location filename="../window/help/how_to_play.cpp" line="202"/>
         <source>Exactly the hidden switches: one lit column runs across.</source>
         <translation>Genau die verborgenen Schalter: eine helle Spalte läuft durch.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="192"/>
+        <location filename="../window/help/how_to_play.cpp" line="208"/>
         <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
         <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
         <translation>Wünscht der Desktop weniger Bewegung, behält die Show ihre Bilder, zeigt aber jedes %1 ms statt %2 ms. Ein Klick auf das Spielfeld, die Leertaste oder „Start“ bringt das nächste Rätsel.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="198"/>
+        <location filename="../window/help/how_to_play.cpp" line="214"/>
         <source>Keys</source>
         <translation>Tasten</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="200"/>
+        <location filename="../window/help/how_to_play.cpp" line="216"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="200"/>
+        <location filename="../window/help/how_to_play.cpp" line="216"/>
         <source>Open this page.</source>
         <translation>Diese Seite öffnen.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="201"/>
+        <location filename="../window/help/how_to_play.cpp" line="217"/>
         <source>Left, Right, Up, Down</source>
         <translation>Links, Rechts, Auf, Ab</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="202"/>
+        <location filename="../window/help/how_to_play.cpp" line="218"/>
         <source>With the board focused, move the cursor one switch, wrapping around the edges. The first arrow only shows the cursor.</source>
-        <translation>Bei ausgewähltem Spielfeld den Cursor um einen Schalter bewegen, über die Ränder hinweg. Der erste Pfeil zeigt nur den Cursor.</translation>
+        <translation>Wenn das Spielfeld den Fokus hat, den Cursor um einen Schalter bewegen, über die Ränder hinweg. Der erste Pfeil zeigt nur den Cursor.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="204"/>
+        <location filename="../window/help/how_to_play.cpp" line="220"/>
         <source>Space</source>
         <translation>Leertaste</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="205"/>
+        <location filename="../window/help/how_to_play.cpp" line="221"/>
         <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
         <translation>Den Schalter unter dem Cursor umlegen; während der Lichtshow das nächste Rätsel.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <location filename="../window/help/how_to_play.cpp" line="223"/>
         <source>Enter</source>
         <translation>Eingabe</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <location filename="../window/help/how_to_play.cpp" line="223"/>
         <source>Deal a new puzzle (&quot;Start&quot;), unless another button has the focus.</source>
-        <translation>Ein neues Rätsel („Start“), außer eine andere Schaltfläche hat den Fokus.</translation>
+        <translation>Ein neues Rätsel beginnen („Start“), außer eine andere Schaltfläche hat den Fokus.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <location filename="../window/help/how_to_play.cpp" line="224"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <location filename="../window/help/how_to_play.cpp" line="224"/>
         <source>Save and close the game (&quot;End&quot;). On this page: close the page.</source>
-        <translation>Speichern und das Spiel schließen („Ende“). Auf dieser Seite: die Seite schließen.</translation>
+        <translation>Speichern und das Spiel schließen („Beenden“). Auf dieser Seite: die Seite schließen.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="225"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Umschalt+Tab</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="225"/>
         <source>Move between the board and the controls of the panel.</source>
         <translation>Zwischen dem Spielfeld und den Bedienelementen der Leiste wechseln.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="210"/>
+        <location filename="../window/help/how_to_play.cpp" line="226"/>
         <source>Alt+T, Alt+L, Alt+W, Alt+H</source>
         <translation>Alt+T, Alt+U, Alt+B, Alt+H</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="211"/>
+        <location filename="../window/help/how_to_play.cpp" line="227"/>
         <source>Go to the type, level, width or height list; the arrow keys then choose.</source>
         <translation>Zur Liste für Typ, Stufe, Breite oder Höhe; dann wählen die Pfeiltasten.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="212"/>
+        <location filename="../window/help/how_to_play.cpp" line="228"/>
         <source>Alt+S, Alt+R, Alt+E</source>
         <translation>Alt+S, Alt+Z, Alt+E</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="212"/>
+        <location filename="../window/help/how_to_play.cpp" line="228"/>
         <source>Start, Reset, End.</source>
-        <translation>Start, Zurücksetzen, Ende.</translation>
+        <translation>Start, Zurücksetzen, Beenden.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="221"/>
+        <location filename="../window/help/how_to_play.cpp" line="237"/>
         <source>Saving</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="223"/>
+        <location filename="../window/help/how_to_play.cpp" line="239"/>
         <source>The game is saved whenever it ends, closed or logged out, and is there again at the next start. This page changes nothing in the game.</source>
-        <translation>Das Spiel wird gespeichert, wann immer es endet, geschlossen oder beim Abmelden, und ist beim nächsten Start wieder da. Diese Seite ändert nichts am Spiel.</translation>
+        <translation>Das Spiel wird gespeichert, sobald es endet, ob geschlossen oder beim Abmelden, und ist beim nächsten Start wieder da. Diese Seite ändert nichts am Spiel.</translation>
     </message>
 </context>
 <context>
@@ -697,46 +733,46 @@ Ein Denkspiel mit Lichtern und Schaltern.
         <translation>Setzen Sie Schalter, bis alle Lichter an sind. Pfeiltasten bewegen, die Leertaste legt den Schalter um</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="164"/>
-        <source>%1 of %2 switches set</source>
-        <extracomment>Read out after the switch the player pressed: %1 switches set of the %2 the puzzle hid.</extracomment>
-        <translation>%1 von %2 Schaltern gesetzt</translation>
+        <location filename="../window/accessibility/accessibility.cpp" line="169"/>
+        <source>Switches set: %1 of %2</source>
+        <extracomment>Read out after the switch the player pressed: %1 is the number of switches the player has set (0 to 100), %2 the number the puzzle hid, the target (1 to 50); %1 may be the larger. Keep the numbers apart from any word that would have to agree with them, so that &quot;Switches set: 1 of 1&quot; and &quot;Switches set: 22 of 25&quot; both read right.</extracomment>
+        <translation>Gesetzte Schalter: %1 von %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="378"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="383"/>
         <source>%1. %2</source>
-        <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;1 of 2 switches set&quot;).</extracomment>
+        <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;Switches set: 1 of 2&quot;).</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="472"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="477"/>
         <source>Column %1</source>
         <extracomment>A column of the board, for a screen reader&apos;s table; %1 counts from 1.</extracomment>
         <translation>Spalte %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="482"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="487"/>
         <source>Goal</source>
         <extracomment>The three rows of type A, for a screen reader&apos;s table: the goal row on top, the lights in the middle, the switches below.</extracomment>
         <translation>Ziel</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="483"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="488"/>
         <source>Lights</source>
         <translation>Lichter</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="484"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
         <source>Switches</source>
         <translation>Schalter</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="494"/>
         <source>Lights, row %1</source>
         <translation>Lichter, Zeile %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="491"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="496"/>
         <source>Switches, row %1</source>
         <extracomment>A row of switches of the board; %1 counts from 1.</extracomment>
         <translation>Schalter, Zeile %1</translation>

@@ -4,60 +4,72 @@
 <context>
     <name>AppStream</name>
     <message>
-        <location filename="../tools/desktop_texts.h" line="32"/>
+        <location filename="../tools/desktop_texts.h" line="33"/>
         <source>Brenvik</source>
         <extracomment>The game&apos;s name in the software centre.</extracomment>
         <translation>Brenvik</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="35"/>
+        <location filename="../tools/desktop_texts.h" line="36"/>
         <source>Set and clear switches until the lights show the goal again</source>
         <extracomment>One line under the name in the software centre; no full stop at the end.</extracomment>
         <translation>Activa y desactiva interruptores hasta que las luces vuelvan a mostrar el objetivo</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="37"/>
+        <location filename="../tools/desktop_texts.h" line="38"/>
         <source>Brenvik is a puzzle of lights and switches for one player. A grid of lights sits above a grid of switches, and every switch flips a fixed pattern of lights around it. The game scrambles the lights with a hidden set of switches; you set and clear switches until the lights show the goal again.</source>
-        <translation>Brenvik es un rompecabezas de luces e interruptores para un jugador. Una cuadrícula de luces está sobre una cuadrícula de interruptores, y cada interruptor invierte un patrón fijo de luces a su alrededor. El juego mezcla las luces con un conjunto oculto de interruptores; tú activas y desactivas interruptores hasta que las luces vuelvan a mostrar el objetivo.</translation>
+        <translation>Brenvik es un rompecabezas de luces e interruptores para un jugador. Una cuadrícula de luces está sobre una cuadrícula de interruptores, y cada interruptor invierte un patrón fijo de luces a su alrededor. El juego revuelve las luces con una combinación oculta de interruptores; tú activas y desactivas interruptores hasta que las luces vuelvan a mostrar el objetivo.</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="44"/>
-        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column, all of them wrapping around the edges. Boards run from a few cells up to ten by ten, and the level sets how many switches the scramble used.</source>
-        <translation>Cuatro tipos de rompecabezas eligen el patrón: una sola fila en la que cada interruptor invierte su luz y sus dos vecinas, una cruz, un bloque de tres por tres, o una fila y una columna enteras, todos ellos continuando por el borde opuesto. Los tableros van desde unas pocas casillas hasta diez por diez, y el nivel fija cuántos interruptores usó la mezcla.</translation>
+        <location filename="../tools/desktop_texts.h" line="45"/>
+        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column, all of them wrapping around the edges. Boards run from a few cells up to ten by ten, and the level and the size of the board set how many switches the scramble used.</source>
+        <translation>Cuatro tipos de rompecabezas fijan el patrón: una sola fila en la que cada interruptor invierte su luz y sus dos vecinas, una cruz, un bloque de tres por tres, o una fila y una columna enteras, y todos siguen por el borde opuesto. Los tableros van desde unas pocas casillas hasta diez por diez, y el nivel y el tamaño del tablero fijan cuántos interruptores se usaron para revolver.</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="51"/>
+        <location filename="../tools/desktop_texts.h" line="52"/>
         <source>When the lights match, the game judges how well you did: more switches than needed, another set within the target, or exactly the hidden one, and each verdict has its own light show. The game is saved when you close the window and is there again at the next start.</source>
-        <translation>Cuando las luces coinciden, el juego valora cómo lo has hecho: más interruptores de los necesarios, otra combinación dentro del objetivo o exactamente la oculta, y cada veredicto tiene su propio espectáculo de luces. La partida se guarda al cerrar la ventana y te espera en el próximo inicio.</translation>
+        <translation>Cuando las luces coinciden, el juego valora cómo lo has hecho: más interruptores de los necesarios, otra combinación dentro del límite o exactamente la oculta, y cada veredicto tiene su propio espectáculo de luces. La partida se guarda al cerrar la ventana y te espera en el próximo inicio.</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="57"/>
+        <location filename="../tools/desktop_texts.h" line="58"/>
         <source>The whole game plays from the keyboard as well as with the mouse: the arrow keys move a cursor over the switches and Space sets or clears the one under it, Tab and the access keys reach every control. A screen reader hears each switch the cursor reaches, and its new state and the count after every move.</source>
-        <translation>Todo el juego se puede jugar con el teclado igual que con el ratón: las flechas mueven un cursor sobre los interruptores y Espacio activa o desactiva el que está debajo; Tab y las teclas de acceso llegan a cada control. Un lector de pantalla anuncia cada interruptor al que llega el cursor, y su nuevo estado y el contador tras cada jugada.</translation>
+        <translation>Todo el juego se puede jugar con el teclado igual que con el ratón: las flechas mueven un cursor sobre los interruptores y Espacio activa o desactiva el que está debajo; Tab y las teclas de acceso llegan a cada control. Un lector de pantalla anuncia cada interruptor al que llega el cursor y, tras cada jugada, su nuevo estado y la cuenta.</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="66"/>
+        <source>A board of several rows: lights above switches</source>
+        <extracomment>The caption of the software centre&apos;s first screenshot.</extracomment>
+        <translation>Un tablero de varias filas: las luces sobre los interruptores</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="69"/>
+        <source>A single row of type A: the goal row, the lights and the switches</source>
+        <extracomment>The caption of the software centre&apos;s second screenshot.</extracomment>
+        <translation>Una sola fila del tipo A: la fila objetivo, las luces y los interruptores</translation>
     </message>
 </context>
 <context>
     <name>DesktopEntry</name>
     <message>
-        <location filename="../tools/desktop_texts.h" line="19"/>
+        <location filename="../tools/desktop_texts.h" line="20"/>
         <source>Brenvik</source>
         <extracomment>The game&apos;s name in the menu. Keep it unless your language writes the name otherwise.</extracomment>
         <translation>Brenvik</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="22"/>
+        <location filename="../tools/desktop_texts.h" line="23"/>
         <source>Lights and Switches Puzzle</source>
         <extracomment>What kind of program it is, shown under or beside the name in the menu.</extracomment>
         <translation>Rompecabezas de luces e interruptores</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="25"/>
+        <location filename="../tools/desktop_texts.h" line="26"/>
         <source>Set and clear switches until the lights show the goal again</source>
         <extracomment>The menu entry&apos;s tooltip.</extracomment>
         <translation>Activa y desactiva interruptores hasta que las luces vuelvan a mostrar el objetivo</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="30"/>
+        <location filename="../tools/desktop_texts.h" line="31"/>
         <source>puzzle;lights;switches;logic;</source>
         <extracomment>Words a search in the menu finds the game by: separated and ended by semicolons, no spaces around them. English words may stay beside yours.</extracomment>
         <translation>rompecabezas;puzle;luces;interruptores;lógica;</translation>
@@ -66,22 +78,22 @@
 <context>
     <name>brenvik::CommandLine</name>
     <message>
-        <location filename="../app/command_line.cpp" line="77"/>
+        <location filename="../app/command_line.cpp" line="78"/>
         <source>Try &apos;brenvik --help&apos; for the options.</source>
-        <translation>Pruebe «brenvik --help» para ver las opciones.</translation>
+        <translation>Prueba «brenvik --help» para ver las opciones.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="84"/>
+        <location filename="../app/command_line.cpp" line="85"/>
         <source>brenvik: unknown option &apos;%1&apos;. %2</source>
         <translation>brenvik: opción desconocida «%1». %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="96"/>
+        <location filename="../app/command_line.cpp" line="97"/>
         <source>brenvik: unexpected argument &apos;%1&apos;. %2</source>
         <translation>brenvik: argumento inesperado «%1». %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="115"/>
+        <location filename="../app/command_line.cpp" line="116"/>
         <source>Usage: brenvik [options]
 A puzzle of lights and switches.
 </source>
@@ -90,124 +102,136 @@ Un rompecabezas de luces e interruptores.
 </translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="118"/>
+        <location filename="../app/command_line.cpp" line="119"/>
         <source>Options:</source>
         <translation>Opciones:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="122"/>
+        <location filename="../app/command_line.cpp" line="123"/>
         <source>Show this help and exit.</source>
         <translation>Mostrar esta ayuda y salir.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="124"/>
+        <location filename="../app/command_line.cpp" line="125"/>
         <source>Show the version and exit.</source>
         <translation>Mostrar la versión y salir.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="126"/>
+        <location filename="../app/command_line.cpp" line="127"/>
         <source>Keep the saved game in the data folder (as the menu entry does).</source>
         <translation>Guardar la partida en la carpeta de datos (como hace la entrada del menú).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="130"/>
+        <location filename="../app/command_line.cpp" line="131"/>
         <source>Keys:</source>
         <translation>Teclas:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="133"/>
+        <location filename="../app/command_line.cpp" line="134"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="134"/>
+        <location filename="../app/command_line.cpp" line="135"/>
         <source>Open How to play.</source>
         <translation>Abrir «Cómo jugar».</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="135"/>
+        <location filename="../app/command_line.cpp" line="136"/>
         <source>Arrow keys</source>
         <translation>Flechas</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="136"/>
+        <location filename="../app/command_line.cpp" line="137"/>
         <source>Move the cursor from switch to switch.</source>
         <translation>Mover el cursor de interruptor en interruptor.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="138"/>
+        <location filename="../app/command_line.cpp" line="139"/>
         <source>Space</source>
         <translation>Espacio</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="139"/>
+        <location filename="../app/command_line.cpp" line="140"/>
         <source>Set or clear the switch under the cursor; next puzzle when solved.</source>
-        <translation>Activar o desactivar el interruptor bajo el cursor; resuelto, el siguiente.</translation>
+        <translation>Activar o desactivar el interruptor bajo el cursor; una vez resuelto, el siguiente rompecabezas.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="142"/>
+        <location filename="../app/command_line.cpp" line="143"/>
         <source>Enter</source>
         <translation>Intro</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="143"/>
+        <location filename="../app/command_line.cpp" line="144"/>
         <source>Deal a new puzzle (Start).</source>
         <translation>Un rompecabezas nuevo (Empezar).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="144"/>
+        <location filename="../app/command_line.cpp" line="145"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="145"/>
+        <location filename="../app/command_line.cpp" line="146"/>
         <source>Save and close the game (End).</source>
         <translation>Guardar y cerrar el juego (Salir).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="146"/>
+        <location filename="../app/command_line.cpp" line="147"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Mayús+Tab</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="147"/>
+        <location filename="../app/command_line.cpp" line="148"/>
         <source>Move between the board and the panel.</source>
-        <translation>Pasar del tablero al panel y volver.</translation>
+        <translation>Pasar del tablero al panel y viceversa.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="149"/>
+        <location filename="../app/command_line.cpp" line="150"/>
         <source>Alt+T, L, W, H</source>
         <translation>Alt+T, N, A, L</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="150"/>
+        <location filename="../app/command_line.cpp" line="151"/>
         <source>Go to the type, level, width or height list.</source>
         <translation>Ir a la lista de tipo, nivel, ancho o alto.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="152"/>
+        <location filename="../app/command_line.cpp" line="153"/>
         <source>Alt+S, R, E</source>
         <translation>Alt+E, R, S</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="153"/>
+        <location filename="../app/command_line.cpp" line="154"/>
         <source>Start, Reset, End.</source>
-        <translation>Empezar, Reiniciar, Salir.</translation>
+        <translation>Empezar, Restablecer, Salir.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="155"/>
+        <location filename="../app/command_line.cpp" line="156"/>
         <source>Saved game:</source>
         <translation>Partida guardada:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="158"/>
+        <location filename="../app/command_line.cpp" line="159"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
         <translation>Brenvik.dat en la carpeta desde la que se inicia el juego;</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="162"/>
+        <location filename="../app/command_line.cpp" line="163"/>
         <source>with --data-dir (as from the menu) in %1.</source>
         <translation>con --data-dir (como desde el menú) en %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="216"/>
+        <source>%1 is not set</source>
+        <extracomment>Said of an environment variable the game looked for a display in; %1 is its name (DISPLAY, WAYLAND_DISPLAY), which stays as it is.</extracomment>
+        <translation>%1 no está definida</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="221"/>
+        <source>brenvik: cannot open the display (%1)</source>
+        <extracomment>The one line printed when no display opens; %1 names what was tried, as in &quot;X11: DISPLAY is not set; Wayland: WAYLAND_DISPLAY=wayland-0&quot;.</extracomment>
+        <translation>brenvik: no se puede abrir la pantalla (%1)</translation>
     </message>
 </context>
 <context>
@@ -246,7 +270,7 @@ Un rompecabezas de luces e interruptores.
         <location filename="../window/form1.h" line="105"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
-        <translation>&amp;Reiniciar</translation>
+        <translation>&amp;Restablecer</translation>
     </message>
     <message>
         <location filename="../window/form1.h" line="107"/>
@@ -274,7 +298,7 @@ Un rompecabezas de luces e interruptores.
     <message>
         <location filename="../window/form1.cpp" line="172"/>
         <source>The puzzle&apos;s type, level and size, the count and the commands</source>
-        <translation>El tipo, el nivel y el tamaño del rompecabezas, el contador y las órdenes</translation>
+        <translation>El tipo, el nivel y el tamaño del rompecabezas, la cuenta y las órdenes</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="174"/>
@@ -285,7 +309,7 @@ Un rompecabezas de luces e interruptores.
     <message>
         <location filename="../window/form1.cpp" line="174"/>
         <source>Names the type selector</source>
-        <translation>Nombra la lista de tipos</translation>
+        <translation>Rótulo de la lista de tipos</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="176"/>
@@ -296,7 +320,7 @@ Un rompecabezas de luces e interruptores.
     <message>
         <location filename="../window/form1.cpp" line="176"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
-        <translation>Tipo de rompecabezas, A a D: qué luces cambia un interruptor</translation>
+        <translation>Tipo de rompecabezas, de la A a la D: qué luces cambia un interruptor</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="178"/>
@@ -307,7 +331,7 @@ Un rompecabezas de luces e interruptores.
     <message>
         <location filename="../window/form1.cpp" line="178"/>
         <source>Names the level selector</source>
-        <translation>Nombra la lista de niveles</translation>
+        <translation>Rótulo de la lista de niveles</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="180"/>
@@ -319,7 +343,7 @@ Un rompecabezas de luces e interruptores.
         <location filename="../window/form1.cpp" line="182"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
-        <translation>Nivel, 1 a %1: cuanto más alto, más interruptores ocultos</translation>
+        <translation>Nivel, de 1 a %1: cuanto más alto, más interruptores ocultos</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="186"/>
@@ -330,7 +354,7 @@ Un rompecabezas de luces e interruptores.
     <message>
         <location filename="../window/form1.cpp" line="186"/>
         <source>Names the width selector</source>
-        <translation>Nombra la lista de anchos</translation>
+        <translation>Rótulo de la lista de anchos</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="188"/>
@@ -342,7 +366,7 @@ Un rompecabezas de luces e interruptores.
         <location filename="../window/form1.cpp" line="190"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
-        <translation>Columnas del tablero, %1 a %2</translation>
+        <translation>Columnas del tablero, de %1 a %2</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="192"/>
@@ -353,7 +377,7 @@ Un rompecabezas de luces e interruptores.
     <message>
         <location filename="../window/form1.cpp" line="192"/>
         <source>Names the height selector</source>
-        <translation>Nombra la lista de altos</translation>
+        <translation>Rótulo de la lista de altos</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="194"/>
@@ -365,12 +389,12 @@ Un rompecabezas de luces e interruptores.
         <location filename="../window/form1.cpp" line="196"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
-        <translation>Filas del tablero, %1 a %2; el tipo A se juega en una sola fila</translation>
+        <translation>Filas del tablero, de %1 a %2; el tipo A tiene una sola fila</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="199"/>
         <source>Switches set, against the target count</source>
-        <translation>Interruptores activados, frente al objetivo</translation>
+        <translation>Interruptores activados y el límite</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="200"/>
@@ -380,7 +404,7 @@ Un rompecabezas de luces e interruptores.
     <message>
         <location filename="../window/form1.cpp" line="201"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
-        <translation>Quita sus interruptores, vuelta al inicio del rompecabezas</translation>
+        <translation>Desactiva tus interruptores y vuelve al inicio del rompecabezas</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="202"/>
@@ -389,6 +413,7 @@ Un rompecabezas de luces e interruptores.
     </message>
     <message>
         <location filename="../window/form1.h" line="110"/>
+        <location filename="../window/help/how_to_play.cpp" line="181"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
         <translation>Cuenta:%1/%2</translation>
@@ -407,201 +432,212 @@ Un rompecabezas de luces e interruptores.
 <context>
     <name>brenvik::HowToPlay</name>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="63"/>
+        <location filename="../window/help/how_to_play.cpp" line="64"/>
         <source>How to play — Brenvik</source>
         <translation>Cómo jugar — Brenvik</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="70"/>
-        <location filename="../window/help/how_to_play.cpp" line="132"/>
+        <location filename="../window/help/how_to_play.cpp" line="71"/>
+        <location filename="../window/help/how_to_play.cpp" line="133"/>
         <source>How to play</source>
         <translation>Cómo jugar</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="134"/>
+        <location filename="../window/help/how_to_play.cpp" line="135"/>
         <source>A board of lights sits above a board of switches. Every switch flips a fixed pattern of lights, and the game has scrambled the lights with a hidden set of switches.</source>
-        <translation>Un tablero de luces está sobre un tablero de interruptores. Cada interruptor cambia un patrón fijo de luces, y el juego ha mezclado las luces con un conjunto oculto de interruptores.</translation>
+        <translation>Un tablero de luces está sobre un tablero de interruptores. Cada interruptor cambia un patrón fijo de luces, y el juego ha revuelto las luces con una combinación oculta de interruptores.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="137"/>
+        <location filename="../window/help/how_to_play.cpp" line="138"/>
         <source>The goal</source>
         <translation>El objetivo</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="139"/>
+        <location filename="../window/help/how_to_play.cpp" line="140"/>
         <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch, or the light above it, to set or clear it.</source>
-        <translation>Active y desactive interruptores hasta que las luces vuelvan a mostrar el objetivo: en el tipo «A», la fila objetivo de arriba; en los demás tipos, todas las luces encendidas. Pulse un interruptor, o la luz que tiene encima, para cambiarlo.</translation>
+        <translation>Activa y desactiva interruptores hasta que las luces vuelvan a mostrar el objetivo: en el tipo «A», la fila objetivo de arriba; en los demás tipos, todas las luces encendidas. Haz clic en un interruptor, o en la luz que tiene encima, para activarlo o desactivarlo.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="143"/>
+        <location filename="../window/help/how_to_play.cpp" line="144"/>
         <source>What one switch flips</source>
         <translation>Qué cambia un interruptor</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="145"/>
+        <location filename="../window/help/how_to_play.cpp" line="146"/>
         <source>Each picture shows one switch set, below, and the lights it flips, above. &quot;Type&quot; chooses the pattern.</source>
         <translation>Cada imagen muestra abajo un interruptor activado y arriba las luces que cambia. «Tipo» elige el patrón.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="148"/>
+        <location filename="../window/help/how_to_play.cpp" line="149"/>
         <source>&quot;A&quot;: its own light and the two beside it.</source>
         <translation>«A»: su propia luz y las dos de al lado.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="149"/>
+        <location filename="../window/help/how_to_play.cpp" line="150"/>
         <source>&quot;B&quot;: a plus, its own light and the four around it.</source>
         <translation>«B»: una cruz, su propia luz y las cuatro de alrededor.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="150"/>
+        <location filename="../window/help/how_to_play.cpp" line="151"/>
         <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
         <translation>«C»: el bloque de 3 × 3 alrededor de su luz.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="151"/>
+        <location filename="../window/help/how_to_play.cpp" line="152"/>
         <source>&quot;D&quot;: the whole row and the whole column.</source>
         <translation>«D»: toda la fila y toda la columna.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="167"/>
+        <location filename="../window/help/how_to_play.cpp" line="168"/>
         <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
         <translation>En un borde, el patrón continúa por el otro lado: el último interruptor de una fila también cambia la primera luz.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="171"/>
+        <location filename="../window/help/how_to_play.cpp" line="172"/>
         <source>Level and the count</source>
         <translation>El nivel y la cuenta</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="173"/>
-        <source>&quot;Level&quot; is the number of hidden switches. The count shows the switches you have set against it: &quot;Count:1/2&quot; is one set of two. &quot;Width&quot; and &quot;Height&quot; size the board. Solving it with more switches set than the target still wins, with the lesser verdict.</source>
-        <translation>«Nivel» es el número de interruptores ocultos. La cuenta muestra los interruptores que ha activado frente a ese número: «Cuenta:1/2» es uno de dos. «Ancho» y «Alto» fijan el tamaño del tablero. Resolverlo con más interruptores que el objetivo también gana, con el veredicto menor.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="178"/>
+        <location filename="../window/help/how_to_play.cpp" line="193"/>
         <source>The three verdicts</source>
         <translation>Los tres veredictos</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="180"/>
-        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Two frames of each:</source>
-        <translation>Cuando las luces muestran el objetivo, el juego valora sus interruptores y hace un espectáculo de luces hasta el siguiente rompecabezas. Dos imágenes de cada uno:</translation>
+        <location filename="../window/help/how_to_play.cpp" line="174"/>
+        <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and both a higher &quot;Level&quot; and a larger board raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to a whole number (2.5 to 2, 3.5 to 4), and at least 1.</source>
+        <translation>«Ancho» y «Alto» fijan el tamaño del tablero; en el tipo «A», que tiene una sola fila, la lista del alto está desactivada. El juego oculta tantos interruptores como marca el límite, y tanto un «Nivel» más alto como un tablero más grande lo suben: en el tipo «A» el límite es el nivel, más uno a partir de un ancho de 7; en los demás tipos es ancho × alto × nivel ÷ 16, redondeado a un número entero (2,5 a 2, 3,5 a 4), y como mínimo 1.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="183"/>
-        <source>More switches than the target: the whole board blinks.</source>
-        <translation>Más interruptores que el objetivo: todo el tablero parpadea.</translation>
+        <location filename="../window/help/how_to_play.cpp" line="185"/>
+        <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the lesser verdict.</source>
+        <extracomment>%1 is the count label as the panel shows it for one switch set of a target of two, in the panel&apos;s words (&quot;Count:1/2&quot;).</extracomment>
+        <translation>La cuenta muestra los interruptores que has activado y el límite: «%1» es un interruptor activado con un límite de dos. Un rompecabezas resuelto con más interruptores que el límite queda resuelto igualmente, con el veredicto menor.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="184"/>
+        <location filename="../window/help/how_to_play.cpp" line="190"/>
+        <source>A change of type, level, width or height deals a new puzzle at once, and the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
+        <translation>Cualquier cambio de tipo, nivel, ancho o alto da enseguida un rompecabezas nuevo, y los interruptores que habías activado se pierden. «Restablecer» desactiva tus interruptores y conserva el rompecabezas.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
+        <translation>Cuando las luces muestran el objetivo, el juego valora tus interruptores y ofrece un espectáculo de luces hasta el siguiente rompecabezas. El tipo «A» lo muestra en la fila objetivo; los demás tipos, en todas las luces, como en estas dos imágenes de cada uno:</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="199"/>
+        <source>More switches than the target: all the lights blink together.</source>
+        <translation>Más interruptores que el límite: todas las luces parpadean a la vez.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="200"/>
         <source>Another set of switches within the target: the columns trade places.</source>
-        <translation>Otros interruptores dentro del objetivo: las columnas cambian de sitio.</translation>
+        <translation>Otra combinación dentro del límite: las columnas cambian de sitio.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="186"/>
+        <location filename="../window/help/how_to_play.cpp" line="202"/>
         <source>Exactly the hidden switches: one lit column runs across.</source>
         <translation>Exactamente los interruptores ocultos: una columna encendida recorre el tablero.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="192"/>
+        <location filename="../window/help/how_to_play.cpp" line="208"/>
         <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
         <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
-        <translation>Cuando el escritorio pide menos movimiento, el espectáculo mantiene sus imágenes pero muestra cada una %1 ms en lugar de %2 ms. Un clic en el tablero, Espacio o «Empezar» da el siguiente rompecabezas.</translation>
+        <translation>Cuando el escritorio pide menos movimiento, el espectáculo conserva sus imágenes pero muestra cada una %1 ms en lugar de %2 ms. Un clic en el tablero, Espacio o «Empezar» da el siguiente rompecabezas.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="198"/>
+        <location filename="../window/help/how_to_play.cpp" line="214"/>
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="200"/>
+        <location filename="../window/help/how_to_play.cpp" line="216"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="200"/>
+        <location filename="../window/help/how_to_play.cpp" line="216"/>
         <source>Open this page.</source>
         <translation>Abrir esta página.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="201"/>
+        <location filename="../window/help/how_to_play.cpp" line="217"/>
         <source>Left, Right, Up, Down</source>
         <translation>Izquierda, Derecha, Arriba, Abajo</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="202"/>
+        <location filename="../window/help/how_to_play.cpp" line="218"/>
         <source>With the board focused, move the cursor one switch, wrapping around the edges. The first arrow only shows the cursor.</source>
         <translation>Con el tablero activo, mover el cursor un interruptor, pasando al otro lado en los bordes. La primera flecha solo muestra el cursor.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="204"/>
+        <location filename="../window/help/how_to_play.cpp" line="220"/>
         <source>Space</source>
         <translation>Espacio</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="205"/>
+        <location filename="../window/help/how_to_play.cpp" line="221"/>
         <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
         <translation>Activar o desactivar el interruptor bajo el cursor; durante el espectáculo, el siguiente rompecabezas.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <location filename="../window/help/how_to_play.cpp" line="223"/>
         <source>Enter</source>
         <translation>Intro</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <location filename="../window/help/how_to_play.cpp" line="223"/>
         <source>Deal a new puzzle (&quot;Start&quot;), unless another button has the focus.</source>
         <translation>Un rompecabezas nuevo («Empezar»), salvo que otro botón tenga el foco.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <location filename="../window/help/how_to_play.cpp" line="224"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <location filename="../window/help/how_to_play.cpp" line="224"/>
         <source>Save and close the game (&quot;End&quot;). On this page: close the page.</source>
         <translation>Guardar y cerrar el juego («Salir»). En esta página: cerrar la página.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="225"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Mayús+Tab</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="225"/>
         <source>Move between the board and the controls of the panel.</source>
-        <translation>Pasar del tablero a los controles del panel y volver.</translation>
+        <translation>Pasar del tablero a los controles del panel y viceversa.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="210"/>
+        <location filename="../window/help/how_to_play.cpp" line="226"/>
         <source>Alt+T, Alt+L, Alt+W, Alt+H</source>
         <translation>Alt+T, Alt+N, Alt+A, Alt+L</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="211"/>
+        <location filename="../window/help/how_to_play.cpp" line="227"/>
         <source>Go to the type, level, width or height list; the arrow keys then choose.</source>
         <translation>Ir a la lista de tipo, nivel, ancho o alto; luego las flechas eligen.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="212"/>
+        <location filename="../window/help/how_to_play.cpp" line="228"/>
         <source>Alt+S, Alt+R, Alt+E</source>
         <translation>Alt+E, Alt+R, Alt+S</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="212"/>
+        <location filename="../window/help/how_to_play.cpp" line="228"/>
         <source>Start, Reset, End.</source>
-        <translation>Empezar, Reiniciar, Salir.</translation>
+        <translation>Empezar, Restablecer, Salir.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="221"/>
+        <location filename="../window/help/how_to_play.cpp" line="237"/>
         <source>Saving</source>
         <translation>Guardado</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="223"/>
+        <location filename="../window/help/how_to_play.cpp" line="239"/>
         <source>The game is saved whenever it ends, closed or logged out, and is there again at the next start. This page changes nothing in the game.</source>
-        <translation>La partida se guarda siempre que termina, al cerrar o al salir de la sesión, y vuelve a estar en el siguiente inicio. Esta página no cambia nada del juego.</translation>
+        <translation>La partida se guarda siempre que termina, al cerrarla o al cerrar la sesión, y vuelve a estar ahí en el siguiente inicio. Esta página no cambia nada del juego.</translation>
     </message>
 </context>
 <context>
@@ -610,13 +646,13 @@ Un rompecabezas de luces e interruptores.
         <location filename="../window/accessibility/accessibility.cpp" line="88"/>
         <source>Goal, column %1, off</source>
         <extracomment>A cell of the goal row of type A, read out by a screen reader; %1 is its column, counted from 1. The goal row shows the lights to reach.</extracomment>
-        <translation>Objetivo, columna %1, apagada</translation>
+        <translation>Objetivo, columna %1, apagado</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="90"/>
         <source>Goal, column %1, on</source>
         <extracomment>A goal cell that is lit; %1 is its column.</extracomment>
-        <translation>Objetivo, columna %1, encendida</translation>
+        <translation>Objetivo, columna %1, encendido</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="92"/>
@@ -670,13 +706,13 @@ Un rompecabezas de luces e interruptores.
         <location filename="../window/accessibility/accessibility.cpp" line="127"/>
         <source>Solved, with more switches set than the target; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict, read out by a screen reader while the light show runs.</extracomment>
-        <translation>Resuelto, con más interruptores que el objetivo; Espacio o un clic en el tablero para un rompecabezas nuevo</translation>
+        <translation>Resuelto, con más interruptores que el límite; Espacio o un clic en el tablero para un rompecabezas nuevo</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="133"/>
         <source>Solved within the target, with other switches than the hidden ones; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict: solved with as few switches as the target, but not the hidden ones.</extracomment>
-        <translation>Resuelto dentro del objetivo, con otros interruptores que los ocultos; Espacio o un clic en el tablero para un rompecabezas nuevo</translation>
+        <translation>Resuelto dentro del límite, con otros interruptores distintos de los ocultos; Espacio o un clic en el tablero para un rompecabezas nuevo</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="139"/>
@@ -688,55 +724,55 @@ Un rompecabezas de luces e interruptores.
         <location filename="../window/accessibility/accessibility.cpp" line="148"/>
         <source>Set switches until the lights match the goal row. Arrow keys move, Space sets or clears the switch</source>
         <extracomment>The board&apos;s description in type A, read out by a screen reader.</extracomment>
-        <translation>Active interruptores hasta que las luces igualen la fila objetivo. Las flechas mueven, Espacio activa o desactiva el interruptor</translation>
+        <translation>Activa interruptores hasta que las luces igualen la fila objetivo. Las flechas mueven, Espacio activa o desactiva el interruptor</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="153"/>
         <source>Set switches until every light is on. Arrow keys move, Space sets or clears the switch</source>
         <extracomment>The board&apos;s description in types B to D.</extracomment>
-        <translation>Active interruptores hasta que todas las luces estén encendidas. Las flechas mueven, Espacio activa o desactiva el interruptor</translation>
+        <translation>Activa interruptores hasta que todas las luces estén encendidas. Las flechas mueven, Espacio activa o desactiva el interruptor</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="164"/>
-        <source>%1 of %2 switches set</source>
-        <extracomment>Read out after the switch the player pressed: %1 switches set of the %2 the puzzle hid.</extracomment>
-        <translation>%1 de %2 interruptores activados</translation>
+        <location filename="../window/accessibility/accessibility.cpp" line="169"/>
+        <source>Switches set: %1 of %2</source>
+        <extracomment>Read out after the switch the player pressed: %1 is the number of switches the player has set (0 to 100), %2 the number the puzzle hid, the target (1 to 50); %1 may be the larger. Keep the numbers apart from any word that would have to agree with them, so that &quot;Switches set: 1 of 1&quot; and &quot;Switches set: 22 of 25&quot; both read right.</extracomment>
+        <translation>Interruptores activados: %1 de %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="378"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="383"/>
         <source>%1. %2</source>
-        <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;1 of 2 switches set&quot;).</extracomment>
+        <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;Switches set: 1 of 2&quot;).</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="472"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="477"/>
         <source>Column %1</source>
         <extracomment>A column of the board, for a screen reader&apos;s table; %1 counts from 1.</extracomment>
         <translation>Columna %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="482"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="487"/>
         <source>Goal</source>
         <extracomment>The three rows of type A, for a screen reader&apos;s table: the goal row on top, the lights in the middle, the switches below.</extracomment>
         <translation>Objetivo</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="483"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="488"/>
         <source>Lights</source>
         <translation>Luces</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="484"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
         <source>Switches</source>
         <translation>Interruptores</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="494"/>
         <source>Lights, row %1</source>
         <translation>Luces, fila %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="491"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="496"/>
         <source>Switches, row %1</source>
         <extracomment>A row of switches of the board; %1 counts from 1.</extracomment>
         <translation>Interruptores, fila %1</translation>

@@ -4,60 +4,72 @@
 <context>
     <name>AppStream</name>
     <message>
-        <location filename="../tools/desktop_texts.h" line="32"/>
+        <location filename="../tools/desktop_texts.h" line="33"/>
         <source>Brenvik</source>
         <extracomment>The game&apos;s name in the software centre.</extracomment>
         <translation>Brenvik</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="35"/>
+        <location filename="../tools/desktop_texts.h" line="36"/>
         <source>Set and clear switches until the lights show the goal again</source>
         <extracomment>One line under the name in the software centre; no full stop at the end.</extracomment>
-        <translation>Activez et désactivez les interrupteurs jusqu’à ce que les lumières montrent à nouveau l’objectif</translation>
+        <translation>Activez et désactivez des interrupteurs jusqu’à ce que les lumières retrouvent le modèle</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="37"/>
+        <location filename="../tools/desktop_texts.h" line="38"/>
         <source>Brenvik is a puzzle of lights and switches for one player. A grid of lights sits above a grid of switches, and every switch flips a fixed pattern of lights around it. The game scrambles the lights with a hidden set of switches; you set and clear switches until the lights show the goal again.</source>
-        <translation>Brenvik est un casse-tête de lumières et d’interrupteurs pour un joueur. Une grille de lumières se trouve au-dessus d’une grille d’interrupteurs, et chaque interrupteur inverse un motif fixe de lumières autour de lui. Le jeu mélange les lumières avec un ensemble caché d’interrupteurs ; vous activez et désactivez les interrupteurs jusqu’à ce que les lumières montrent à nouveau l’objectif.</translation>
+        <translation>Brenvik est un casse-tête de lumières et d’interrupteurs pour un joueur. Une grille de lumières surmonte une grille d’interrupteurs, et chaque interrupteur inverse un motif fixe de lumières autour de lui. Le jeu brouille les lumières avec une combinaison cachée d’interrupteurs&#x202f;; à vous d’activer et de désactiver des interrupteurs jusqu’à ce que les lumières retrouvent le modèle.</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="44"/>
-        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column, all of them wrapping around the edges. Boards run from a few cells up to ten by ten, and the level sets how many switches the scramble used.</source>
-        <translation>Quatre types de casse-tête choisissent le motif : une seule rangée où chaque interrupteur inverse sa lumière et ses deux voisines, une croix, un bloc de trois sur trois, ou une ligne et une colonne entières, tous se prolongeant de l’autre côté des bords. Les plateaux vont de quelques cases jusqu’à dix sur dix, et le niveau fixe le nombre d’interrupteurs utilisés pour le mélange.</translation>
+        <location filename="../tools/desktop_texts.h" line="45"/>
+        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column, all of them wrapping around the edges. Boards run from a few cells up to ten by ten, and the level and the size of the board set how many switches the scramble used.</source>
+        <translation>Quatre types de casse-tête fixent le motif&#xa0;: une seule rangée où chaque interrupteur inverse sa lumière et ses deux voisines, une croix, un carré de trois sur trois, ou une ligne et une colonne entières, tous repassant de l’autre côté aux bords. Les plateaux vont de quelques cases à dix sur dix, et le niveau et la taille du plateau fixent le nombre d’interrupteurs qui ont servi à brouiller.</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="51"/>
+        <location filename="../tools/desktop_texts.h" line="52"/>
         <source>When the lights match, the game judges how well you did: more switches than needed, another set within the target, or exactly the hidden one, and each verdict has its own light show. The game is saved when you close the window and is there again at the next start.</source>
-        <translation>Quand les lumières correspondent, le jeu juge votre résultat : plus d’interrupteurs que nécessaire, une autre combinaison dans l’objectif, ou exactement la combinaison cachée, et chaque verdict a son propre spectacle de lumières. La partie est sauvegardée quand vous fermez la fenêtre et vous attend au prochain lancement.</translation>
+        <translation>Quand les lumières correspondent, le jeu juge votre solution&#xa0;: plus d’interrupteurs que nécessaire, une autre combinaison sans dépasser l’objectif, ou exactement la combinaison cachée, et chaque verdict a son propre spectacle de lumières. La partie est sauvegardée quand vous fermez la fenêtre et vous attend au prochain lancement.</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="57"/>
+        <location filename="../tools/desktop_texts.h" line="58"/>
         <source>The whole game plays from the keyboard as well as with the mouse: the arrow keys move a cursor over the switches and Space sets or clears the one under it, Tab and the access keys reach every control. A screen reader hears each switch the cursor reaches, and its new state and the count after every move.</source>
-        <translation>Tout le jeu se joue au clavier comme à la souris : les flèches déplacent un curseur sur les interrupteurs et Espace active ou désactive celui qui est dessous, Tab et les raccourcis clavier atteignent chaque contrôle. Un lecteur d’écran annonce chaque interrupteur atteint par le curseur, puis son nouvel état et le compteur après chaque coup.</translation>
+        <translation>Tout le jeu se joue au clavier comme à la souris&#xa0;: les flèches déplacent un curseur sur les interrupteurs et Espace active ou désactive celui qui s’y trouve, Tab et les touches d’accès mènent à chaque commande. Un lecteur d’écran annonce chaque interrupteur qu’atteint le curseur, puis, après chaque coup, son nouvel état et le compte.</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="66"/>
+        <source>A board of several rows: lights above switches</source>
+        <extracomment>The caption of the software centre&apos;s first screenshot.</extracomment>
+        <translation>Un plateau de plusieurs lignes&#xa0;: les lumières au-dessus des interrupteurs</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="69"/>
+        <source>A single row of type A: the goal row, the lights and the switches</source>
+        <extracomment>The caption of the software centre&apos;s second screenshot.</extracomment>
+        <translation>Une seule ligne du type A&#xa0;: la ligne modèle, les lumières et les interrupteurs</translation>
     </message>
 </context>
 <context>
     <name>DesktopEntry</name>
     <message>
-        <location filename="../tools/desktop_texts.h" line="19"/>
+        <location filename="../tools/desktop_texts.h" line="20"/>
         <source>Brenvik</source>
         <extracomment>The game&apos;s name in the menu. Keep it unless your language writes the name otherwise.</extracomment>
         <translation>Brenvik</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="22"/>
+        <location filename="../tools/desktop_texts.h" line="23"/>
         <source>Lights and Switches Puzzle</source>
         <extracomment>What kind of program it is, shown under or beside the name in the menu.</extracomment>
         <translation>Casse-tête de lumières et d’interrupteurs</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="25"/>
+        <location filename="../tools/desktop_texts.h" line="26"/>
         <source>Set and clear switches until the lights show the goal again</source>
         <extracomment>The menu entry&apos;s tooltip.</extracomment>
-        <translation>Activez et désactivez les interrupteurs jusqu’à ce que les lumières montrent à nouveau l’objectif</translation>
+        <translation>Activez et désactivez des interrupteurs jusqu’à ce que les lumières retrouvent le modèle</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="30"/>
+        <location filename="../tools/desktop_texts.h" line="31"/>
         <source>puzzle;lights;switches;logic;</source>
         <extracomment>Words a search in the menu finds the game by: separated and ended by semicolons, no spaces around them. English words may stay beside yours.</extracomment>
         <translation>casse-tête;puzzle;réflexion;lumières;interrupteurs;logique;</translation>
@@ -66,148 +78,160 @@
 <context>
     <name>brenvik::CommandLine</name>
     <message>
-        <location filename="../app/command_line.cpp" line="77"/>
+        <location filename="../app/command_line.cpp" line="78"/>
         <source>Try &apos;brenvik --help&apos; for the options.</source>
-        <translation>« brenvik --help » affiche les options.</translation>
+        <translation>«&#xa0;brenvik --help&#xa0;» affiche les options.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="84"/>
+        <location filename="../app/command_line.cpp" line="85"/>
         <source>brenvik: unknown option &apos;%1&apos;. %2</source>
-        <translation>brenvik : option inconnue « %1 ». %2</translation>
+        <translation>brenvik&#xa0;: option inconnue «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="96"/>
+        <location filename="../app/command_line.cpp" line="97"/>
         <source>brenvik: unexpected argument &apos;%1&apos;. %2</source>
-        <translation>brenvik : argument inattendu « %1 ». %2</translation>
+        <translation>brenvik&#xa0;: argument inattendu «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="115"/>
+        <location filename="../app/command_line.cpp" line="116"/>
         <source>Usage: brenvik [options]
 A puzzle of lights and switches.
 </source>
-        <translation>Usage : brenvik [options]
+        <translation>Utilisation&#xa0;: brenvik [options]
 Un casse-tête de lumières et d’interrupteurs.
 </translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="118"/>
+        <location filename="../app/command_line.cpp" line="119"/>
         <source>Options:</source>
-        <translation>Options :</translation>
+        <translation>Options&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="122"/>
+        <location filename="../app/command_line.cpp" line="123"/>
         <source>Show this help and exit.</source>
         <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="124"/>
+        <location filename="../app/command_line.cpp" line="125"/>
         <source>Show the version and exit.</source>
         <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="126"/>
+        <location filename="../app/command_line.cpp" line="127"/>
         <source>Keep the saved game in the data folder (as the menu entry does).</source>
         <translation>Garder la partie sauvegardée dans le dossier de données (comme l’entrée du menu).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="130"/>
+        <location filename="../app/command_line.cpp" line="131"/>
         <source>Keys:</source>
-        <translation>Touches :</translation>
+        <translation>Touches&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="133"/>
+        <location filename="../app/command_line.cpp" line="134"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="134"/>
+        <location filename="../app/command_line.cpp" line="135"/>
         <source>Open How to play.</source>
-        <translation>Ouvrir « Comment jouer ».</translation>
+        <translation>Ouvrir «&#xa0;Comment jouer&#xa0;».</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="135"/>
+        <location filename="../app/command_line.cpp" line="136"/>
         <source>Arrow keys</source>
         <translation>Flèches</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="136"/>
+        <location filename="../app/command_line.cpp" line="137"/>
         <source>Move the cursor from switch to switch.</source>
         <translation>Déplacer le curseur d’un interrupteur à l’autre.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="138"/>
+        <location filename="../app/command_line.cpp" line="139"/>
         <source>Space</source>
         <translation>Espace</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="139"/>
+        <location filename="../app/command_line.cpp" line="140"/>
         <source>Set or clear the switch under the cursor; next puzzle when solved.</source>
-        <translation>Basculer l’interrupteur sous le curseur ; une fois résolu, casse-tête suivant.</translation>
+        <translation>Activer ou désactiver l’interrupteur sous le curseur&#x202f;; une fois le casse-tête résolu, passer au suivant.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="142"/>
+        <location filename="../app/command_line.cpp" line="143"/>
         <source>Enter</source>
         <translation>Entrée</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="143"/>
+        <location filename="../app/command_line.cpp" line="144"/>
         <source>Deal a new puzzle (Start).</source>
         <translation>Nouveau casse-tête (Démarrer).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="144"/>
+        <location filename="../app/command_line.cpp" line="145"/>
         <source>Esc</source>
         <translation>Échap</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="145"/>
+        <location filename="../app/command_line.cpp" line="146"/>
         <source>Save and close the game (End).</source>
         <translation>Sauvegarder et fermer le jeu (Quitter).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="146"/>
+        <location filename="../app/command_line.cpp" line="147"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Maj+Tab</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="147"/>
+        <location filename="../app/command_line.cpp" line="148"/>
         <source>Move between the board and the panel.</source>
-        <translation>Passer du plateau au panneau et retour.</translation>
+        <translation>Passer du plateau au panneau et inversement.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="149"/>
+        <location filename="../app/command_line.cpp" line="150"/>
         <source>Alt+T, L, W, H</source>
         <translation>Alt+T, N, L, H</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="150"/>
+        <location filename="../app/command_line.cpp" line="151"/>
         <source>Go to the type, level, width or height list.</source>
         <translation>Aller à la liste du type, du niveau, de la largeur ou de la hauteur.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="152"/>
+        <location filename="../app/command_line.cpp" line="153"/>
         <source>Alt+S, R, E</source>
         <translation>Alt+D, R, Q</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="153"/>
+        <location filename="../app/command_line.cpp" line="154"/>
         <source>Start, Reset, End.</source>
         <translation>Démarrer, Recommencer, Quitter.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="155"/>
+        <location filename="../app/command_line.cpp" line="156"/>
         <source>Saved game:</source>
-        <translation>Partie sauvegardée :</translation>
+        <translation>Partie sauvegardée&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="158"/>
+        <location filename="../app/command_line.cpp" line="159"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
-        <translation>Brenvik.dat dans le dossier d’où le jeu est lancé ;</translation>
+        <translation>Brenvik.dat dans le dossier d’où le jeu est lancé&#x202f;;</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="162"/>
+        <location filename="../app/command_line.cpp" line="163"/>
         <source>with --data-dir (as from the menu) in %1.</source>
         <translation>avec --data-dir (comme depuis le menu) dans %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="216"/>
+        <source>%1 is not set</source>
+        <extracomment>Said of an environment variable the game looked for a display in; %1 is its name (DISPLAY, WAYLAND_DISPLAY), which stays as it is.</extracomment>
+        <translation>%1 n’est pas définie</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="221"/>
+        <source>brenvik: cannot open the display (%1)</source>
+        <extracomment>The one line printed when no display opens; %1 names what was tried, as in &quot;X11: DISPLAY is not set; Wayland: WAYLAND_DISPLAY=wayland-0&quot;.</extracomment>
+        <translation>brenvik&#xa0;: impossible d’ouvrir l’affichage (%1)</translation>
     </message>
 </context>
 <context>
@@ -216,25 +240,25 @@ Un casse-tête de lumières et d’interrupteurs.
         <location filename="../window/form1.h" line="95"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
-        <translation>&amp;Type :</translation>
+        <translation>&amp;Type&#xa0;:</translation>
     </message>
     <message>
         <location filename="../window/form1.h" line="97"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
-        <translation>&amp;Niveau :</translation>
+        <translation>&amp;Niveau&#xa0;:</translation>
     </message>
     <message>
         <location filename="../window/form1.h" line="99"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
-        <translation>&amp;Largeur :</translation>
+        <translation>&amp;Largeur&#xa0;:</translation>
     </message>
     <message>
         <location filename="../window/form1.h" line="101"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
-        <translation>&amp;Hauteur :</translation>
+        <translation>&amp;Hauteur&#xa0;:</translation>
     </message>
     <message>
         <location filename="../window/form1.h" line="103"/>
@@ -274,18 +298,18 @@ Un casse-tête de lumières et d’interrupteurs.
     <message>
         <location filename="../window/form1.cpp" line="172"/>
         <source>The puzzle&apos;s type, level and size, the count and the commands</source>
-        <translation>Le type, le niveau et la taille du casse-tête, le compteur et les commandes</translation>
+        <translation>Le type, le niveau et la taille du casse-tête, le compte et les commandes</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="174"/>
         <source>Type:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
-        <translation>Type :</translation>
+        <translation>Type&#xa0;:</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="174"/>
         <source>Names the type selector</source>
-        <translation>Nomme la liste des types</translation>
+        <translation>Légende de la liste des types</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="176"/>
@@ -296,18 +320,18 @@ Un casse-tête de lumières et d’interrupteurs.
     <message>
         <location filename="../window/form1.cpp" line="176"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
-        <translation>Type de casse-tête, A à D : les lumières qu’un interrupteur bascule</translation>
+        <translation>Type de casse-tête, de A à D&#xa0;: les lumières qu’inverse un interrupteur</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="178"/>
         <source>Level:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
-        <translation>Niveau :</translation>
+        <translation>Niveau&#xa0;:</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="178"/>
         <source>Names the level selector</source>
-        <translation>Nomme la liste des niveaux</translation>
+        <translation>Légende de la liste des niveaux</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="180"/>
@@ -319,18 +343,18 @@ Un casse-tête de lumières et d’interrupteurs.
         <location filename="../window/form1.cpp" line="182"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
-        <translation>Niveau, 1 à %1 : plus il est haut, plus il y a d’interrupteurs cachés</translation>
+        <translation>Niveau, de 1 à %1&#xa0;: plus il est élevé, plus il y a d’interrupteurs cachés</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="186"/>
         <source>Width:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
-        <translation>Largeur :</translation>
+        <translation>Largeur&#xa0;:</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="186"/>
         <source>Names the width selector</source>
-        <translation>Nomme la liste des largeurs</translation>
+        <translation>Légende de la liste des largeurs</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="188"/>
@@ -342,18 +366,18 @@ Un casse-tête de lumières et d’interrupteurs.
         <location filename="../window/form1.cpp" line="190"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
-        <translation>Colonnes du plateau, %1 à %2</translation>
+        <translation>Colonnes du plateau, de %1 à %2</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="192"/>
         <source>Height:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
-        <translation>Hauteur :</translation>
+        <translation>Hauteur&#xa0;:</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="192"/>
         <source>Names the height selector</source>
-        <translation>Nomme la liste des hauteurs</translation>
+        <translation>Légende de la liste des hauteurs</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="194"/>
@@ -365,12 +389,12 @@ Un casse-tête de lumières et d’interrupteurs.
         <location filename="../window/form1.cpp" line="196"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
-        <translation>Lignes du plateau, %1 à %2 ; le type A se joue sur une seule ligne</translation>
+        <translation>Lignes du plateau, de %1 à %2&#x202f;; le type A n’a qu’une ligne</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="199"/>
         <source>Switches set, against the target count</source>
-        <translation>Interrupteurs activés, face à l’objectif</translation>
+        <translation>Les interrupteurs activés et l’objectif</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="200"/>
@@ -380,7 +404,7 @@ Un casse-tête de lumières et d’interrupteurs.
     <message>
         <location filename="../window/form1.cpp" line="201"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
-        <translation>Efface vos interrupteurs, retour au début du casse-tête</translation>
+        <translation>Désactive vos interrupteurs et reprend le casse-tête à son début</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="202"/>
@@ -389,219 +413,231 @@ Un casse-tête de lumières et d’interrupteurs.
     </message>
     <message>
         <location filename="../window/form1.h" line="110"/>
+        <location filename="../window/help/how_to_play.cpp" line="181"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
-        <translation>Coups:%1/%2</translation>
+        <translation>Activés&#xa0;:%1/%2</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="438"/>
         <source>F1: how to play</source>
-        <translation>F1 : comment jouer</translation>
+        <translation>F1&#xa0;: comment jouer</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="452"/>
         <source>Arrow keys move, Space sets or clears the switch, F1: how to play</source>
-        <translation>Les flèches déplacent, Espace bascule l’interrupteur, F1 : comment jouer</translation>
+        <translation>Les flèches déplacent, Espace active ou désactive l’interrupteur, F1&#xa0;: comment jouer</translation>
     </message>
 </context>
 <context>
     <name>brenvik::HowToPlay</name>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="63"/>
+        <location filename="../window/help/how_to_play.cpp" line="64"/>
         <source>How to play — Brenvik</source>
         <translation>Comment jouer — Brenvik</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="70"/>
-        <location filename="../window/help/how_to_play.cpp" line="132"/>
+        <location filename="../window/help/how_to_play.cpp" line="71"/>
+        <location filename="../window/help/how_to_play.cpp" line="133"/>
         <source>How to play</source>
         <translation>Comment jouer</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="134"/>
+        <location filename="../window/help/how_to_play.cpp" line="135"/>
         <source>A board of lights sits above a board of switches. Every switch flips a fixed pattern of lights, and the game has scrambled the lights with a hidden set of switches.</source>
-        <translation>Un plateau de lumières est posé au-dessus d’un plateau d’interrupteurs. Chaque interrupteur bascule un motif fixe de lumières, et le jeu a mélangé les lumières avec des interrupteurs cachés.</translation>
+        <translation>Un plateau de lumières surmonte un plateau d’interrupteurs. Chaque interrupteur inverse un motif fixe de lumières, et le jeu a brouillé les lumières avec une combinaison cachée d’interrupteurs.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="137"/>
+        <location filename="../window/help/how_to_play.cpp" line="138"/>
         <source>The goal</source>
         <translation>Le but</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="139"/>
+        <location filename="../window/help/how_to_play.cpp" line="140"/>
         <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch, or the light above it, to set or clear it.</source>
-        <translation>Activez et désactivez des interrupteurs jusqu’à ce que les lumières montrent de nouveau le but : pour le type « A », la ligne du but en haut, pour les autres types toutes les lumières allumées. Cliquez sur un interrupteur, ou sur la lumière au-dessus, pour le basculer.</translation>
+        <translation>Activez et désactivez des interrupteurs jusqu’à ce que les lumières retrouvent le modèle&#xa0;: pour le type «&#xa0;A&#xa0;», la ligne modèle du haut&#x202f;; pour les autres types, toutes les lumières allumées. Cliquez sur un interrupteur, ou sur la lumière au-dessus, pour l’activer ou le désactiver.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="143"/>
+        <location filename="../window/help/how_to_play.cpp" line="144"/>
         <source>What one switch flips</source>
-        <translation>Ce que bascule un interrupteur</translation>
+        <translation>Ce qu’inverse un interrupteur</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="145"/>
+        <location filename="../window/help/how_to_play.cpp" line="146"/>
         <source>Each picture shows one switch set, below, and the lights it flips, above. &quot;Type&quot; chooses the pattern.</source>
-        <translation>Chaque image montre en bas un interrupteur activé et en haut les lumières qu’il bascule. « Type » choisit le motif.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="148"/>
-        <source>&quot;A&quot;: its own light and the two beside it.</source>
-        <translation>« A » : sa propre lumière et ses deux voisines.</translation>
+        <translation>Chaque image montre en bas un interrupteur activé, et en haut les lumières qu’il inverse. «&#xa0;Type&#xa0;» choisit le motif.</translation>
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="149"/>
-        <source>&quot;B&quot;: a plus, its own light and the four around it.</source>
-        <translation>« B » : une croix, sa propre lumière et les quatre autour.</translation>
+        <source>&quot;A&quot;: its own light and the two beside it.</source>
+        <translation>«&#xa0;A&#xa0;»&#xa0;: sa propre lumière et ses deux voisines.</translation>
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="150"/>
-        <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
-        <translation>« C » : le bloc de 3 × 3 autour de sa lumière.</translation>
+        <source>&quot;B&quot;: a plus, its own light and the four around it.</source>
+        <translation>«&#xa0;B&#xa0;»&#xa0;: une croix, sa propre lumière et les quatre autour.</translation>
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="151"/>
+        <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
+        <translation>«&#xa0;C&#xa0;»&#xa0;: le carré de 3&#xa0;×&#xa0;3 autour de sa lumière.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="152"/>
         <source>&quot;D&quot;: the whole row and the whole column.</source>
-        <translation>« D » : toute la ligne et toute la colonne.</translation>
+        <translation>«&#xa0;D&#xa0;»&#xa0;: toute la ligne et toute la colonne.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="167"/>
+        <location filename="../window/help/how_to_play.cpp" line="168"/>
         <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
-        <translation>Au bord, un motif reprend de l’autre côté : le dernier interrupteur d’une ligne bascule aussi la première lumière.</translation>
+        <translation>Au bord, un motif repasse de l’autre côté&#xa0;: le dernier interrupteur d’une ligne inverse aussi la première lumière.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="171"/>
+        <location filename="../window/help/how_to_play.cpp" line="172"/>
         <source>Level and the count</source>
-        <translation>Le niveau et le compteur</translation>
+        <translation>Le niveau et le compte</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="173"/>
-        <source>&quot;Level&quot; is the number of hidden switches. The count shows the switches you have set against it: &quot;Count:1/2&quot; is one set of two. &quot;Width&quot; and &quot;Height&quot; size the board. Solving it with more switches set than the target still wins, with the lesser verdict.</source>
-        <translation>« Niveau » est le nombre d’interrupteurs cachés. Le compteur montre les interrupteurs que vous avez activés face à ce nombre : « Coups:1/2 » signifie un sur deux. « Largeur » et « Hauteur » règlent la taille du plateau. Résoudre avec plus d’interrupteurs que l’objectif gagne quand même, avec le verdict le plus faible.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="178"/>
+        <location filename="../window/help/how_to_play.cpp" line="193"/>
         <source>The three verdicts</source>
         <translation>Les trois verdicts</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="180"/>
-        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Two frames of each:</source>
-        <translation>Quand les lumières montrent le but, le jeu juge vos interrupteurs et joue un spectacle de lumières jusqu’au casse-tête suivant. Deux images de chacun :</translation>
+        <location filename="../window/help/how_to_play.cpp" line="174"/>
+        <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and both a higher &quot;Level&quot; and a larger board raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to a whole number (2.5 to 2, 3.5 to 4), and at least 1.</source>
+        <translation>«&#xa0;Largeur&#xa0;» et «&#xa0;Hauteur&#xa0;» règlent la taille du plateau&#x202f;; pour le type «&#xa0;A&#xa0;», qui n’a qu’une ligne, la liste des hauteurs est inactive. Le jeu cache autant d’interrupteurs que l’objectif en compte, et un «&#xa0;Niveau&#xa0;» plus élevé comme un plus grand plateau l’augmentent&#xa0;: pour le type «&#xa0;A&#xa0;», l’objectif est le niveau, plus un à partir d’une largeur de 7&#x202f;; pour les autres types, c’est largeur&#xa0;×&#xa0;hauteur&#xa0;×&#xa0;niveau ÷ 16, arrondi à l’entier (2,5 à 2, 3,5 à 4), et au moins 1.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="183"/>
-        <source>More switches than the target: the whole board blinks.</source>
-        <translation>Plus d’interrupteurs que l’objectif : tout le plateau clignote.</translation>
+        <location filename="../window/help/how_to_play.cpp" line="185"/>
+        <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the lesser verdict.</source>
+        <extracomment>%1 is the count label as the panel shows it for one switch set of a target of two, in the panel&apos;s words (&quot;Count:1/2&quot;).</extracomment>
+        <translation>Le compte montre les interrupteurs que vous avez activés et l’objectif&#xa0;: «&#xa0;%1&#xa0;» signifie un interrupteur activé pour un objectif de deux. Un casse-tête résolu avec plus d’interrupteurs que l’objectif est tout de même résolu, avec le verdict le plus faible.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="184"/>
+        <location filename="../window/help/how_to_play.cpp" line="190"/>
+        <source>A change of type, level, width or height deals a new puzzle at once, and the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
+        <translation>Tout changement de type, de niveau, de largeur ou de hauteur lance aussitôt un nouveau casse-tête, et les interrupteurs que vous aviez activés sont perdus. «&#xa0;Recommencer&#xa0;» désactive vos interrupteurs et garde le casse-tête.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
+        <translation>Quand les lumières retrouvent le modèle, le jeu juge vos interrupteurs et donne un spectacle de lumières jusqu’au casse-tête suivant. Le type «&#xa0;A&#xa0;» le montre sur la ligne modèle, les autres types sur toutes les lumières, comme dans ces deux images de chacun&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="199"/>
+        <source>More switches than the target: all the lights blink together.</source>
+        <translation>Plus d’interrupteurs que l’objectif&#xa0;: toutes les lumières clignotent ensemble.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="200"/>
         <source>Another set of switches within the target: the columns trade places.</source>
-        <translation>D’autres interrupteurs dans l’objectif : les colonnes échangent leurs places.</translation>
+        <translation>Une autre combinaison sans dépasser l’objectif&#xa0;: les colonnes échangent leurs places.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="186"/>
+        <location filename="../window/help/how_to_play.cpp" line="202"/>
         <source>Exactly the hidden switches: one lit column runs across.</source>
-        <translation>Exactement les interrupteurs cachés : une colonne allumée traverse le plateau.</translation>
+        <translation>Exactement les interrupteurs cachés&#xa0;: une colonne allumée traverse le plateau.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="192"/>
+        <location filename="../window/help/how_to_play.cpp" line="208"/>
         <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
         <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
-        <translation>Quand le bureau demande moins d’animations, le spectacle garde ses images mais montre chacune %1 ms au lieu de %2 ms. Un clic sur le plateau, Espace ou « Démarrer » lance le casse-tête suivant.</translation>
+        <translation>Quand le bureau demande moins d’animations, le spectacle garde ses images mais montre chacune %1&#xa0;ms au lieu de %2&#xa0;ms. Un clic sur le plateau, Espace ou «&#xa0;Démarrer&#xa0;» lance le casse-tête suivant.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="198"/>
+        <location filename="../window/help/how_to_play.cpp" line="214"/>
         <source>Keys</source>
         <translation>Touches</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="200"/>
+        <location filename="../window/help/how_to_play.cpp" line="216"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="200"/>
+        <location filename="../window/help/how_to_play.cpp" line="216"/>
         <source>Open this page.</source>
         <translation>Ouvrir cette page.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="201"/>
+        <location filename="../window/help/how_to_play.cpp" line="217"/>
         <source>Left, Right, Up, Down</source>
         <translation>Gauche, Droite, Haut, Bas</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="202"/>
+        <location filename="../window/help/how_to_play.cpp" line="218"/>
         <source>With the board focused, move the cursor one switch, wrapping around the edges. The first arrow only shows the cursor.</source>
-        <translation>Plateau actif, déplacer le curseur d’un interrupteur, en repassant de l’autre côté aux bords. La première flèche ne fait qu’afficher le curseur.</translation>
+        <translation>Quand le plateau a le focus, déplacer le curseur d’un interrupteur, en repassant de l’autre côté aux bords. La première flèche ne fait qu’afficher le curseur.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="204"/>
+        <location filename="../window/help/how_to_play.cpp" line="220"/>
         <source>Space</source>
         <translation>Espace</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="205"/>
+        <location filename="../window/help/how_to_play.cpp" line="221"/>
         <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
-        <translation>Basculer l’interrupteur sous le curseur ; pendant le spectacle, casse-tête suivant.</translation>
+        <translation>Activer ou désactiver l’interrupteur sous le curseur&#x202f;; pendant le spectacle, passer au casse-tête suivant.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <location filename="../window/help/how_to_play.cpp" line="223"/>
         <source>Enter</source>
         <translation>Entrée</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <location filename="../window/help/how_to_play.cpp" line="223"/>
         <source>Deal a new puzzle (&quot;Start&quot;), unless another button has the focus.</source>
-        <translation>Nouveau casse-tête (« Démarrer »), sauf si un autre bouton a le focus.</translation>
+        <translation>Nouveau casse-tête («&#xa0;Démarrer&#xa0;»), sauf si un autre bouton a le focus.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <location filename="../window/help/how_to_play.cpp" line="224"/>
         <source>Esc</source>
         <translation>Échap</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <location filename="../window/help/how_to_play.cpp" line="224"/>
         <source>Save and close the game (&quot;End&quot;). On this page: close the page.</source>
-        <translation>Sauvegarder et fermer le jeu (« Quitter »). Sur cette page : fermer la page.</translation>
+        <translation>Sauvegarder et fermer le jeu («&#xa0;Quitter&#xa0;»). Sur cette page&#xa0;: fermer la page.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="225"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Maj+Tab</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="225"/>
         <source>Move between the board and the controls of the panel.</source>
-        <translation>Passer du plateau aux commandes du panneau et retour.</translation>
+        <translation>Passer du plateau aux commandes du panneau et inversement.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="210"/>
+        <location filename="../window/help/how_to_play.cpp" line="226"/>
         <source>Alt+T, Alt+L, Alt+W, Alt+H</source>
         <translation>Alt+T, Alt+N, Alt+L, Alt+H</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="211"/>
+        <location filename="../window/help/how_to_play.cpp" line="227"/>
         <source>Go to the type, level, width or height list; the arrow keys then choose.</source>
-        <translation>Aller à la liste du type, du niveau, de la largeur ou de la hauteur ; les flèches choisissent ensuite.</translation>
+        <translation>Aller à la liste du type, du niveau, de la largeur ou de la hauteur&#x202f;; les flèches choisissent ensuite.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="212"/>
+        <location filename="../window/help/how_to_play.cpp" line="228"/>
         <source>Alt+S, Alt+R, Alt+E</source>
         <translation>Alt+D, Alt+R, Alt+Q</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="212"/>
+        <location filename="../window/help/how_to_play.cpp" line="228"/>
         <source>Start, Reset, End.</source>
         <translation>Démarrer, Recommencer, Quitter.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="221"/>
+        <location filename="../window/help/how_to_play.cpp" line="237"/>
         <source>Saving</source>
         <translation>Sauvegarde</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="223"/>
+        <location filename="../window/help/how_to_play.cpp" line="239"/>
         <source>The game is saved whenever it ends, closed or logged out, and is there again at the next start. This page changes nothing in the game.</source>
-        <translation>La partie est sauvegardée à chaque fin, fenêtre fermée ou session quittée, et vous attend au prochain lancement. Cette page ne change rien au jeu.</translation>
+        <translation>La partie est sauvegardée chaque fois qu’elle se termine, fenêtre fermée ou session quittée, et vous attend au prochain lancement. Cette page ne change rien au jeu.</translation>
     </message>
 </context>
 <context>
@@ -610,13 +646,13 @@ Un casse-tête de lumières et d’interrupteurs.
         <location filename="../window/accessibility/accessibility.cpp" line="88"/>
         <source>Goal, column %1, off</source>
         <extracomment>A cell of the goal row of type A, read out by a screen reader; %1 is its column, counted from 1. The goal row shows the lights to reach.</extracomment>
-        <translation>But, colonne %1, éteinte</translation>
+        <translation>Modèle, colonne %1, éteint</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="90"/>
         <source>Goal, column %1, on</source>
         <extracomment>A goal cell that is lit; %1 is its column.</extracomment>
-        <translation>But, colonne %1, allumée</translation>
+        <translation>Modèle, colonne %1, allumé</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="92"/>
@@ -670,73 +706,73 @@ Un casse-tête de lumières et d’interrupteurs.
         <location filename="../window/accessibility/accessibility.cpp" line="127"/>
         <source>Solved, with more switches set than the target; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict, read out by a screen reader while the light show runs.</extracomment>
-        <translation>Résolu, avec plus d’interrupteurs que l’objectif ; Espace ou un clic sur le plateau pour un nouveau casse-tête</translation>
+        <translation>Résolu, avec plus d’interrupteurs que l’objectif&#x202f;; Espace ou un clic sur le plateau pour un nouveau casse-tête</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="133"/>
         <source>Solved within the target, with other switches than the hidden ones; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict: solved with as few switches as the target, but not the hidden ones.</extracomment>
-        <translation>Résolu dans l’objectif, avec d’autres interrupteurs que les cachés ; Espace ou un clic sur le plateau pour un nouveau casse-tête</translation>
+        <translation>Résolu sans dépasser l’objectif, avec d’autres interrupteurs que ceux cachés&#x202f;; Espace ou un clic sur le plateau pour un nouveau casse-tête</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="139"/>
         <source>Solved with exactly the hidden switches; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict: solved with exactly the switches the game hid.</extracomment>
-        <translation>Résolu avec exactement les interrupteurs cachés ; Espace ou un clic sur le plateau pour un nouveau casse-tête</translation>
+        <translation>Résolu avec exactement les interrupteurs cachés&#x202f;; Espace ou un clic sur le plateau pour un nouveau casse-tête</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="148"/>
         <source>Set switches until the lights match the goal row. Arrow keys move, Space sets or clears the switch</source>
         <extracomment>The board&apos;s description in type A, read out by a screen reader.</extracomment>
-        <translation>Activez des interrupteurs jusqu’à ce que les lumières égalent la ligne du but. Les flèches déplacent, Espace bascule l’interrupteur</translation>
+        <translation>Activez des interrupteurs jusqu’à ce que les lumières reproduisent la ligne modèle. Les flèches déplacent, Espace active ou désactive l’interrupteur</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="153"/>
         <source>Set switches until every light is on. Arrow keys move, Space sets or clears the switch</source>
         <extracomment>The board&apos;s description in types B to D.</extracomment>
-        <translation>Activez des interrupteurs jusqu’à ce que toutes les lumières soient allumées. Les flèches déplacent, Espace bascule l’interrupteur</translation>
+        <translation>Activez des interrupteurs jusqu’à ce que toutes les lumières soient allumées. Les flèches déplacent, Espace active ou désactive l’interrupteur</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="164"/>
-        <source>%1 of %2 switches set</source>
-        <extracomment>Read out after the switch the player pressed: %1 switches set of the %2 the puzzle hid.</extracomment>
-        <translation>%1 interrupteurs activés sur %2</translation>
+        <location filename="../window/accessibility/accessibility.cpp" line="169"/>
+        <source>Switches set: %1 of %2</source>
+        <extracomment>Read out after the switch the player pressed: %1 is the number of switches the player has set (0 to 100), %2 the number the puzzle hid, the target (1 to 50); %1 may be the larger. Keep the numbers apart from any word that would have to agree with them, so that &quot;Switches set: 1 of 1&quot; and &quot;Switches set: 22 of 25&quot; both read right.</extracomment>
+        <translation>Interrupteurs activés&#xa0;: %1 sur %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="378"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="383"/>
         <source>%1. %2</source>
-        <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;1 of 2 switches set&quot;).</extracomment>
+        <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;Switches set: 1 of 2&quot;).</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="472"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="477"/>
         <source>Column %1</source>
         <extracomment>A column of the board, for a screen reader&apos;s table; %1 counts from 1.</extracomment>
         <translation>Colonne %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="482"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="487"/>
         <source>Goal</source>
         <extracomment>The three rows of type A, for a screen reader&apos;s table: the goal row on top, the lights in the middle, the switches below.</extracomment>
-        <translation>But</translation>
+        <translation>Modèle</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="483"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="488"/>
         <source>Lights</source>
         <translation>Lumières</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="484"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
         <source>Switches</source>
         <translation>Interrupteurs</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="494"/>
         <source>Lights, row %1</source>
         <translation>Lumières, ligne %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="491"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="496"/>
         <source>Switches, row %1</source>
         <extracomment>A row of switches of the board; %1 counts from 1.</extracomment>
         <translation>Interrupteurs, ligne %1</translation>

@@ -4,60 +4,72 @@
 <context>
     <name>AppStream</name>
     <message>
-        <location filename="../tools/desktop_texts.h" line="32"/>
+        <location filename="../tools/desktop_texts.h" line="33"/>
         <source>Brenvik</source>
         <extracomment>The game&apos;s name in the software centre.</extracomment>
         <translation>Brenvik</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="35"/>
+        <location filename="../tools/desktop_texts.h" line="36"/>
         <source>Set and clear switches until the lights show the goal again</source>
         <extracomment>One line under the name in the software centre; no full stop at the end.</extracomment>
-        <translation>Accendi e spegni gli interruttori finché le luci non mostrano di nuovo l’obiettivo</translation>
+        <translation>Attiva e disattiva gli interruttori finché le luci non riproducono di nuovo il modello</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="37"/>
+        <location filename="../tools/desktop_texts.h" line="38"/>
         <source>Brenvik is a puzzle of lights and switches for one player. A grid of lights sits above a grid of switches, and every switch flips a fixed pattern of lights around it. The game scrambles the lights with a hidden set of switches; you set and clear switches until the lights show the goal again.</source>
-        <translation>Brenvik è un rompicapo di luci e interruttori per un giocatore. Una griglia di luci sta sopra una griglia di interruttori, e ogni interruttore inverte uno schema fisso di luci intorno a sé. Il gioco mescola le luci con un insieme nascosto di interruttori; tu accendi e spegni gli interruttori finché le luci non mostrano di nuovo l’obiettivo.</translation>
+        <translation>Brenvik è un rompicapo di luci e interruttori per un giocatore. Una griglia di luci sta sopra una griglia di interruttori, e ogni interruttore inverte uno schema fisso di luci intorno a sé. Il gioco mescola le luci con una combinazione nascosta di interruttori; tu attivi e disattivi gli interruttori finché le luci non riproducono di nuovo il modello.</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="44"/>
-        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column, all of them wrapping around the edges. Boards run from a few cells up to ten by ten, and the level sets how many switches the scramble used.</source>
-        <translation>Quattro tipi di rompicapo scelgono lo schema: una sola riga in cui ogni interruttore inverte la sua luce e le due vicine, una croce, un blocco tre per tre, o un’intera riga e colonna, tutti che proseguono dal bordo opposto. I tabelloni vanno da poche caselle fino a dieci per dieci, e il livello stabilisce quanti interruttori ha usato il mescolamento.</translation>
+        <location filename="../tools/desktop_texts.h" line="45"/>
+        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column, all of them wrapping around the edges. Boards run from a few cells up to ten by ten, and the level and the size of the board set how many switches the scramble used.</source>
+        <translation>Quattro tipi di rompicapo fissano lo schema: una sola riga in cui ogni interruttore inverte la sua luce e le due vicine, una croce, un blocco tre per tre, o un’intera riga e colonna, e tutti proseguono dal bordo opposto. Le plance vanno da poche caselle fino a dieci per dieci, e il livello e le dimensioni della plancia stabiliscono quanti interruttori sono serviti a mescolare.</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="51"/>
+        <location filename="../tools/desktop_texts.h" line="52"/>
         <source>When the lights match, the game judges how well you did: more switches than needed, another set within the target, or exactly the hidden one, and each verdict has its own light show. The game is saved when you close the window and is there again at the next start.</source>
-        <translation>Quando le luci coincidono, il gioco giudica come te la sei cavata: più interruttori del necessario, un’altra combinazione entro l’obiettivo o esattamente quella nascosta, e ogni verdetto ha il suo spettacolo di luci. La partita viene salvata quando chiudi la finestra e ti aspetta al prossimo avvio.</translation>
+        <translation>Quando le luci coincidono, il gioco giudica come te la sei cavata: più interruttori del necessario, un’altra combinazione entro l’obiettivo o esattamente quella nascosta, e ogni giudizio ha il suo spettacolo di luci. La partita viene salvata quando chiudi la finestra e ti aspetta al prossimo avvio.</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="57"/>
+        <location filename="../tools/desktop_texts.h" line="58"/>
         <source>The whole game plays from the keyboard as well as with the mouse: the arrow keys move a cursor over the switches and Space sets or clears the one under it, Tab and the access keys reach every control. A screen reader hears each switch the cursor reaches, and its new state and the count after every move.</source>
-        <translation>Tutto il gioco si gioca con la tastiera come con il mouse: i tasti freccia muovono un cursore sugli interruttori e Spazio accende o spegne quello sotto, Tab e i tasti di scelta rapida raggiungono ogni controllo. Un lettore di schermo annuncia ogni interruttore raggiunto dal cursore, e il suo nuovo stato e il conteggio dopo ogni mossa.</translation>
+        <translation>Tutto il gioco si gioca con la tastiera come con il mouse: i tasti freccia muovono un cursore sugli interruttori e Spazio attiva o disattiva quello sotto, Tab e i tasti di accesso raggiungono ogni controllo. Un lettore di schermo annuncia ogni interruttore raggiunto dal cursore e, dopo ogni mossa, il suo nuovo stato e il conteggio.</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="66"/>
+        <source>A board of several rows: lights above switches</source>
+        <extracomment>The caption of the software centre&apos;s first screenshot.</extracomment>
+        <translation>Una plancia di più righe: le luci sopra gli interruttori</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="69"/>
+        <source>A single row of type A: the goal row, the lights and the switches</source>
+        <extracomment>The caption of the software centre&apos;s second screenshot.</extracomment>
+        <translation>Una sola riga del tipo A: la riga modello, le luci e gli interruttori</translation>
     </message>
 </context>
 <context>
     <name>DesktopEntry</name>
     <message>
-        <location filename="../tools/desktop_texts.h" line="19"/>
+        <location filename="../tools/desktop_texts.h" line="20"/>
         <source>Brenvik</source>
         <extracomment>The game&apos;s name in the menu. Keep it unless your language writes the name otherwise.</extracomment>
         <translation>Brenvik</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="22"/>
+        <location filename="../tools/desktop_texts.h" line="23"/>
         <source>Lights and Switches Puzzle</source>
         <extracomment>What kind of program it is, shown under or beside the name in the menu.</extracomment>
         <translation>Rompicapo di luci e interruttori</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="25"/>
+        <location filename="../tools/desktop_texts.h" line="26"/>
         <source>Set and clear switches until the lights show the goal again</source>
         <extracomment>The menu entry&apos;s tooltip.</extracomment>
-        <translation>Accendi e spegni gli interruttori finché le luci non mostrano di nuovo l’obiettivo</translation>
+        <translation>Attiva e disattiva gli interruttori finché le luci non riproducono di nuovo il modello</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="30"/>
+        <location filename="../tools/desktop_texts.h" line="31"/>
         <source>puzzle;lights;switches;logic;</source>
         <extracomment>Words a search in the menu finds the game by: separated and ended by semicolons, no spaces around them. English words may stay beside yours.</extracomment>
         <translation>rompicapo;puzzle;luci;interruttori;logica;</translation>
@@ -66,22 +78,22 @@
 <context>
     <name>brenvik::CommandLine</name>
     <message>
-        <location filename="../app/command_line.cpp" line="77"/>
+        <location filename="../app/command_line.cpp" line="78"/>
         <source>Try &apos;brenvik --help&apos; for the options.</source>
-        <translation>Usa «brenvik --help» per le opzioni.</translation>
+        <translation>Usa «brenvik --help» per vedere le opzioni.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="84"/>
+        <location filename="../app/command_line.cpp" line="85"/>
         <source>brenvik: unknown option &apos;%1&apos;. %2</source>
         <translation>brenvik: opzione sconosciuta «%1». %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="96"/>
+        <location filename="../app/command_line.cpp" line="97"/>
         <source>brenvik: unexpected argument &apos;%1&apos;. %2</source>
         <translation>brenvik: argomento inatteso «%1». %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="115"/>
+        <location filename="../app/command_line.cpp" line="116"/>
         <source>Usage: brenvik [options]
 A puzzle of lights and switches.
 </source>
@@ -90,124 +102,136 @@ Un rompicapo di luci e interruttori.
 </translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="118"/>
+        <location filename="../app/command_line.cpp" line="119"/>
         <source>Options:</source>
         <translation>Opzioni:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="122"/>
+        <location filename="../app/command_line.cpp" line="123"/>
         <source>Show this help and exit.</source>
         <translation>Mostra questo aiuto ed esce.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="124"/>
+        <location filename="../app/command_line.cpp" line="125"/>
         <source>Show the version and exit.</source>
         <translation>Mostra la versione ed esce.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="126"/>
+        <location filename="../app/command_line.cpp" line="127"/>
         <source>Keep the saved game in the data folder (as the menu entry does).</source>
         <translation>Tiene la partita salvata nella cartella dei dati (come la voce del menu).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="130"/>
+        <location filename="../app/command_line.cpp" line="131"/>
         <source>Keys:</source>
         <translation>Tasti:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="133"/>
+        <location filename="../app/command_line.cpp" line="134"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="134"/>
+        <location filename="../app/command_line.cpp" line="135"/>
         <source>Open How to play.</source>
         <translation>Apre «Come si gioca».</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="135"/>
+        <location filename="../app/command_line.cpp" line="136"/>
         <source>Arrow keys</source>
         <translation>Frecce</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="136"/>
+        <location filename="../app/command_line.cpp" line="137"/>
         <source>Move the cursor from switch to switch.</source>
         <translation>Spostano il cursore da un interruttore all’altro.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="138"/>
+        <location filename="../app/command_line.cpp" line="139"/>
         <source>Space</source>
         <translation>Spazio</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="139"/>
+        <location filename="../app/command_line.cpp" line="140"/>
         <source>Set or clear the switch under the cursor; next puzzle when solved.</source>
-        <translation>Attiva o disattiva l’interruttore sotto il cursore; a soluzione, il prossimo.</translation>
+        <translation>Attiva o disattiva l’interruttore sotto il cursore; a rompicapo risolto, passa al prossimo.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="142"/>
+        <location filename="../app/command_line.cpp" line="143"/>
         <source>Enter</source>
         <translation>Invio</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="143"/>
+        <location filename="../app/command_line.cpp" line="144"/>
         <source>Deal a new puzzle (Start).</source>
         <translation>Un nuovo rompicapo (Inizia).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="144"/>
+        <location filename="../app/command_line.cpp" line="145"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="145"/>
+        <location filename="../app/command_line.cpp" line="146"/>
         <source>Save and close the game (End).</source>
         <translation>Salva e chiude il gioco (Esci).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="146"/>
+        <location filename="../app/command_line.cpp" line="147"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Maiusc+Tab</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="147"/>
+        <location filename="../app/command_line.cpp" line="148"/>
         <source>Move between the board and the panel.</source>
-        <translation>Passa dalla plancia al pannello e ritorno.</translation>
+        <translation>Passa dalla plancia al pannello e viceversa.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="149"/>
+        <location filename="../app/command_line.cpp" line="150"/>
         <source>Alt+T, L, W, H</source>
         <translation>Alt+T, L, G, A</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="150"/>
+        <location filename="../app/command_line.cpp" line="151"/>
         <source>Go to the type, level, width or height list.</source>
         <translation>Va alla lista di tipo, livello, larghezza o altezza.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="152"/>
+        <location filename="../app/command_line.cpp" line="153"/>
         <source>Alt+S, R, E</source>
         <translation>Alt+I, Z, E</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="153"/>
+        <location filename="../app/command_line.cpp" line="154"/>
         <source>Start, Reset, End.</source>
         <translation>Inizia, Azzera, Esci.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="155"/>
+        <location filename="../app/command_line.cpp" line="156"/>
         <source>Saved game:</source>
         <translation>Partita salvata:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="158"/>
+        <location filename="../app/command_line.cpp" line="159"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
         <translation>Brenvik.dat nella cartella da cui si avvia il gioco;</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="162"/>
+        <location filename="../app/command_line.cpp" line="163"/>
         <source>with --data-dir (as from the menu) in %1.</source>
         <translation>con --data-dir (come dal menu) in %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="216"/>
+        <source>%1 is not set</source>
+        <extracomment>Said of an environment variable the game looked for a display in; %1 is its name (DISPLAY, WAYLAND_DISPLAY), which stays as it is.</extracomment>
+        <translation>%1 non è impostata</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="221"/>
+        <source>brenvik: cannot open the display (%1)</source>
+        <extracomment>The one line printed when no display opens; %1 names what was tried, as in &quot;X11: DISPLAY is not set; Wayland: WAYLAND_DISPLAY=wayland-0&quot;.</extracomment>
+        <translation>brenvik: impossibile aprire il display (%1)</translation>
     </message>
 </context>
 <context>
@@ -285,7 +309,7 @@ Un rompicapo di luci e interruttori.
     <message>
         <location filename="../window/form1.cpp" line="174"/>
         <source>Names the type selector</source>
-        <translation>Dà il nome alla scelta del tipo</translation>
+        <translation>Etichetta della scelta del tipo</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="176"/>
@@ -296,7 +320,7 @@ Un rompicapo di luci e interruttori.
     <message>
         <location filename="../window/form1.cpp" line="176"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
-        <translation>Tipo di rompicapo, da A a D: quali luci cambia un interruttore</translation>
+        <translation>Tipo di rompicapo, da A a D: quali luci inverte un interruttore</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="178"/>
@@ -307,7 +331,7 @@ Un rompicapo di luci e interruttori.
     <message>
         <location filename="../window/form1.cpp" line="178"/>
         <source>Names the level selector</source>
-        <translation>Dà il nome alla scelta del livello</translation>
+        <translation>Etichetta della scelta del livello</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="180"/>
@@ -330,7 +354,7 @@ Un rompicapo di luci e interruttori.
     <message>
         <location filename="../window/form1.cpp" line="186"/>
         <source>Names the width selector</source>
-        <translation>Dà il nome alla scelta della larghezza</translation>
+        <translation>Etichetta della scelta della larghezza</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="188"/>
@@ -353,7 +377,7 @@ Un rompicapo di luci e interruttori.
     <message>
         <location filename="../window/form1.cpp" line="192"/>
         <source>Names the height selector</source>
-        <translation>Dà il nome alla scelta dell’altezza</translation>
+        <translation>Etichetta della scelta dell’altezza</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="194"/>
@@ -365,12 +389,12 @@ Un rompicapo di luci e interruttori.
         <location filename="../window/form1.cpp" line="196"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
-        <translation>Righe della plancia, da %1 a %2; il tipo A si gioca su una sola riga</translation>
+        <translation>Righe della plancia, da %1 a %2; il tipo A ha una sola riga</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="199"/>
         <source>Switches set, against the target count</source>
-        <translation>Interruttori attivati, rispetto all’obiettivo</translation>
+        <translation>Interruttori attivati e obiettivo</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="200"/>
@@ -380,7 +404,7 @@ Un rompicapo di luci e interruttori.
     <message>
         <location filename="../window/form1.cpp" line="201"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
-        <translation>Toglie i tuoi interruttori, si torna all’inizio del rompicapo</translation>
+        <translation>Disattiva i tuoi interruttori e riporta il rompicapo all’inizio</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="202"/>
@@ -389,9 +413,10 @@ Un rompicapo di luci e interruttori.
     </message>
     <message>
         <location filename="../window/form1.h" line="110"/>
+        <location filename="../window/help/how_to_play.cpp" line="181"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
-        <translation>Mosse:%1/%2</translation>
+        <translation>Attivi:%1/%2</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="438"/>
@@ -407,201 +432,212 @@ Un rompicapo di luci e interruttori.
 <context>
     <name>brenvik::HowToPlay</name>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="63"/>
+        <location filename="../window/help/how_to_play.cpp" line="64"/>
         <source>How to play — Brenvik</source>
         <translation>Come si gioca — Brenvik</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="70"/>
-        <location filename="../window/help/how_to_play.cpp" line="132"/>
+        <location filename="../window/help/how_to_play.cpp" line="71"/>
+        <location filename="../window/help/how_to_play.cpp" line="133"/>
         <source>How to play</source>
         <translation>Come si gioca</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="134"/>
+        <location filename="../window/help/how_to_play.cpp" line="135"/>
         <source>A board of lights sits above a board of switches. Every switch flips a fixed pattern of lights, and the game has scrambled the lights with a hidden set of switches.</source>
-        <translation>Una plancia di luci sta sopra una plancia di interruttori. Ogni interruttore cambia uno schema fisso di luci, e il gioco ha mescolato le luci con un gruppo nascosto di interruttori.</translation>
+        <translation>Una plancia di luci sta sopra una plancia di interruttori. Ogni interruttore inverte uno schema fisso di luci, e il gioco ha mescolato le luci con una combinazione nascosta di interruttori.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="137"/>
+        <location filename="../window/help/how_to_play.cpp" line="138"/>
         <source>The goal</source>
         <translation>Lo scopo</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="139"/>
+        <location filename="../window/help/how_to_play.cpp" line="140"/>
         <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch, or the light above it, to set or clear it.</source>
-        <translation>Attiva e disattiva interruttori finché le luci mostrano di nuovo l’obiettivo: per il tipo «A» la riga obiettivo in alto, per gli altri tipi tutte le luci accese. Fai clic su un interruttore, o sulla luce sopra di esso, per cambiarlo.</translation>
+        <translation>Attiva e disattiva gli interruttori finché le luci non riproducono di nuovo il modello: per il tipo «A» la riga modello in alto, per gli altri tipi tutte le luci accese. Fai clic su un interruttore, o sulla luce sopra di esso, per attivarlo o disattivarlo.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="143"/>
+        <location filename="../window/help/how_to_play.cpp" line="144"/>
         <source>What one switch flips</source>
-        <translation>Cosa cambia un interruttore</translation>
+        <translation>Cosa inverte un interruttore</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="145"/>
+        <location filename="../window/help/how_to_play.cpp" line="146"/>
         <source>Each picture shows one switch set, below, and the lights it flips, above. &quot;Type&quot; chooses the pattern.</source>
-        <translation>Ogni immagine mostra in basso un interruttore attivato e in alto le luci che cambia. «Tipo» sceglie lo schema.</translation>
+        <translation>Ogni immagine mostra in basso un interruttore attivato e in alto le luci che inverte. «Tipo» sceglie lo schema.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="148"/>
+        <location filename="../window/help/how_to_play.cpp" line="149"/>
         <source>&quot;A&quot;: its own light and the two beside it.</source>
         <translation>«A»: la sua luce e le due accanto.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="149"/>
+        <location filename="../window/help/how_to_play.cpp" line="150"/>
         <source>&quot;B&quot;: a plus, its own light and the four around it.</source>
         <translation>«B»: una croce, la sua luce e le quattro attorno.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="150"/>
+        <location filename="../window/help/how_to_play.cpp" line="151"/>
         <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
         <translation>«C»: il blocco 3 × 3 attorno alla sua luce.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="151"/>
+        <location filename="../window/help/how_to_play.cpp" line="152"/>
         <source>&quot;D&quot;: the whole row and the whole column.</source>
         <translation>«D»: l’intera riga e l’intera colonna.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="167"/>
+        <location filename="../window/help/how_to_play.cpp" line="168"/>
         <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
-        <translation>Sul bordo uno schema continua dall’altra parte: l’ultimo interruttore di una riga cambia anche la prima luce.</translation>
+        <translation>Sul bordo uno schema prosegue dall’altra parte: l’ultimo interruttore di una riga inverte anche la prima luce.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="171"/>
+        <location filename="../window/help/how_to_play.cpp" line="172"/>
         <source>Level and the count</source>
         <translation>Livello e conteggio</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="173"/>
-        <source>&quot;Level&quot; is the number of hidden switches. The count shows the switches you have set against it: &quot;Count:1/2&quot; is one set of two. &quot;Width&quot; and &quot;Height&quot; size the board. Solving it with more switches set than the target still wins, with the lesser verdict.</source>
-        <translation>«Livello» è il numero di interruttori nascosti. Il conteggio mostra gli interruttori che hai attivato rispetto a quel numero: «Mosse:1/2» vuol dire uno su due. «Larghezza» e «Altezza» danno le dimensioni della plancia. Risolvere con più interruttori dell’obiettivo vince comunque, con il giudizio minore.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="178"/>
+        <location filename="../window/help/how_to_play.cpp" line="193"/>
         <source>The three verdicts</source>
         <translation>I tre giudizi</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="180"/>
-        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Two frames of each:</source>
-        <translation>Quando le luci mostrano l’obiettivo, il gioco giudica i tuoi interruttori e fa uno spettacolo di luci fino al prossimo rompicapo. Due immagini di ciascuno:</translation>
+        <location filename="../window/help/how_to_play.cpp" line="174"/>
+        <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and both a higher &quot;Level&quot; and a larger board raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to a whole number (2.5 to 2, 3.5 to 4), and at least 1.</source>
+        <translation>«Larghezza» e «Altezza» danno le dimensioni della plancia; nel tipo «A», che ha una sola riga, la scelta dell’altezza è disattivata. Il gioco nasconde tanti interruttori quanti ne indica l’obiettivo, e sia un «Livello» più alto sia una plancia più grande lo alzano: nel tipo «A» l’obiettivo è il livello, più uno da una larghezza di 7 in su; negli altri tipi è larghezza × altezza × livello ÷ 16, arrotondato all’intero (2,5 a 2, 3,5 a 4), e almeno 1.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="183"/>
-        <source>More switches than the target: the whole board blinks.</source>
-        <translation>Più interruttori dell’obiettivo: tutta la plancia lampeggia.</translation>
+        <location filename="../window/help/how_to_play.cpp" line="185"/>
+        <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the lesser verdict.</source>
+        <extracomment>%1 is the count label as the panel shows it for one switch set of a target of two, in the panel&apos;s words (&quot;Count:1/2&quot;).</extracomment>
+        <translation>Il conteggio mostra gli interruttori che hai attivato e l’obiettivo: «%1» vuol dire un interruttore attivato con un obiettivo di due. Un rompicapo risolto con più interruttori dell’obiettivo è risolto lo stesso, con il giudizio minore.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="184"/>
+        <location filename="../window/help/how_to_play.cpp" line="190"/>
+        <source>A change of type, level, width or height deals a new puzzle at once, and the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
+        <translation>Ogni cambio di tipo, livello, larghezza o altezza dà subito un nuovo rompicapo, e gli interruttori che avevi attivato vanno persi. «Azzera» disattiva i tuoi interruttori e tiene il rompicapo.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
+        <translation>Quando le luci riproducono il modello, il gioco giudica i tuoi interruttori e fa uno spettacolo di luci fino al prossimo rompicapo. Il tipo «A» lo mostra nella riga modello, gli altri tipi su tutte le luci, come in queste due immagini di ciascuno:</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="199"/>
+        <source>More switches than the target: all the lights blink together.</source>
+        <translation>Più interruttori dell’obiettivo: tutte le luci lampeggiano insieme.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="200"/>
         <source>Another set of switches within the target: the columns trade places.</source>
-        <translation>Altri interruttori entro l’obiettivo: le colonne si scambiano di posto.</translation>
+        <translation>Un’altra combinazione entro l’obiettivo: le colonne si scambiano di posto.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="186"/>
+        <location filename="../window/help/how_to_play.cpp" line="202"/>
         <source>Exactly the hidden switches: one lit column runs across.</source>
         <translation>Esattamente gli interruttori nascosti: una colonna accesa attraversa la plancia.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="192"/>
+        <location filename="../window/help/how_to_play.cpp" line="208"/>
         <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
         <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
-        <translation>Quando il desktop chiede meno movimento, lo spettacolo tiene le sue immagini ma mostra ciascuna per %1 ms invece di %2 ms. Un clic sulla plancia, Spazio o «Inizia» dà il prossimo rompicapo.</translation>
+        <translation>Quando il desktop chiede meno movimento, lo spettacolo mantiene le sue immagini ma mostra ciascuna per %1 ms invece di %2 ms. Un clic sulla plancia, Spazio o «Inizia» dà il prossimo rompicapo.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="198"/>
+        <location filename="../window/help/how_to_play.cpp" line="214"/>
         <source>Keys</source>
         <translation>Tasti</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="200"/>
+        <location filename="../window/help/how_to_play.cpp" line="216"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="200"/>
+        <location filename="../window/help/how_to_play.cpp" line="216"/>
         <source>Open this page.</source>
         <translation>Apre questa pagina.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="201"/>
+        <location filename="../window/help/how_to_play.cpp" line="217"/>
         <source>Left, Right, Up, Down</source>
         <translation>Sinistra, Destra, Su, Giù</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="202"/>
+        <location filename="../window/help/how_to_play.cpp" line="218"/>
         <source>With the board focused, move the cursor one switch, wrapping around the edges. The first arrow only shows the cursor.</source>
         <translation>Con la plancia attiva, spostano il cursore di un interruttore, ripartendo dall’altro lato ai bordi. La prima freccia mostra solo il cursore.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="204"/>
+        <location filename="../window/help/how_to_play.cpp" line="220"/>
         <source>Space</source>
         <translation>Spazio</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="205"/>
+        <location filename="../window/help/how_to_play.cpp" line="221"/>
         <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
-        <translation>Attiva o disattiva l’interruttore sotto il cursore; durante lo spettacolo, il prossimo rompicapo.</translation>
+        <translation>Attiva o disattiva l’interruttore sotto il cursore; durante lo spettacolo, dà il prossimo rompicapo.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <location filename="../window/help/how_to_play.cpp" line="223"/>
         <source>Enter</source>
         <translation>Invio</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <location filename="../window/help/how_to_play.cpp" line="223"/>
         <source>Deal a new puzzle (&quot;Start&quot;), unless another button has the focus.</source>
-        <translation>Un nuovo rompicapo («Inizia»), a meno che un altro pulsante abbia il focus.</translation>
+        <translation>Un nuovo rompicapo («Inizia»), a meno che un altro pulsante non abbia il focus.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <location filename="../window/help/how_to_play.cpp" line="224"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <location filename="../window/help/how_to_play.cpp" line="224"/>
         <source>Save and close the game (&quot;End&quot;). On this page: close the page.</source>
         <translation>Salva e chiude il gioco («Esci»). Su questa pagina: chiude la pagina.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="225"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Maiusc+Tab</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="225"/>
         <source>Move between the board and the controls of the panel.</source>
-        <translation>Passa dalla plancia ai comandi del pannello e ritorno.</translation>
+        <translation>Passa dalla plancia ai comandi del pannello e viceversa.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="210"/>
+        <location filename="../window/help/how_to_play.cpp" line="226"/>
         <source>Alt+T, Alt+L, Alt+W, Alt+H</source>
         <translation>Alt+T, Alt+L, Alt+G, Alt+A</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="211"/>
+        <location filename="../window/help/how_to_play.cpp" line="227"/>
         <source>Go to the type, level, width or height list; the arrow keys then choose.</source>
         <translation>Va alla lista di tipo, livello, larghezza o altezza; poi le frecce scelgono.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="212"/>
+        <location filename="../window/help/how_to_play.cpp" line="228"/>
         <source>Alt+S, Alt+R, Alt+E</source>
         <translation>Alt+I, Alt+Z, Alt+E</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="212"/>
+        <location filename="../window/help/how_to_play.cpp" line="228"/>
         <source>Start, Reset, End.</source>
         <translation>Inizia, Azzera, Esci.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="221"/>
+        <location filename="../window/help/how_to_play.cpp" line="237"/>
         <source>Saving</source>
         <translation>Salvataggio</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="223"/>
+        <location filename="../window/help/how_to_play.cpp" line="239"/>
         <source>The game is saved whenever it ends, closed or logged out, and is there again at the next start. This page changes nothing in the game.</source>
-        <translation>La partita viene salvata ogni volta che finisce, chiusa o alla fine della sessione, e la ritrovi al prossimo avvio. Questa pagina non cambia nulla nel gioco.</translation>
+        <translation>La partita viene salvata ogni volta che finisce, chiusa o a fine sessione, e la ritrovi al prossimo avvio. Questa pagina non cambia nulla nel gioco.</translation>
     </message>
 </context>
 <context>
@@ -610,13 +646,13 @@ Un rompicapo di luci e interruttori.
         <location filename="../window/accessibility/accessibility.cpp" line="88"/>
         <source>Goal, column %1, off</source>
         <extracomment>A cell of the goal row of type A, read out by a screen reader; %1 is its column, counted from 1. The goal row shows the lights to reach.</extracomment>
-        <translation>Obiettivo, colonna %1, spenta</translation>
+        <translation>Modello, colonna %1, spento</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="90"/>
         <source>Goal, column %1, on</source>
         <extracomment>A goal cell that is lit; %1 is its column.</extracomment>
-        <translation>Obiettivo, colonna %1, accesa</translation>
+        <translation>Modello, colonna %1, acceso</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="92"/>
@@ -688,55 +724,55 @@ Un rompicapo di luci e interruttori.
         <location filename="../window/accessibility/accessibility.cpp" line="148"/>
         <source>Set switches until the lights match the goal row. Arrow keys move, Space sets or clears the switch</source>
         <extracomment>The board&apos;s description in type A, read out by a screen reader.</extracomment>
-        <translation>Attiva interruttori finché le luci uguagliano la riga obiettivo. Le frecce spostano, Spazio attiva o disattiva l’interruttore</translation>
+        <translation>Attiva interruttori finché le luci non sono uguali alla riga modello. Le frecce spostano, Spazio attiva o disattiva l’interruttore</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="153"/>
         <source>Set switches until every light is on. Arrow keys move, Space sets or clears the switch</source>
         <extracomment>The board&apos;s description in types B to D.</extracomment>
-        <translation>Attiva interruttori finché tutte le luci sono accese. Le frecce spostano, Spazio attiva o disattiva l’interruttore</translation>
+        <translation>Attiva interruttori finché tutte le luci non sono accese. Le frecce spostano, Spazio attiva o disattiva l’interruttore</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="164"/>
-        <source>%1 of %2 switches set</source>
-        <extracomment>Read out after the switch the player pressed: %1 switches set of the %2 the puzzle hid.</extracomment>
-        <translation>%1 interruttori attivi su %2</translation>
+        <location filename="../window/accessibility/accessibility.cpp" line="169"/>
+        <source>Switches set: %1 of %2</source>
+        <extracomment>Read out after the switch the player pressed: %1 is the number of switches the player has set (0 to 100), %2 the number the puzzle hid, the target (1 to 50); %1 may be the larger. Keep the numbers apart from any word that would have to agree with them, so that &quot;Switches set: 1 of 1&quot; and &quot;Switches set: 22 of 25&quot; both read right.</extracomment>
+        <translation>Interruttori attivi: %1 su %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="378"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="383"/>
         <source>%1. %2</source>
-        <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;1 of 2 switches set&quot;).</extracomment>
+        <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;Switches set: 1 of 2&quot;).</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="472"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="477"/>
         <source>Column %1</source>
         <extracomment>A column of the board, for a screen reader&apos;s table; %1 counts from 1.</extracomment>
         <translation>Colonna %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="482"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="487"/>
         <source>Goal</source>
         <extracomment>The three rows of type A, for a screen reader&apos;s table: the goal row on top, the lights in the middle, the switches below.</extracomment>
-        <translation>Obiettivo</translation>
+        <translation>Modello</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="483"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="488"/>
         <source>Lights</source>
         <translation>Luci</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="484"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
         <source>Switches</source>
         <translation>Interruttori</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="494"/>
         <source>Lights, row %1</source>
         <translation>Luci, riga %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="491"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="496"/>
         <source>Switches, row %1</source>
         <extracomment>A row of switches of the board; %1 counts from 1.</extracomment>
         <translation>Interruttori, riga %1</translation>

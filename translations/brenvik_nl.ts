@@ -4,60 +4,72 @@
 <context>
     <name>AppStream</name>
     <message>
-        <location filename="../tools/desktop_texts.h" line="32"/>
+        <location filename="../tools/desktop_texts.h" line="33"/>
         <source>Brenvik</source>
         <extracomment>The game&apos;s name in the software centre.</extracomment>
         <translation>Brenvik</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="35"/>
+        <location filename="../tools/desktop_texts.h" line="36"/>
         <source>Set and clear switches until the lights show the goal again</source>
         <extracomment>One line under the name in the software centre; no full stop at the end.</extracomment>
         <translation>Zet schakelaars aan en uit tot de lampjes weer het doel tonen</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="37"/>
+        <location filename="../tools/desktop_texts.h" line="38"/>
         <source>Brenvik is a puzzle of lights and switches for one player. A grid of lights sits above a grid of switches, and every switch flips a fixed pattern of lights around it. The game scrambles the lights with a hidden set of switches; you set and clear switches until the lights show the goal again.</source>
-        <translation>Brenvik is een puzzel met lampjes en schakelaars voor één speler. Boven een rooster van schakelaars ligt een rooster van lampjes, en elke schakelaar keert een vast patroon van lampjes om zich heen om. Het spel husselt de lampjes met een verborgen set schakelaars; jij zet schakelaars aan en uit tot de lampjes weer het doel tonen.</translation>
+        <translation>Brenvik is een puzzel met lampjes en schakelaars voor één speler. Boven een rooster van schakelaars ligt een rooster van lampjes, en elke schakelaar zet een vast patroon van lampjes rondom zich om. Het spel husselt de lampjes door elkaar met een verborgen set schakelaars; jij zet schakelaars aan en uit tot de lampjes weer het doel tonen.</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="44"/>
-        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column, all of them wrapping around the edges. Boards run from a few cells up to ten by ten, and the level sets how many switches the scramble used.</source>
-        <translation>Vier puzzeltypes bepalen het patroon: één rij waarin elke schakelaar zijn eigen lampje en de twee buren omkeert, een kruis, een blok van drie bij drie, of een hele rij en kolom, allemaal doorlopend aan de overkant van de rand. Speelvelden lopen van een paar vakjes tot tien bij tien, en het niveau bepaalt hoeveel schakelaars er bij het husselen zijn gebruikt.</translation>
+        <location filename="../tools/desktop_texts.h" line="45"/>
+        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column, all of them wrapping around the edges. Boards run from a few cells up to ten by ten, and the level and the size of the board set how many switches the scramble used.</source>
+        <translation>Vier puzzeltypes bepalen het patroon: één rij waarin elke schakelaar zijn eigen lampje en de twee buren omzet, een kruis, een blok van drie bij drie, of een hele rij en kolom, en alle lopen ze aan de overkant van de rand door. Speelvelden lopen van een paar vakjes tot tien bij tien, en het niveau en de grootte van het veld bepalen hoeveel schakelaars er bij het husselen zijn gebruikt.</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="51"/>
+        <location filename="../tools/desktop_texts.h" line="52"/>
         <source>When the lights match, the game judges how well you did: more switches than needed, another set within the target, or exactly the hidden one, and each verdict has its own light show. The game is saved when you close the window and is there again at the next start.</source>
-        <translation>Als de lampjes overeenkomen, beoordeelt het spel hoe goed je het deed: meer schakelaars dan nodig, een andere set binnen het doel, of precies de verborgen set, en elk oordeel heeft zijn eigen lichtshow. Het spel wordt opgeslagen als je het venster sluit en staat bij de volgende start weer klaar.</translation>
+        <translation>Als de lampjes overeenkomen, beoordeelt het spel hoe goed je het deed: meer schakelaars dan nodig, een andere set binnen het streefgetal, of precies de verborgen set, en elk oordeel heeft zijn eigen lichtshow. Het spel wordt opgeslagen als je het venster sluit en staat bij de volgende start weer klaar.</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="57"/>
+        <location filename="../tools/desktop_texts.h" line="58"/>
         <source>The whole game plays from the keyboard as well as with the mouse: the arrow keys move a cursor over the switches and Space sets or clears the one under it, Tab and the access keys reach every control. A screen reader hears each switch the cursor reaches, and its new state and the count after every move.</source>
-        <translation>Het hele spel is met het toetsenbord net zo goed te spelen als met de muis: de pijltjestoetsen bewegen een cursor over de schakelaars en Spatie zet de schakelaar eronder aan of uit, Tab en de sneltoetsen bereiken elk bedieningselement. Een schermlezer meldt elke schakelaar die de cursor bereikt, en na elke zet de nieuwe stand en de telling.</translation>
+        <translation>Het hele spel is met het toetsenbord net zo goed te spelen als met de muis: de pijltjestoetsen bewegen een cursor over de schakelaars en Spatie zet de schakelaar eronder aan of uit, Tab en de sneltoetsen bereiken elk bedieningselement. Een schermlezer meldt elke schakelaar die de cursor bereikt, en na elke zet de nieuwe stand en het aantal.</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="66"/>
+        <source>A board of several rows: lights above switches</source>
+        <extracomment>The caption of the software centre&apos;s first screenshot.</extracomment>
+        <translation>Een speelveld van meerdere rijen: lampjes boven schakelaars</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="69"/>
+        <source>A single row of type A: the goal row, the lights and the switches</source>
+        <extracomment>The caption of the software centre&apos;s second screenshot.</extracomment>
+        <translation>Eén rij van type A: de doelrij, de lampjes en de schakelaars</translation>
     </message>
 </context>
 <context>
     <name>DesktopEntry</name>
     <message>
-        <location filename="../tools/desktop_texts.h" line="19"/>
+        <location filename="../tools/desktop_texts.h" line="20"/>
         <source>Brenvik</source>
         <extracomment>The game&apos;s name in the menu. Keep it unless your language writes the name otherwise.</extracomment>
         <translation>Brenvik</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="22"/>
+        <location filename="../tools/desktop_texts.h" line="23"/>
         <source>Lights and Switches Puzzle</source>
         <extracomment>What kind of program it is, shown under or beside the name in the menu.</extracomment>
         <translation>Puzzel met lampjes en schakelaars</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="25"/>
+        <location filename="../tools/desktop_texts.h" line="26"/>
         <source>Set and clear switches until the lights show the goal again</source>
         <extracomment>The menu entry&apos;s tooltip.</extracomment>
         <translation>Zet schakelaars aan en uit tot de lampjes weer het doel tonen</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="30"/>
+        <location filename="../tools/desktop_texts.h" line="31"/>
         <source>puzzle;lights;switches;logic;</source>
         <extracomment>Words a search in the menu finds the game by: separated and ended by semicolons, no spaces around them. English words may stay beside yours.</extracomment>
         <translation>puzzel;denkspel;lampjes;lichten;schakelaars;logica;</translation>
@@ -66,22 +78,22 @@
 <context>
     <name>brenvik::CommandLine</name>
     <message>
-        <location filename="../app/command_line.cpp" line="77"/>
+        <location filename="../app/command_line.cpp" line="78"/>
         <source>Try &apos;brenvik --help&apos; for the options.</source>
-        <translation>Probeer &apos;brenvik --help&apos; voor de opties.</translation>
+        <translation>Probeer ‘brenvik --help’ voor de opties.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="84"/>
+        <location filename="../app/command_line.cpp" line="85"/>
         <source>brenvik: unknown option &apos;%1&apos;. %2</source>
-        <translation>brenvik: onbekende optie &apos;%1&apos;. %2</translation>
+        <translation>brenvik: onbekende optie ‘%1’. %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="96"/>
+        <location filename="../app/command_line.cpp" line="97"/>
         <source>brenvik: unexpected argument &apos;%1&apos;. %2</source>
-        <translation>brenvik: onverwacht argument &apos;%1&apos;. %2</translation>
+        <translation>brenvik: onverwacht argument ‘%1’. %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="115"/>
+        <location filename="../app/command_line.cpp" line="116"/>
         <source>Usage: brenvik [options]
 A puzzle of lights and switches.
 </source>
@@ -90,124 +102,136 @@ Een puzzel met lampjes en schakelaars.
 </translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="118"/>
+        <location filename="../app/command_line.cpp" line="119"/>
         <source>Options:</source>
         <translation>Opties:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="122"/>
+        <location filename="../app/command_line.cpp" line="123"/>
         <source>Show this help and exit.</source>
-        <translation>Deze hulp tonen en stoppen.</translation>
+        <translation>Deze hulp tonen en afsluiten.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="124"/>
+        <location filename="../app/command_line.cpp" line="125"/>
         <source>Show the version and exit.</source>
-        <translation>De versie tonen en stoppen.</translation>
+        <translation>De versie tonen en afsluiten.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="126"/>
+        <location filename="../app/command_line.cpp" line="127"/>
         <source>Keep the saved game in the data folder (as the menu entry does).</source>
         <translation>Het opgeslagen spel in de gegevensmap bewaren (zoals het menu-item doet).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="130"/>
+        <location filename="../app/command_line.cpp" line="131"/>
         <source>Keys:</source>
         <translation>Toetsen:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="133"/>
+        <location filename="../app/command_line.cpp" line="134"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="134"/>
+        <location filename="../app/command_line.cpp" line="135"/>
         <source>Open How to play.</source>
-        <translation>Opent „Zo speel je”.</translation>
+        <translation>‘Zo speel je’ openen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="135"/>
+        <location filename="../app/command_line.cpp" line="136"/>
         <source>Arrow keys</source>
         <translation>Pijltjestoetsen</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="136"/>
+        <location filename="../app/command_line.cpp" line="137"/>
         <source>Move the cursor from switch to switch.</source>
         <translation>De cursor van schakelaar naar schakelaar bewegen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="138"/>
+        <location filename="../app/command_line.cpp" line="139"/>
         <source>Space</source>
         <translation>Spatie</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="139"/>
+        <location filename="../app/command_line.cpp" line="140"/>
         <source>Set or clear the switch under the cursor; next puzzle when solved.</source>
         <translation>De schakelaar onder de cursor aan- of uitzetten; na de oplossing de volgende puzzel.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="142"/>
+        <location filename="../app/command_line.cpp" line="143"/>
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="143"/>
+        <location filename="../app/command_line.cpp" line="144"/>
         <source>Deal a new puzzle (Start).</source>
-        <translation>Een nieuwe puzzel (Start).</translation>
+        <translation>Een nieuwe puzzel beginnen (Start).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="144"/>
+        <location filename="../app/command_line.cpp" line="145"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="145"/>
+        <location filename="../app/command_line.cpp" line="146"/>
         <source>Save and close the game (End).</source>
-        <translation>Opslaan en het spel sluiten (Einde).</translation>
+        <translation>Opslaan en het spel sluiten (Afsluiten).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="146"/>
+        <location filename="../app/command_line.cpp" line="147"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Shift+Tab</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="147"/>
+        <location filename="../app/command_line.cpp" line="148"/>
         <source>Move between the board and the panel.</source>
         <translation>Wisselen tussen het speelveld en het paneel.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="149"/>
+        <location filename="../app/command_line.cpp" line="150"/>
         <source>Alt+T, L, W, H</source>
         <translation>Alt+T, N, B, H</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="150"/>
+        <location filename="../app/command_line.cpp" line="151"/>
         <source>Go to the type, level, width or height list.</source>
-        <translation>Naar de lijst van type, niveau, breedte of hoogte.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="152"/>
-        <source>Alt+S, R, E</source>
-        <translation>Alt+S, W, E</translation>
+        <translation>Naar de lijst van type, niveau, breedte of hoogte gaan.</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="153"/>
-        <source>Start, Reset, End.</source>
-        <translation>Start, Wissen, Einde.</translation>
+        <source>Alt+S, R, E</source>
+        <translation>Alt+S, W, A</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="155"/>
+        <location filename="../app/command_line.cpp" line="154"/>
+        <source>Start, Reset, End.</source>
+        <translation>Start, Wissen, Afsluiten.</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="156"/>
         <source>Saved game:</source>
         <translation>Opgeslagen spel:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="158"/>
+        <location filename="../app/command_line.cpp" line="159"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
         <translation>Brenvik.dat in de map waaruit het spel gestart wordt;</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="162"/>
+        <location filename="../app/command_line.cpp" line="163"/>
         <source>with --data-dir (as from the menu) in %1.</source>
         <translation>met --data-dir (zoals vanuit het menu) in %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="216"/>
+        <source>%1 is not set</source>
+        <extracomment>Said of an environment variable the game looked for a display in; %1 is its name (DISPLAY, WAYLAND_DISPLAY), which stays as it is.</extracomment>
+        <translation>%1 is niet ingesteld</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="221"/>
+        <source>brenvik: cannot open the display (%1)</source>
+        <extracomment>The one line printed when no display opens; %1 names what was tried, as in &quot;X11: DISPLAY is not set; Wayland: WAYLAND_DISPLAY=wayland-0&quot;.</extracomment>
+        <translation>brenvik: kan het beeldscherm niet openen (%1)</translation>
     </message>
 </context>
 <context>
@@ -252,7 +276,7 @@ Een puzzel met lampjes en schakelaars.
         <location filename="../window/form1.h" line="107"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
-        <translation>&amp;Einde</translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="166"/>
@@ -285,7 +309,7 @@ Een puzzel met lampjes en schakelaars.
     <message>
         <location filename="../window/form1.cpp" line="174"/>
         <source>Names the type selector</source>
-        <translation>Benoemt de typekeuze</translation>
+        <translation>Label van de typekeuze</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="176"/>
@@ -307,7 +331,7 @@ Een puzzel met lampjes en schakelaars.
     <message>
         <location filename="../window/form1.cpp" line="178"/>
         <source>Names the level selector</source>
-        <translation>Benoemt de niveaukeuze</translation>
+        <translation>Label van de niveaukeuze</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="180"/>
@@ -330,7 +354,7 @@ Een puzzel met lampjes en schakelaars.
     <message>
         <location filename="../window/form1.cpp" line="186"/>
         <source>Names the width selector</source>
-        <translation>Benoemt de breedtekeuze</translation>
+        <translation>Label van de breedtekeuze</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="188"/>
@@ -353,7 +377,7 @@ Een puzzel met lampjes en schakelaars.
     <message>
         <location filename="../window/form1.cpp" line="192"/>
         <source>Names the height selector</source>
-        <translation>Benoemt de hoogtekeuze</translation>
+        <translation>Label van de hoogtekeuze</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="194"/>
@@ -365,12 +389,12 @@ Een puzzel met lampjes en schakelaars.
         <location filename="../window/form1.cpp" line="196"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
-        <translation>Rijen van het speelveld, %1 tot %2; type A speelt één rij</translation>
+        <translation>Rijen van het speelveld, %1 tot %2; type A heeft maar één rij</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="199"/>
         <source>Switches set, against the target count</source>
-        <translation>Gezette schakelaars, tegenover het doelaantal</translation>
+        <translation>Schakelaars die aan staan, en het streefgetal</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="200"/>
@@ -380,7 +404,7 @@ Een puzzel met lampjes en schakelaars.
     <message>
         <location filename="../window/form1.cpp" line="201"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
-        <translation>Wist je schakelaars, terug naar het begin van de puzzel</translation>
+        <translation>Zet je schakelaars uit, terug naar het begin van de puzzel</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="202"/>
@@ -389,6 +413,7 @@ Een puzzel met lampjes en schakelaars.
     </message>
     <message>
         <location filename="../window/form1.h" line="110"/>
+        <location filename="../window/help/how_to_play.cpp" line="181"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
         <translation>Aantal:%1/%2</translation>
@@ -407,201 +432,212 @@ Een puzzel met lampjes en schakelaars.
 <context>
     <name>brenvik::HowToPlay</name>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="63"/>
+        <location filename="../window/help/how_to_play.cpp" line="64"/>
         <source>How to play — Brenvik</source>
         <translation>Zo speel je — Brenvik</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="70"/>
-        <location filename="../window/help/how_to_play.cpp" line="132"/>
+        <location filename="../window/help/how_to_play.cpp" line="71"/>
+        <location filename="../window/help/how_to_play.cpp" line="133"/>
         <source>How to play</source>
         <translation>Zo speel je</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="134"/>
+        <location filename="../window/help/how_to_play.cpp" line="135"/>
         <source>A board of lights sits above a board of switches. Every switch flips a fixed pattern of lights, and the game has scrambled the lights with a hidden set of switches.</source>
-        <translation>Een veld met lampjes ligt boven een veld met schakelaars. Elke schakelaar zet een vast patroon van lampjes om, en het spel heeft de lampjes door elkaar gezet met verborgen schakelaars.</translation>
+        <translation>Een veld met lampjes ligt boven een veld met schakelaars. Elke schakelaar zet een vast patroon van lampjes om, en het spel heeft de lampjes door elkaar gehusseld met verborgen schakelaars.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="137"/>
+        <location filename="../window/help/how_to_play.cpp" line="138"/>
         <source>The goal</source>
         <translation>Het doel</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="139"/>
+        <location filename="../window/help/how_to_play.cpp" line="140"/>
         <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch, or the light above it, to set or clear it.</source>
-        <translation>Zet schakelaars aan en uit tot de lampjes het doel weer tonen: bij type ‘A’ de doelrij bovenaan, bij de andere types alle lampjes aan. Klik op een schakelaar, of op het lampje erboven, om hem om te zetten.</translation>
+        <translation>Zet schakelaars aan en uit tot de lampjes het doel weer tonen: bij type ‘A’ de doelrij bovenaan, bij de andere types alle lampjes aan. Klik op een schakelaar, of op het lampje erboven, om hem aan of uit te zetten.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="143"/>
+        <location filename="../window/help/how_to_play.cpp" line="144"/>
         <source>What one switch flips</source>
         <translation>Wat één schakelaar omzet</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="145"/>
+        <location filename="../window/help/how_to_play.cpp" line="146"/>
         <source>Each picture shows one switch set, below, and the lights it flips, above. &quot;Type&quot; chooses the pattern.</source>
-        <translation>Elke afbeelding toont onderaan één gezette schakelaar en bovenaan de lampjes die hij omzet. ‘Type’ kiest het patroon.</translation>
+        <translation>Elke afbeelding toont onderaan één schakelaar die aan staat, en bovenaan de lampjes die hij omzet. ‘Type’ kiest het patroon.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="148"/>
+        <location filename="../window/help/how_to_play.cpp" line="149"/>
         <source>&quot;A&quot;: its own light and the two beside it.</source>
         <translation>‘A’: zijn eigen lampje en de twee ernaast.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="149"/>
+        <location filename="../window/help/how_to_play.cpp" line="150"/>
         <source>&quot;B&quot;: a plus, its own light and the four around it.</source>
         <translation>‘B’: een plus, zijn eigen lampje en de vier eromheen.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="150"/>
+        <location filename="../window/help/how_to_play.cpp" line="151"/>
         <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
         <translation>‘C’: het blok van 3 × 3 rond zijn lampje.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="151"/>
+        <location filename="../window/help/how_to_play.cpp" line="152"/>
         <source>&quot;D&quot;: the whole row and the whole column.</source>
         <translation>‘D’: de hele rij en de hele kolom.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="167"/>
+        <location filename="../window/help/how_to_play.cpp" line="168"/>
         <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
         <translation>Aan een rand loopt een patroon door aan de andere kant: de laatste schakelaar van een rij zet ook het eerste lampje om.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="171"/>
+        <location filename="../window/help/how_to_play.cpp" line="172"/>
         <source>Level and the count</source>
         <translation>Niveau en de teller</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="173"/>
-        <source>&quot;Level&quot; is the number of hidden switches. The count shows the switches you have set against it: &quot;Count:1/2&quot; is one set of two. &quot;Width&quot; and &quot;Height&quot; size the board. Solving it with more switches set than the target still wins, with the lesser verdict.</source>
-        <translation>‘Niveau’ is het aantal verborgen schakelaars. De teller toont de schakelaars die je gezet hebt tegenover dat aantal: ‘Aantal:1/2’ is één van de twee. ‘Breedte’ en ‘Hoogte’ bepalen de grootte van het speelveld. Oplossen met meer schakelaars dan het doel wint ook, met het mindere oordeel.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="178"/>
+        <location filename="../window/help/how_to_play.cpp" line="193"/>
         <source>The three verdicts</source>
         <translation>De drie oordelen</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="180"/>
-        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Two frames of each:</source>
-        <translation>Als de lampjes het doel tonen, beoordeelt het spel je schakelaars en speelt het een lichtshow tot de volgende puzzel. Twee beelden van elk:</translation>
+        <location filename="../window/help/how_to_play.cpp" line="174"/>
+        <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and both a higher &quot;Level&quot; and a larger board raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to a whole number (2.5 to 2, 3.5 to 4), and at least 1.</source>
+        <translation>‘Breedte’ en ‘Hoogte’ bepalen de grootte van het speelveld; bij type ‘A’, dat maar één rij heeft, staat de hoogtekeuze uit. Het spel verbergt zoveel schakelaars als het streefgetal, en zowel een hoger ‘Niveau’ als een groter veld verhogen dat: bij type ‘A’ is het streefgetal het niveau, plus één vanaf een breedte van 7; bij de andere types breedte × hoogte × niveau ÷ 16, afgerond op een heel getal (2,5 naar 2, 3,5 naar 4), en minstens 1.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="183"/>
-        <source>More switches than the target: the whole board blinks.</source>
-        <translation>Meer schakelaars dan het doel: het hele veld knippert.</translation>
+        <location filename="../window/help/how_to_play.cpp" line="185"/>
+        <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the lesser verdict.</source>
+        <extracomment>%1 is the count label as the panel shows it for one switch set of a target of two, in the panel&apos;s words (&quot;Count:1/2&quot;).</extracomment>
+        <translation>De teller toont de schakelaars die je hebt aangezet en het streefgetal: ‘%1’ is één schakelaar aan bij een streefgetal van twee. Een puzzel die met meer schakelaars dan het streefgetal is opgelost, is toch opgelost, met het mindere oordeel.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="184"/>
+        <location filename="../window/help/how_to_play.cpp" line="190"/>
+        <source>A change of type, level, width or height deals a new puzzle at once, and the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
+        <translation>Elke wijziging van type, niveau, breedte of hoogte geeft meteen een nieuwe puzzel, en de schakelaars die je had aangezet zijn weg. ‘Wissen’ zet je schakelaars uit en houdt de puzzel.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
+        <translation>Als de lampjes het doel tonen, beoordeelt het spel je schakelaars en volgt er een lichtshow tot de volgende puzzel. Bij type ‘A’ verschijnt de show in de doelrij, bij de andere types op alle lampjes, zoals in deze twee beelden van elke show:</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="199"/>
+        <source>More switches than the target: all the lights blink together.</source>
+        <translation>Meer schakelaars dan het streefgetal: alle lampjes knipperen tegelijk.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="200"/>
         <source>Another set of switches within the target: the columns trade places.</source>
-        <translation>Andere schakelaars binnen het doel: de kolommen wisselen van plaats.</translation>
+        <translation>Andere schakelaars binnen het streefgetal: de kolommen wisselen van plaats.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="186"/>
+        <location filename="../window/help/how_to_play.cpp" line="202"/>
         <source>Exactly the hidden switches: one lit column runs across.</source>
         <translation>Precies de verborgen schakelaars: één verlichte kolom loopt over het veld.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="192"/>
+        <location filename="../window/help/how_to_play.cpp" line="208"/>
         <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
         <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
         <translation>Vraagt het bureaublad om minder beweging, dan houdt de show zijn beelden maar toont elk %1 ms in plaats van %2 ms. Een klik op het veld, Spatie of ‘Start’ geeft de volgende puzzel.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="198"/>
+        <location filename="../window/help/how_to_play.cpp" line="214"/>
         <source>Keys</source>
         <translation>Toetsen</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="200"/>
+        <location filename="../window/help/how_to_play.cpp" line="216"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="200"/>
+        <location filename="../window/help/how_to_play.cpp" line="216"/>
         <source>Open this page.</source>
         <translation>Deze pagina openen.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="201"/>
+        <location filename="../window/help/how_to_play.cpp" line="217"/>
         <source>Left, Right, Up, Down</source>
         <translation>Links, Rechts, Omhoog, Omlaag</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="202"/>
+        <location filename="../window/help/how_to_play.cpp" line="218"/>
         <source>With the board focused, move the cursor one switch, wrapping around the edges. The first arrow only shows the cursor.</source>
-        <translation>Met de focus op het veld de cursor één schakelaar verplaatsen, rond de randen heen. De eerste pijl toont alleen de cursor.</translation>
+        <translation>Met de focus op het veld de cursor één schakelaar verplaatsen, over de randen heen. De eerste pijl toont alleen de cursor.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="204"/>
+        <location filename="../window/help/how_to_play.cpp" line="220"/>
         <source>Space</source>
         <translation>Spatie</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="205"/>
+        <location filename="../window/help/how_to_play.cpp" line="221"/>
         <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
         <translation>De schakelaar onder de cursor aan- of uitzetten; tijdens de lichtshow de volgende puzzel.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <location filename="../window/help/how_to_play.cpp" line="223"/>
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <location filename="../window/help/how_to_play.cpp" line="223"/>
         <source>Deal a new puzzle (&quot;Start&quot;), unless another button has the focus.</source>
-        <translation>Een nieuwe puzzel (‘Start’), tenzij een andere knop de focus heeft.</translation>
+        <translation>Een nieuwe puzzel beginnen (‘Start’), tenzij een andere knop de focus heeft.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <location filename="../window/help/how_to_play.cpp" line="224"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <location filename="../window/help/how_to_play.cpp" line="224"/>
         <source>Save and close the game (&quot;End&quot;). On this page: close the page.</source>
-        <translation>Opslaan en het spel sluiten (‘Einde’). Op deze pagina: de pagina sluiten.</translation>
+        <translation>Opslaan en het spel sluiten (‘Afsluiten’). Op deze pagina: de pagina sluiten.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="225"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Shift+Tab</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="225"/>
         <source>Move between the board and the controls of the panel.</source>
         <translation>Wisselen tussen het veld en de bediening in het paneel.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="210"/>
+        <location filename="../window/help/how_to_play.cpp" line="226"/>
         <source>Alt+T, Alt+L, Alt+W, Alt+H</source>
         <translation>Alt+T, Alt+N, Alt+B, Alt+H</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="211"/>
+        <location filename="../window/help/how_to_play.cpp" line="227"/>
         <source>Go to the type, level, width or height list; the arrow keys then choose.</source>
-        <translation>Naar de lijst van type, niveau, breedte of hoogte; daarna kiezen de pijltjes.</translation>
+        <translation>Naar de lijst van type, niveau, breedte of hoogte gaan; daarna kiezen de pijltjestoetsen.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="212"/>
+        <location filename="../window/help/how_to_play.cpp" line="228"/>
         <source>Alt+S, Alt+R, Alt+E</source>
-        <translation>Alt+S, Alt+W, Alt+E</translation>
+        <translation>Alt+S, Alt+W, Alt+A</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="212"/>
+        <location filename="../window/help/how_to_play.cpp" line="228"/>
         <source>Start, Reset, End.</source>
-        <translation>Start, Wissen, Einde.</translation>
+        <translation>Start, Wissen, Afsluiten.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="221"/>
+        <location filename="../window/help/how_to_play.cpp" line="237"/>
         <source>Saving</source>
         <translation>Opslaan</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="223"/>
+        <location filename="../window/help/how_to_play.cpp" line="239"/>
         <source>The game is saved whenever it ends, closed or logged out, and is there again at the next start. This page changes nothing in the game.</source>
-        <translation>Het spel wordt opgeslagen wanneer het eindigt, gesloten of bij het afmelden, en staat er bij de volgende start weer. Deze pagina verandert niets aan het spel.</translation>
+        <translation>Het spel wordt opgeslagen zodra het eindigt, bij sluiten of afmelden, en staat er bij de volgende start weer. Deze pagina verandert niets aan het spel.</translation>
     </message>
 </context>
 <context>
@@ -634,13 +670,13 @@ Een puzzel met lampjes en schakelaars.
         <location filename="../window/accessibility/accessibility.cpp" line="96"/>
         <source>Switch, column %1, not set</source>
         <extracomment>A switch of the single row of type A that the player has not set; %1 is its column.</extracomment>
-        <translation>Schakelaar, kolom %1, niet gezet</translation>
+        <translation>Schakelaar, kolom %1, uit</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="98"/>
         <source>Switch, column %1, set</source>
         <extracomment>A switch of type A&apos;s row that the player has set (switched on); %1 is its column.</extracomment>
-        <translation>Schakelaar, kolom %1, gezet</translation>
+        <translation>Schakelaar, kolom %1, aan</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="103"/>
@@ -658,25 +694,25 @@ Een puzzel met lampjes en schakelaars.
         <location filename="../window/accessibility/accessibility.cpp" line="107"/>
         <source>Switch, row %1, column %2, not set</source>
         <extracomment>A switch of the board that the player has not set; %1 is its row and %2 its column.</extracomment>
-        <translation>Schakelaar, rij %1, kolom %2, niet gezet</translation>
+        <translation>Schakelaar, rij %1, kolom %2, uit</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="109"/>
         <source>Switch, row %1, column %2, set</source>
         <extracomment>A switch of the board that the player has set; %1 is its row and %2 its column.</extracomment>
-        <translation>Schakelaar, rij %1, kolom %2, gezet</translation>
+        <translation>Schakelaar, rij %1, kolom %2, aan</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="127"/>
         <source>Solved, with more switches set than the target; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict, read out by a screen reader while the light show runs.</extracomment>
-        <translation>Opgelost, met meer schakelaars dan het doel; Spatie of een klik op het veld voor een nieuwe puzzel</translation>
+        <translation>Opgelost, met meer schakelaars dan het streefgetal; Spatie of een klik op het veld voor een nieuwe puzzel</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="133"/>
         <source>Solved within the target, with other switches than the hidden ones; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict: solved with as few switches as the target, but not the hidden ones.</extracomment>
-        <translation>Opgelost binnen het doel, met andere schakelaars dan de verborgen; Spatie of een klik op het veld voor een nieuwe puzzel</translation>
+        <translation>Opgelost binnen het streefgetal, met andere schakelaars dan de verborgen; Spatie of een klik op het veld voor een nieuwe puzzel</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="139"/>
@@ -697,46 +733,46 @@ Een puzzel met lampjes en schakelaars.
         <translation>Zet schakelaars tot alle lampjes aan zijn. Pijltjestoetsen bewegen, Spatie zet de schakelaar aan of uit</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="164"/>
-        <source>%1 of %2 switches set</source>
-        <extracomment>Read out after the switch the player pressed: %1 switches set of the %2 the puzzle hid.</extracomment>
-        <translation>%1 van %2 schakelaars gezet</translation>
+        <location filename="../window/accessibility/accessibility.cpp" line="169"/>
+        <source>Switches set: %1 of %2</source>
+        <extracomment>Read out after the switch the player pressed: %1 is the number of switches the player has set (0 to 100), %2 the number the puzzle hid, the target (1 to 50); %1 may be the larger. Keep the numbers apart from any word that would have to agree with them, so that &quot;Switches set: 1 of 1&quot; and &quot;Switches set: 22 of 25&quot; both read right.</extracomment>
+        <translation>Schakelaars aan: %1 van %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="378"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="383"/>
         <source>%1. %2</source>
-        <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;1 of 2 switches set&quot;).</extracomment>
+        <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;Switches set: 1 of 2&quot;).</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="472"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="477"/>
         <source>Column %1</source>
         <extracomment>A column of the board, for a screen reader&apos;s table; %1 counts from 1.</extracomment>
         <translation>Kolom %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="482"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="487"/>
         <source>Goal</source>
         <extracomment>The three rows of type A, for a screen reader&apos;s table: the goal row on top, the lights in the middle, the switches below.</extracomment>
         <translation>Doel</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="483"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="488"/>
         <source>Lights</source>
         <translation>Lampjes</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="484"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
         <source>Switches</source>
         <translation>Schakelaars</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="494"/>
         <source>Lights, row %1</source>
         <translation>Lampjes, rij %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="491"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="496"/>
         <source>Switches, row %1</source>
         <extracomment>A row of switches of the board; %1 counts from 1.</extracomment>
         <translation>Schakelaars, rij %1</translation>

@@ -4,60 +4,72 @@
 <context>
     <name>AppStream</name>
     <message>
-        <location filename="../tools/desktop_texts.h" line="32"/>
+        <location filename="../tools/desktop_texts.h" line="33"/>
         <source>Brenvik</source>
         <extracomment>The game&apos;s name in the software centre.</extracomment>
         <translation>Brenvik</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="35"/>
+        <location filename="../tools/desktop_texts.h" line="36"/>
         <source>Set and clear switches until the lights show the goal again</source>
         <extracomment>One line under the name in the software centre; no full stop at the end.</extracomment>
         <translation>Ligue e desligue interruptores até as luzes mostrarem o objetivo de novo</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="37"/>
+        <location filename="../tools/desktop_texts.h" line="38"/>
         <source>Brenvik is a puzzle of lights and switches for one player. A grid of lights sits above a grid of switches, and every switch flips a fixed pattern of lights around it. The game scrambles the lights with a hidden set of switches; you set and clear switches until the lights show the goal again.</source>
         <translation>Brenvik é um quebra-cabeça de luzes e interruptores para um jogador. Uma grade de luzes fica acima de uma grade de interruptores, e cada interruptor inverte um padrão fixo de luzes ao seu redor. O jogo embaralha as luzes com um conjunto oculto de interruptores; você liga e desliga interruptores até as luzes mostrarem o objetivo de novo.</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="44"/>
-        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column, all of them wrapping around the edges. Boards run from a few cells up to ten by ten, and the level sets how many switches the scramble used.</source>
-        <translation>Quatro tipos de quebra-cabeça escolhem o padrão: uma única fileira em que cada interruptor inverte sua luz e as duas vizinhas, uma cruz, um bloco de três por três, ou uma linha e uma coluna inteiras, todos continuando pela borda oposta. Os tabuleiros vão de poucas casas até dez por dez, e o nível define quantos interruptores o embaralhamento usou.</translation>
+        <location filename="../tools/desktop_texts.h" line="45"/>
+        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column, all of them wrapping around the edges. Boards run from a few cells up to ten by ten, and the level and the size of the board set how many switches the scramble used.</source>
+        <translation>Quatro tipos de quebra-cabeça definem o padrão: uma única linha em que cada interruptor inverte sua luz e as duas vizinhas, uma cruz, um bloco de três por três, ou uma linha e uma coluna inteiras, todos continuando pela borda oposta. Os tabuleiros vão de poucas casas até dez por dez, e o nível e o tamanho do tabuleiro definem quantos interruptores o embaralhamento usou.</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="51"/>
+        <location filename="../tools/desktop_texts.h" line="52"/>
         <source>When the lights match, the game judges how well you did: more switches than needed, another set within the target, or exactly the hidden one, and each verdict has its own light show. The game is saved when you close the window and is there again at the next start.</source>
-        <translation>Quando as luzes coincidem, o jogo avalia como você se saiu: mais interruptores do que o necessário, outra combinação dentro da meta ou exatamente a oculta, e cada veredito tem seu próprio show de luzes. O jogo é salvo quando você fecha a janela e está de volta no próximo início.</translation>
+        <translation>Quando as luzes coincidem, o jogo avalia como você se saiu: mais interruptores do que o necessário, outra combinação dentro da meta ou exatamente a oculta, e cada veredito tem seu próprio show de luzes. O jogo é salvo quando você fecha a janela e continua de onde parou na próxima vez.</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="57"/>
+        <location filename="../tools/desktop_texts.h" line="58"/>
         <source>The whole game plays from the keyboard as well as with the mouse: the arrow keys move a cursor over the switches and Space sets or clears the one under it, Tab and the access keys reach every control. A screen reader hears each switch the cursor reaches, and its new state and the count after every move.</source>
         <translation>O jogo inteiro pode ser jogado com o teclado assim como com o mouse: as setas movem um cursor sobre os interruptores e Espaço liga ou desliga o que está embaixo, Tab e as teclas de acesso alcançam cada controle. Um leitor de tela anuncia cada interruptor que o cursor alcança, e seu novo estado e a contagem após cada jogada.</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="66"/>
+        <source>A board of several rows: lights above switches</source>
+        <extracomment>The caption of the software centre&apos;s first screenshot.</extracomment>
+        <translation>Um tabuleiro de várias linhas: as luzes sobre os interruptores</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="69"/>
+        <source>A single row of type A: the goal row, the lights and the switches</source>
+        <extracomment>The caption of the software centre&apos;s second screenshot.</extracomment>
+        <translation>Uma única linha do tipo A: a linha do objetivo, as luzes e os interruptores</translation>
     </message>
 </context>
 <context>
     <name>DesktopEntry</name>
     <message>
-        <location filename="../tools/desktop_texts.h" line="19"/>
+        <location filename="../tools/desktop_texts.h" line="20"/>
         <source>Brenvik</source>
         <extracomment>The game&apos;s name in the menu. Keep it unless your language writes the name otherwise.</extracomment>
         <translation>Brenvik</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="22"/>
+        <location filename="../tools/desktop_texts.h" line="23"/>
         <source>Lights and Switches Puzzle</source>
         <extracomment>What kind of program it is, shown under or beside the name in the menu.</extracomment>
         <translation>Quebra-cabeça de luzes e interruptores</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="25"/>
+        <location filename="../tools/desktop_texts.h" line="26"/>
         <source>Set and clear switches until the lights show the goal again</source>
         <extracomment>The menu entry&apos;s tooltip.</extracomment>
         <translation>Ligue e desligue interruptores até as luzes mostrarem o objetivo de novo</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="30"/>
+        <location filename="../tools/desktop_texts.h" line="31"/>
         <source>puzzle;lights;switches;logic;</source>
         <extracomment>Words a search in the menu finds the game by: separated and ended by semicolons, no spaces around them. English words may stay beside yours.</extracomment>
         <translation>quebra-cabeça;enigma;luzes;interruptores;lógica;</translation>
@@ -66,22 +78,22 @@
 <context>
     <name>brenvik::CommandLine</name>
     <message>
-        <location filename="../app/command_line.cpp" line="77"/>
+        <location filename="../app/command_line.cpp" line="78"/>
         <source>Try &apos;brenvik --help&apos; for the options.</source>
         <translation>Use “brenvik --help” para ver as opções.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="84"/>
+        <location filename="../app/command_line.cpp" line="85"/>
         <source>brenvik: unknown option &apos;%1&apos;. %2</source>
         <translation>brenvik: opção desconhecida “%1”. %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="96"/>
+        <location filename="../app/command_line.cpp" line="97"/>
         <source>brenvik: unexpected argument &apos;%1&apos;. %2</source>
         <translation>brenvik: argumento inesperado “%1”. %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="115"/>
+        <location filename="../app/command_line.cpp" line="116"/>
         <source>Usage: brenvik [options]
 A puzzle of lights and switches.
 </source>
@@ -90,124 +102,136 @@ Um quebra-cabeça de luzes e interruptores.
 </translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="118"/>
+        <location filename="../app/command_line.cpp" line="119"/>
         <source>Options:</source>
         <translation>Opções:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="122"/>
+        <location filename="../app/command_line.cpp" line="123"/>
         <source>Show this help and exit.</source>
         <translation>Mostra esta ajuda e sai.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="124"/>
+        <location filename="../app/command_line.cpp" line="125"/>
         <source>Show the version and exit.</source>
         <translation>Mostra a versão e sai.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="126"/>
+        <location filename="../app/command_line.cpp" line="127"/>
         <source>Keep the saved game in the data folder (as the menu entry does).</source>
         <translation>Guarda o jogo salvo na pasta de dados (como a entrada do menu).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="130"/>
+        <location filename="../app/command_line.cpp" line="131"/>
         <source>Keys:</source>
         <translation>Teclas:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="133"/>
+        <location filename="../app/command_line.cpp" line="134"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="134"/>
+        <location filename="../app/command_line.cpp" line="135"/>
         <source>Open How to play.</source>
         <translation>Abre “Como jogar”.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="135"/>
+        <location filename="../app/command_line.cpp" line="136"/>
         <source>Arrow keys</source>
         <translation>Setas</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="136"/>
+        <location filename="../app/command_line.cpp" line="137"/>
         <source>Move the cursor from switch to switch.</source>
         <translation>Movem o cursor de interruptor em interruptor.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="138"/>
+        <location filename="../app/command_line.cpp" line="139"/>
         <source>Space</source>
         <translation>Espaço</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="139"/>
+        <location filename="../app/command_line.cpp" line="140"/>
         <source>Set or clear the switch under the cursor; next puzzle when solved.</source>
-        <translation>Liga ou desliga o interruptor sob o cursor; resolvido, o próximo.</translation>
+        <translation>Liga ou desliga o interruptor sob o cursor; depois de resolvido, o próximo quebra-cabeça.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="142"/>
+        <location filename="../app/command_line.cpp" line="143"/>
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="143"/>
+        <location filename="../app/command_line.cpp" line="144"/>
         <source>Deal a new puzzle (Start).</source>
         <translation>Um quebra-cabeça novo (Iniciar).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="144"/>
+        <location filename="../app/command_line.cpp" line="145"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="145"/>
+        <location filename="../app/command_line.cpp" line="146"/>
         <source>Save and close the game (End).</source>
         <translation>Salva e fecha o jogo (Sair).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="146"/>
+        <location filename="../app/command_line.cpp" line="147"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Shift+Tab</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="147"/>
+        <location filename="../app/command_line.cpp" line="148"/>
         <source>Move between the board and the panel.</source>
-        <translation>Passa do tabuleiro ao painel e volta.</translation>
+        <translation>Passa do tabuleiro ao painel e vice-versa.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="149"/>
+        <location filename="../app/command_line.cpp" line="150"/>
         <source>Alt+T, L, W, H</source>
         <translation>Alt+T, N, L, A</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="150"/>
+        <location filename="../app/command_line.cpp" line="151"/>
         <source>Go to the type, level, width or height list.</source>
         <translation>Vai à lista de tipo, nível, largura ou altura.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="152"/>
+        <location filename="../app/command_line.cpp" line="153"/>
         <source>Alt+S, R, E</source>
         <translation>Alt+I, R, S</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="153"/>
+        <location filename="../app/command_line.cpp" line="154"/>
         <source>Start, Reset, End.</source>
-        <translation>Iniciar, Reiniciar, Sair.</translation>
+        <translation>Iniciar, Redefinir, Sair.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="155"/>
+        <location filename="../app/command_line.cpp" line="156"/>
         <source>Saved game:</source>
         <translation>Jogo salvo:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="158"/>
+        <location filename="../app/command_line.cpp" line="159"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
         <translation>Brenvik.dat na pasta de onde o jogo é iniciado;</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="162"/>
+        <location filename="../app/command_line.cpp" line="163"/>
         <source>with --data-dir (as from the menu) in %1.</source>
         <translation>com --data-dir (como pelo menu) em %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="216"/>
+        <source>%1 is not set</source>
+        <extracomment>Said of an environment variable the game looked for a display in; %1 is its name (DISPLAY, WAYLAND_DISPLAY), which stays as it is.</extracomment>
+        <translation>%1 não está definida</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="221"/>
+        <source>brenvik: cannot open the display (%1)</source>
+        <extracomment>The one line printed when no display opens; %1 names what was tried, as in &quot;X11: DISPLAY is not set; Wayland: WAYLAND_DISPLAY=wayland-0&quot;.</extracomment>
+        <translation>brenvik: não foi possível abrir a tela (%1)</translation>
     </message>
 </context>
 <context>
@@ -246,7 +270,7 @@ Um quebra-cabeça de luzes e interruptores.
         <location filename="../window/form1.h" line="105"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
-        <translation>&amp;Reiniciar</translation>
+        <translation>&amp;Redefinir</translation>
     </message>
     <message>
         <location filename="../window/form1.h" line="107"/>
@@ -285,7 +309,7 @@ Um quebra-cabeça de luzes e interruptores.
     <message>
         <location filename="../window/form1.cpp" line="174"/>
         <source>Names the type selector</source>
-        <translation>Nomeia a escolha do tipo</translation>
+        <translation>Rótulo da escolha do tipo</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="176"/>
@@ -296,7 +320,7 @@ Um quebra-cabeça de luzes e interruptores.
     <message>
         <location filename="../window/form1.cpp" line="176"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
-        <translation>Tipo de quebra-cabeça, A a D: quais luzes um interruptor troca</translation>
+        <translation>Tipo de quebra-cabeça, de A a D: quais luzes um interruptor inverte</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="178"/>
@@ -307,7 +331,7 @@ Um quebra-cabeça de luzes e interruptores.
     <message>
         <location filename="../window/form1.cpp" line="178"/>
         <source>Names the level selector</source>
-        <translation>Nomeia a escolha do nível</translation>
+        <translation>Rótulo da escolha do nível</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="180"/>
@@ -319,7 +343,7 @@ Um quebra-cabeça de luzes e interruptores.
         <location filename="../window/form1.cpp" line="182"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
-        <translation>Nível, 1 a %1: quanto mais alto, mais interruptores escondidos</translation>
+        <translation>Nível, de 1 a %1: quanto mais alto, mais interruptores escondidos</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="186"/>
@@ -330,7 +354,7 @@ Um quebra-cabeça de luzes e interruptores.
     <message>
         <location filename="../window/form1.cpp" line="186"/>
         <source>Names the width selector</source>
-        <translation>Nomeia a escolha da largura</translation>
+        <translation>Rótulo da escolha da largura</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="188"/>
@@ -342,7 +366,7 @@ Um quebra-cabeça de luzes e interruptores.
         <location filename="../window/form1.cpp" line="190"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
-        <translation>Colunas do tabuleiro, %1 a %2</translation>
+        <translation>Colunas do tabuleiro, de %1 a %2</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="192"/>
@@ -353,7 +377,7 @@ Um quebra-cabeça de luzes e interruptores.
     <message>
         <location filename="../window/form1.cpp" line="192"/>
         <source>Names the height selector</source>
-        <translation>Nomeia a escolha da altura</translation>
+        <translation>Rótulo da escolha da altura</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="194"/>
@@ -365,12 +389,12 @@ Um quebra-cabeça de luzes e interruptores.
         <location filename="../window/form1.cpp" line="196"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
-        <translation>Linhas do tabuleiro, %1 a %2; o tipo A joga uma linha só</translation>
+        <translation>Linhas do tabuleiro, de %1 a %2; o tipo A tem uma linha só</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="199"/>
         <source>Switches set, against the target count</source>
-        <translation>Interruptores ligados, contra a meta</translation>
+        <translation>Interruptores ligados e a meta</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="200"/>
@@ -380,7 +404,7 @@ Um quebra-cabeça de luzes e interruptores.
     <message>
         <location filename="../window/form1.cpp" line="201"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
-        <translation>Desliga seus interruptores, volta ao início do quebra-cabeça</translation>
+        <translation>Desliga seus interruptores e volta ao início do quebra-cabeça</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="202"/>
@@ -389,9 +413,10 @@ Um quebra-cabeça de luzes e interruptores.
     </message>
     <message>
         <location filename="../window/form1.h" line="110"/>
+        <location filename="../window/help/how_to_play.cpp" line="181"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
-        <translation>Conta:%1/%2</translation>
+        <translation>Ligados:%1/%2</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="438"/>
@@ -407,201 +432,212 @@ Um quebra-cabeça de luzes e interruptores.
 <context>
     <name>brenvik::HowToPlay</name>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="63"/>
+        <location filename="../window/help/how_to_play.cpp" line="64"/>
         <source>How to play — Brenvik</source>
         <translation>Como jogar — Brenvik</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="70"/>
-        <location filename="../window/help/how_to_play.cpp" line="132"/>
+        <location filename="../window/help/how_to_play.cpp" line="71"/>
+        <location filename="../window/help/how_to_play.cpp" line="133"/>
         <source>How to play</source>
         <translation>Como jogar</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="134"/>
+        <location filename="../window/help/how_to_play.cpp" line="135"/>
         <source>A board of lights sits above a board of switches. Every switch flips a fixed pattern of lights, and the game has scrambled the lights with a hidden set of switches.</source>
-        <translation>Um tabuleiro de luzes fica sobre um tabuleiro de interruptores. Cada interruptor troca um padrão fixo de luzes, e o jogo embaralhou as luzes com um conjunto escondido de interruptores.</translation>
+        <translation>Um tabuleiro de luzes fica sobre um tabuleiro de interruptores. Cada interruptor inverte um padrão fixo de luzes, e o jogo embaralhou as luzes com uma combinação escondida de interruptores.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="137"/>
+        <location filename="../window/help/how_to_play.cpp" line="138"/>
         <source>The goal</source>
         <translation>O objetivo</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="139"/>
+        <location filename="../window/help/how_to_play.cpp" line="140"/>
         <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch, or the light above it, to set or clear it.</source>
-        <translation>Ligue e desligue interruptores até as luzes mostrarem o objetivo de novo: no tipo “A”, a linha do objetivo no alto; nos outros tipos, todas as luzes acesas. Clique num interruptor, ou na luz acima dele, para trocá-lo.</translation>
+        <translation>Ligue e desligue interruptores até as luzes mostrarem o objetivo de novo: no tipo “A”, a linha do objetivo no alto; nos outros tipos, todas as luzes acesas. Clique num interruptor, ou na luz acima dele, para ligá-lo ou desligá-lo.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="143"/>
+        <location filename="../window/help/how_to_play.cpp" line="144"/>
         <source>What one switch flips</source>
-        <translation>O que um interruptor troca</translation>
+        <translation>O que um interruptor inverte</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="145"/>
+        <location filename="../window/help/how_to_play.cpp" line="146"/>
         <source>Each picture shows one switch set, below, and the lights it flips, above. &quot;Type&quot; chooses the pattern.</source>
-        <translation>Cada figura mostra embaixo um interruptor ligado e em cima as luzes que ele troca. “Tipo” escolhe o padrão.</translation>
+        <translation>Cada figura mostra embaixo um interruptor ligado e em cima as luzes que ele inverte. “Tipo” escolhe o padrão.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="148"/>
+        <location filename="../window/help/how_to_play.cpp" line="149"/>
         <source>&quot;A&quot;: its own light and the two beside it.</source>
         <translation>“A”: a própria luz e as duas ao lado.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="149"/>
+        <location filename="../window/help/how_to_play.cpp" line="150"/>
         <source>&quot;B&quot;: a plus, its own light and the four around it.</source>
         <translation>“B”: uma cruz, a própria luz e as quatro em volta.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="150"/>
+        <location filename="../window/help/how_to_play.cpp" line="151"/>
         <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
         <translation>“C”: o bloco 3 × 3 em volta da sua luz.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="151"/>
+        <location filename="../window/help/how_to_play.cpp" line="152"/>
         <source>&quot;D&quot;: the whole row and the whole column.</source>
         <translation>“D”: a linha inteira e a coluna inteira.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="167"/>
+        <location filename="../window/help/how_to_play.cpp" line="168"/>
         <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
-        <translation>Na borda, o padrão continua do outro lado: o último interruptor de uma linha também troca a primeira luz.</translation>
+        <translation>Na borda, o padrão continua do outro lado: o último interruptor de uma linha também inverte a primeira luz.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="171"/>
+        <location filename="../window/help/how_to_play.cpp" line="172"/>
         <source>Level and the count</source>
         <translation>Nível e contagem</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="173"/>
-        <source>&quot;Level&quot; is the number of hidden switches. The count shows the switches you have set against it: &quot;Count:1/2&quot; is one set of two. &quot;Width&quot; and &quot;Height&quot; size the board. Solving it with more switches set than the target still wins, with the lesser verdict.</source>
-        <translation>“Nível” é o número de interruptores escondidos. A contagem mostra os interruptores que você ligou contra esse número: “Conta:1/2” é um de dois. “Largura” e “Altura” dão o tamanho do tabuleiro. Resolver com mais interruptores que a meta também vence, com o veredito menor.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="178"/>
+        <location filename="../window/help/how_to_play.cpp" line="193"/>
         <source>The three verdicts</source>
         <translation>Os três vereditos</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="180"/>
-        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Two frames of each:</source>
-        <translation>Quando as luzes mostram o objetivo, o jogo avalia seus interruptores e faz um show de luzes até o próximo quebra-cabeça. Dois quadros de cada:</translation>
+        <location filename="../window/help/how_to_play.cpp" line="174"/>
+        <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and both a higher &quot;Level&quot; and a larger board raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to a whole number (2.5 to 2, 3.5 to 4), and at least 1.</source>
+        <translation>“Largura” e “Altura” dão o tamanho do tabuleiro; no tipo “A”, que tem uma linha só, a lista da altura fica desativada. O jogo esconde tantos interruptores quanto a meta, e tanto um “Nível” mais alto quanto um tabuleiro maior a aumentam: no tipo “A” a meta é o nível, mais um a partir da largura 7; nos outros tipos é largura × altura × nível ÷ 16, arredondado para um número inteiro (2,5 para 2, 3,5 para 4), e no mínimo 1.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="183"/>
-        <source>More switches than the target: the whole board blinks.</source>
-        <translation>Mais interruptores que a meta: o tabuleiro todo pisca.</translation>
+        <location filename="../window/help/how_to_play.cpp" line="185"/>
+        <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the lesser verdict.</source>
+        <extracomment>%1 is the count label as the panel shows it for one switch set of a target of two, in the panel&apos;s words (&quot;Count:1/2&quot;).</extracomment>
+        <translation>A contagem mostra os interruptores que você ligou e a meta: “%1” é um interruptor ligado com meta de dois. Um quebra-cabeça resolvido com mais interruptores que a meta continua resolvido, com o veredito menor.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="184"/>
+        <location filename="../window/help/how_to_play.cpp" line="190"/>
+        <source>A change of type, level, width or height deals a new puzzle at once, and the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
+        <translation>Qualquer mudança de tipo, nível, largura ou altura traz na hora um quebra-cabeça novo, e os interruptores que você tinha ligado se perdem. “Redefinir” desliga seus interruptores e mantém o quebra-cabeça.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
+        <translation>Quando as luzes mostram o objetivo, o jogo avalia seus interruptores e faz um show de luzes até o próximo quebra-cabeça. O tipo “A” faz o show na linha do objetivo; os outros tipos, em todas as luzes, como nestes dois quadros de cada show:</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="199"/>
+        <source>More switches than the target: all the lights blink together.</source>
+        <translation>Mais interruptores que a meta: todas as luzes piscam juntas.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="200"/>
         <source>Another set of switches within the target: the columns trade places.</source>
         <translation>Outros interruptores dentro da meta: as colunas trocam de lugar.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="186"/>
+        <location filename="../window/help/how_to_play.cpp" line="202"/>
         <source>Exactly the hidden switches: one lit column runs across.</source>
         <translation>Exatamente os interruptores escondidos: uma coluna acesa percorre o tabuleiro.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="192"/>
+        <location filename="../window/help/how_to_play.cpp" line="208"/>
         <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
         <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
         <translation>Quando a área de trabalho pede menos movimento, o show mantém seus quadros, mas mostra cada um por %1 ms em vez de %2 ms. Um clique no tabuleiro, Espaço ou “Iniciar” traz o próximo quebra-cabeça.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="198"/>
+        <location filename="../window/help/how_to_play.cpp" line="214"/>
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="200"/>
+        <location filename="../window/help/how_to_play.cpp" line="216"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="200"/>
+        <location filename="../window/help/how_to_play.cpp" line="216"/>
         <source>Open this page.</source>
         <translation>Abre esta página.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="201"/>
+        <location filename="../window/help/how_to_play.cpp" line="217"/>
         <source>Left, Right, Up, Down</source>
         <translation>Esquerda, Direita, Cima, Baixo</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="202"/>
+        <location filename="../window/help/how_to_play.cpp" line="218"/>
         <source>With the board focused, move the cursor one switch, wrapping around the edges. The first arrow only shows the cursor.</source>
         <translation>Com o tabuleiro em foco, movem o cursor um interruptor, passando para o outro lado nas bordas. A primeira seta só mostra o cursor.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="204"/>
+        <location filename="../window/help/how_to_play.cpp" line="220"/>
         <source>Space</source>
         <translation>Espaço</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="205"/>
+        <location filename="../window/help/how_to_play.cpp" line="221"/>
         <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
         <translation>Liga ou desliga o interruptor sob o cursor; durante o show, o próximo quebra-cabeça.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <location filename="../window/help/how_to_play.cpp" line="223"/>
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <location filename="../window/help/how_to_play.cpp" line="223"/>
         <source>Deal a new puzzle (&quot;Start&quot;), unless another button has the focus.</source>
         <translation>Um quebra-cabeça novo (“Iniciar”), a menos que outro botão tenha o foco.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <location filename="../window/help/how_to_play.cpp" line="224"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <location filename="../window/help/how_to_play.cpp" line="224"/>
         <source>Save and close the game (&quot;End&quot;). On this page: close the page.</source>
         <translation>Salva e fecha o jogo (“Sair”). Nesta página: fecha a página.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="225"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Shift+Tab</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="225"/>
         <source>Move between the board and the controls of the panel.</source>
         <translation>Passa do tabuleiro aos controles do painel e volta.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="210"/>
+        <location filename="../window/help/how_to_play.cpp" line="226"/>
         <source>Alt+T, Alt+L, Alt+W, Alt+H</source>
         <translation>Alt+T, Alt+N, Alt+L, Alt+A</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="211"/>
+        <location filename="../window/help/how_to_play.cpp" line="227"/>
         <source>Go to the type, level, width or height list; the arrow keys then choose.</source>
         <translation>Vai à lista de tipo, nível, largura ou altura; depois as setas escolhem.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="212"/>
+        <location filename="../window/help/how_to_play.cpp" line="228"/>
         <source>Alt+S, Alt+R, Alt+E</source>
         <translation>Alt+I, Alt+R, Alt+S</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="212"/>
+        <location filename="../window/help/how_to_play.cpp" line="228"/>
         <source>Start, Reset, End.</source>
-        <translation>Iniciar, Reiniciar, Sair.</translation>
+        <translation>Iniciar, Redefinir, Sair.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="221"/>
+        <location filename="../window/help/how_to_play.cpp" line="237"/>
         <source>Saving</source>
         <translation>Salvamento</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="223"/>
+        <location filename="../window/help/how_to_play.cpp" line="239"/>
         <source>The game is saved whenever it ends, closed or logged out, and is there again at the next start. This page changes nothing in the game.</source>
-        <translation>O jogo é salvo sempre que termina, fechado ou ao sair da sessão, e está de volta no próximo início. Esta página não muda nada no jogo.</translation>
+        <translation>O jogo é salvo sempre que termina, ao fechar ou ao sair da sessão, e continua de onde parou na próxima vez. Esta página não muda nada no jogo.</translation>
     </message>
 </context>
 <context>
@@ -610,13 +646,13 @@ Um quebra-cabeça de luzes e interruptores.
         <location filename="../window/accessibility/accessibility.cpp" line="88"/>
         <source>Goal, column %1, off</source>
         <extracomment>A cell of the goal row of type A, read out by a screen reader; %1 is its column, counted from 1. The goal row shows the lights to reach.</extracomment>
-        <translation>Objetivo, coluna %1, apagada</translation>
+        <translation>Objetivo, coluna %1, apagado</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="90"/>
         <source>Goal, column %1, on</source>
         <extracomment>A goal cell that is lit; %1 is its column.</extracomment>
-        <translation>Objetivo, coluna %1, acesa</translation>
+        <translation>Objetivo, coluna %1, aceso</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="92"/>
@@ -676,7 +712,7 @@ Um quebra-cabeça de luzes e interruptores.
         <location filename="../window/accessibility/accessibility.cpp" line="133"/>
         <source>Solved within the target, with other switches than the hidden ones; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict: solved with as few switches as the target, but not the hidden ones.</extracomment>
-        <translation>Resolvido dentro da meta, com outros interruptores que os escondidos; Espaço ou um clique no tabuleiro para um quebra-cabeça novo</translation>
+        <translation>Resolvido dentro da meta, com interruptores diferentes dos escondidos; Espaço ou um clique no tabuleiro para um quebra-cabeça novo</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="139"/>
@@ -697,46 +733,46 @@ Um quebra-cabeça de luzes e interruptores.
         <translation>Ligue interruptores até todas as luzes estarem acesas. As setas movem, Espaço liga ou desliga o interruptor</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="164"/>
-        <source>%1 of %2 switches set</source>
-        <extracomment>Read out after the switch the player pressed: %1 switches set of the %2 the puzzle hid.</extracomment>
-        <translation>%1 de %2 interruptores ligados</translation>
+        <location filename="../window/accessibility/accessibility.cpp" line="169"/>
+        <source>Switches set: %1 of %2</source>
+        <extracomment>Read out after the switch the player pressed: %1 is the number of switches the player has set (0 to 100), %2 the number the puzzle hid, the target (1 to 50); %1 may be the larger. Keep the numbers apart from any word that would have to agree with them, so that &quot;Switches set: 1 of 1&quot; and &quot;Switches set: 22 of 25&quot; both read right.</extracomment>
+        <translation>Interruptores ligados: %1 de %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="378"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="383"/>
         <source>%1. %2</source>
-        <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;1 of 2 switches set&quot;).</extracomment>
+        <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;Switches set: 1 of 2&quot;).</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="472"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="477"/>
         <source>Column %1</source>
         <extracomment>A column of the board, for a screen reader&apos;s table; %1 counts from 1.</extracomment>
         <translation>Coluna %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="482"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="487"/>
         <source>Goal</source>
         <extracomment>The three rows of type A, for a screen reader&apos;s table: the goal row on top, the lights in the middle, the switches below.</extracomment>
         <translation>Objetivo</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="483"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="488"/>
         <source>Lights</source>
         <translation>Luzes</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="484"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
         <source>Switches</source>
         <translation>Interruptores</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="494"/>
         <source>Lights, row %1</source>
         <translation>Luzes, linha %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="491"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="496"/>
         <source>Switches, row %1</source>
         <extracomment>A row of switches of the board; %1 counts from 1.</extracomment>
         <translation>Interruptores, linha %1</translation>

@@ -4,60 +4,72 @@
 <context>
     <name>AppStream</name>
     <message>
-        <location filename="../tools/desktop_texts.h" line="32"/>
+        <location filename="../tools/desktop_texts.h" line="33"/>
         <source>Brenvik</source>
         <extracomment>The game&apos;s name in the software centre.</extracomment>
         <translation>Brenvik</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="35"/>
+        <location filename="../tools/desktop_texts.h" line="36"/>
         <source>Set and clear switches until the lights show the goal again</source>
         <extracomment>One line under the name in the software centre; no full stop at the end.</extracomment>
         <translation>Включайте и выключайте переключатели, пока лампочки снова не покажут цель</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="37"/>
+        <location filename="../tools/desktop_texts.h" line="38"/>
         <source>Brenvik is a puzzle of lights and switches for one player. A grid of lights sits above a grid of switches, and every switch flips a fixed pattern of lights around it. The game scrambles the lights with a hidden set of switches; you set and clear switches until the lights show the goal again.</source>
-        <translation>Brenvik — головоломка с лампочками и переключателями для одного игрока. Над сеткой переключателей находится сетка лампочек, и каждый переключатель переключает постоянный узор лампочек вокруг себя. Игра перемешивает лампочки скрытым набором переключателей; вы включаете и выключаете переключатели, пока лампочки снова не покажут цель.</translation>
+        <translation>Brenvik — головоломка с лампочками и переключателями для одного игрока. Над сеткой переключателей находится сетка лампочек, и каждый переключатель зажигает и гасит лампочки вокруг себя по постоянному узору. Игра перемешивает лампочки скрытым набором переключателей; вы включаете и выключаете переключатели, пока лампочки снова не покажут цель.</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="44"/>
-        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column, all of them wrapping around the edges. Boards run from a few cells up to ten by ten, and the level sets how many switches the scramble used.</source>
-        <translation>Четыре типа головоломки задают узор: один ряд, где каждый переключатель переключает свою лампочку и две соседние, крест, блок три на три или целые строка и столбец, и все они продолжаются с противоположного края. Поля бывают от нескольких клеток до десяти на десять, а уровень задаёт, сколько переключателей использовано при перемешивании.</translation>
+        <location filename="../tools/desktop_texts.h" line="45"/>
+        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column, all of them wrapping around the edges. Boards run from a few cells up to ten by ten, and the level and the size of the board set how many switches the scramble used.</source>
+        <translation>Четыре типа головоломки задают узор: один ряд, где каждый переключатель меняет состояние своей лампочки и двух соседних, крест, блок три на три или целые строка и столбец, и все они продолжаются с противоположного края. Поля бывают от нескольких клеток до десяти на десять, а уровень и размер поля задают, сколько переключателей использовано при перемешивании.</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="51"/>
+        <location filename="../tools/desktop_texts.h" line="52"/>
         <source>When the lights match, the game judges how well you did: more switches than needed, another set within the target, or exactly the hidden one, and each verdict has its own light show. The game is saved when you close the window and is there again at the next start.</source>
-        <translation>Когда лампочки совпадают, игра оценивает ваше решение: больше переключателей, чем нужно, другой набор в пределах цели или в точности скрытый, и у каждой оценки своё световое шоу. Игра сохраняется при закрытии окна и ждёт вас при следующем запуске.</translation>
+        <translation>Когда лампочки совпадают, игра оценивает ваше решение: больше переключателей, чем нужно, другой набор в пределах лимита или в точности скрытый, и у каждой оценки своё световое шоу. Игра сохраняется при закрытии окна и ждёт вас при следующем запуске.</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="57"/>
+        <location filename="../tools/desktop_texts.h" line="58"/>
         <source>The whole game plays from the keyboard as well as with the mouse: the arrow keys move a cursor over the switches and Space sets or clears the one under it, Tab and the access keys reach every control. A screen reader hears each switch the cursor reaches, and its new state and the count after every move.</source>
         <translation>Во всю игру можно играть с клавиатуры так же, как мышью: стрелки двигают курсор по переключателям, а Пробел включает или выключает тот, что под ним; Tab и клавиши доступа ведут к каждому элементу управления. Экранный диктор называет каждый переключатель, до которого доходит курсор, а после каждого хода — его новое состояние и счёт.</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="66"/>
+        <source>A board of several rows: lights above switches</source>
+        <extracomment>The caption of the software centre&apos;s first screenshot.</extracomment>
+        <translation>Поле из нескольких строк: лампочки над переключателями</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="69"/>
+        <source>A single row of type A: the goal row, the lights and the switches</source>
+        <extracomment>The caption of the software centre&apos;s second screenshot.</extracomment>
+        <translation>Одна строка типа A: строка цели, лампочки и переключатели</translation>
     </message>
 </context>
 <context>
     <name>DesktopEntry</name>
     <message>
-        <location filename="../tools/desktop_texts.h" line="19"/>
+        <location filename="../tools/desktop_texts.h" line="20"/>
         <source>Brenvik</source>
         <extracomment>The game&apos;s name in the menu. Keep it unless your language writes the name otherwise.</extracomment>
         <translation>Brenvik</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="22"/>
+        <location filename="../tools/desktop_texts.h" line="23"/>
         <source>Lights and Switches Puzzle</source>
         <extracomment>What kind of program it is, shown under or beside the name in the menu.</extracomment>
         <translation>Головоломка с лампочками и переключателями</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="25"/>
+        <location filename="../tools/desktop_texts.h" line="26"/>
         <source>Set and clear switches until the lights show the goal again</source>
         <extracomment>The menu entry&apos;s tooltip.</extracomment>
         <translation>Включайте и выключайте переключатели, пока лампочки снова не покажут цель</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="30"/>
+        <location filename="../tools/desktop_texts.h" line="31"/>
         <source>puzzle;lights;switches;logic;</source>
         <extracomment>Words a search in the menu finds the game by: separated and ended by semicolons, no spaces around them. English words may stay beside yours.</extracomment>
         <translation>головоломка;логическая игра;лампочки;огни;переключатели;логика;</translation>
@@ -66,22 +78,22 @@
 <context>
     <name>brenvik::CommandLine</name>
     <message>
-        <location filename="../app/command_line.cpp" line="77"/>
+        <location filename="../app/command_line.cpp" line="78"/>
         <source>Try &apos;brenvik --help&apos; for the options.</source>
         <translation>Параметры покажет «brenvik --help».</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="84"/>
+        <location filename="../app/command_line.cpp" line="85"/>
         <source>brenvik: unknown option &apos;%1&apos;. %2</source>
         <translation>brenvik: неизвестный параметр «%1». %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="96"/>
+        <location filename="../app/command_line.cpp" line="97"/>
         <source>brenvik: unexpected argument &apos;%1&apos;. %2</source>
         <translation>brenvik: лишний аргумент «%1». %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="115"/>
+        <location filename="../app/command_line.cpp" line="116"/>
         <source>Usage: brenvik [options]
 A puzzle of lights and switches.
 </source>
@@ -90,124 +102,136 @@ A puzzle of lights and switches.
 </translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="118"/>
+        <location filename="../app/command_line.cpp" line="119"/>
         <source>Options:</source>
         <translation>Параметры:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="122"/>
+        <location filename="../app/command_line.cpp" line="123"/>
         <source>Show this help and exit.</source>
         <translation>Показать эту справку и выйти.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="124"/>
+        <location filename="../app/command_line.cpp" line="125"/>
         <source>Show the version and exit.</source>
         <translation>Показать версию и выйти.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="126"/>
+        <location filename="../app/command_line.cpp" line="127"/>
         <source>Keep the saved game in the data folder (as the menu entry does).</source>
         <translation>Хранить сохранённую игру в папке данных (как пункт меню).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="130"/>
+        <location filename="../app/command_line.cpp" line="131"/>
         <source>Keys:</source>
         <translation>Клавиши:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="133"/>
+        <location filename="../app/command_line.cpp" line="134"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="134"/>
+        <location filename="../app/command_line.cpp" line="135"/>
         <source>Open How to play.</source>
-        <translation>Открывает «Как играть».</translation>
+        <translation>Открыть «Как играть».</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="135"/>
+        <location filename="../app/command_line.cpp" line="136"/>
         <source>Arrow keys</source>
         <translation>Стрелки</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="136"/>
+        <location filename="../app/command_line.cpp" line="137"/>
         <source>Move the cursor from switch to switch.</source>
-        <translation>Перемещают курсор от переключателя к переключателю.</translation>
+        <translation>Перемещать курсор от переключателя к переключателю.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="138"/>
+        <location filename="../app/command_line.cpp" line="139"/>
         <source>Space</source>
         <translation>Пробел</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="139"/>
+        <location filename="../app/command_line.cpp" line="140"/>
         <source>Set or clear the switch under the cursor; next puzzle when solved.</source>
-        <translation>Включает или выключает переключатель под курсором; после решения — следующая головоломка.</translation>
+        <translation>Включить или выключить переключатель под курсором; после решения — следующая головоломка.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="142"/>
+        <location filename="../app/command_line.cpp" line="143"/>
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="143"/>
+        <location filename="../app/command_line.cpp" line="144"/>
         <source>Deal a new puzzle (Start).</source>
-        <translation>Новая головоломка (Старт).</translation>
+        <translation>Начать новую головоломку (Старт).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="144"/>
+        <location filename="../app/command_line.cpp" line="145"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="145"/>
+        <location filename="../app/command_line.cpp" line="146"/>
         <source>Save and close the game (End).</source>
         <translation>Сохранить и закрыть игру (Выход).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="146"/>
+        <location filename="../app/command_line.cpp" line="147"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Shift+Tab</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="147"/>
+        <location filename="../app/command_line.cpp" line="148"/>
         <source>Move between the board and the panel.</source>
-        <translation>Переход между полем и панелью.</translation>
+        <translation>Переходить между полем и панелью.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="149"/>
+        <location filename="../app/command_line.cpp" line="150"/>
         <source>Alt+T, L, W, H</source>
         <translation>Alt+Т, У, Ш, В</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="150"/>
+        <location filename="../app/command_line.cpp" line="151"/>
         <source>Go to the type, level, width or height list.</source>
         <translation>Перейти к списку типа, уровня, ширины или высоты.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="152"/>
+        <location filename="../app/command_line.cpp" line="153"/>
         <source>Alt+S, R, E</source>
         <translation>Alt+С, Б, Х</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="153"/>
+        <location filename="../app/command_line.cpp" line="154"/>
         <source>Start, Reset, End.</source>
         <translation>Старт, Сброс, Выход.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="155"/>
+        <location filename="../app/command_line.cpp" line="156"/>
         <source>Saved game:</source>
         <translation>Сохранённая игра:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="158"/>
+        <location filename="../app/command_line.cpp" line="159"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
         <translation>Brenvik.dat в каталоге, из которого запущена игра;</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="162"/>
+        <location filename="../app/command_line.cpp" line="163"/>
         <source>with --data-dir (as from the menu) in %1.</source>
         <translation>с --data-dir (как из меню) в %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="216"/>
+        <source>%1 is not set</source>
+        <extracomment>Said of an environment variable the game looked for a display in; %1 is its name (DISPLAY, WAYLAND_DISPLAY), which stays as it is.</extracomment>
+        <translation>%1 не задана</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="221"/>
+        <source>brenvik: cannot open the display (%1)</source>
+        <extracomment>The one line printed when no display opens; %1 names what was tried, as in &quot;X11: DISPLAY is not set; Wayland: WAYLAND_DISPLAY=wayland-0&quot;.</extracomment>
+        <translation>brenvik: не удаётся открыть дисплей (%1)</translation>
     </message>
 </context>
 <context>
@@ -296,7 +320,7 @@ A puzzle of lights and switches.
     <message>
         <location filename="../window/form1.cpp" line="176"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
-        <translation>Тип головоломки, от A до D: какие лампочки переключает переключатель</translation>
+        <translation>Тип головоломки, от A до D: на какие лампочки действует переключатель</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="178"/>
@@ -365,12 +389,12 @@ A puzzle of lights and switches.
         <location filename="../window/form1.cpp" line="196"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
-        <translation>Строки поля, от %1 до %2; тип A играет одну строку</translation>
+        <translation>Строки поля, от %1 до %2; у типа A одна строка</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="199"/>
         <source>Switches set, against the target count</source>
-        <translation>Включённые переключатели против целевого числа</translation>
+        <translation>Включённые переключатели и лимит</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="200"/>
@@ -380,7 +404,7 @@ A puzzle of lights and switches.
     <message>
         <location filename="../window/form1.cpp" line="201"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
-        <translation>Выключает ваши переключатели, назад к началу головоломки</translation>
+        <translation>Выключает ваши переключатели и возвращает головоломку к началу</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="202"/>
@@ -389,9 +413,10 @@ A puzzle of lights and switches.
     </message>
     <message>
         <location filename="../window/form1.h" line="110"/>
+        <location filename="../window/help/how_to_play.cpp" line="181"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
-        <translation>Счёт:%1/%2</translation>
+        <translation>Включено:%1/%2</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="438"/>
@@ -407,199 +432,210 @@ A puzzle of lights and switches.
 <context>
     <name>brenvik::HowToPlay</name>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="63"/>
+        <location filename="../window/help/how_to_play.cpp" line="64"/>
         <source>How to play — Brenvik</source>
         <translation>Как играть — Brenvik</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="70"/>
-        <location filename="../window/help/how_to_play.cpp" line="132"/>
+        <location filename="../window/help/how_to_play.cpp" line="71"/>
+        <location filename="../window/help/how_to_play.cpp" line="133"/>
         <source>How to play</source>
         <translation>Как играть</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="134"/>
+        <location filename="../window/help/how_to_play.cpp" line="135"/>
         <source>A board of lights sits above a board of switches. Every switch flips a fixed pattern of lights, and the game has scrambled the lights with a hidden set of switches.</source>
-        <translation>Поле лампочек лежит над полем переключателей. Каждый переключатель переключает постоянный узор лампочек, а игра перемешала лампочки скрытым набором переключателей.</translation>
+        <translation>Поле лампочек лежит над полем переключателей. Каждый переключатель меняет состояние лампочек по постоянному узору, а игра перемешала лампочки скрытым набором переключателей.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="137"/>
+        <location filename="../window/help/how_to_play.cpp" line="138"/>
         <source>The goal</source>
         <translation>Цель</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="139"/>
+        <location filename="../window/help/how_to_play.cpp" line="140"/>
         <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch, or the light above it, to set or clear it.</source>
-        <translation>Включайте и выключайте переключатели, пока лампочки снова не покажут цель: в типе «A» — строку цели сверху, в остальных типах — все лампочки горят. Щёлкните переключатель или лампочку над ним, чтобы переключить его.</translation>
+        <translation>Включайте и выключайте переключатели, пока лампочки снова не покажут цель: в типе «A» это строка цели сверху, в остальных типах — все лампочки горят. Щёлкните переключатель или лампочку над ним, чтобы переключить его.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="143"/>
+        <location filename="../window/help/how_to_play.cpp" line="144"/>
         <source>What one switch flips</source>
-        <translation>Что переключает один переключатель</translation>
+        <translation>На что действует один переключатель</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="145"/>
+        <location filename="../window/help/how_to_play.cpp" line="146"/>
         <source>Each picture shows one switch set, below, and the lights it flips, above. &quot;Type&quot; chooses the pattern.</source>
-        <translation>На каждой картинке внизу один включённый переключатель, а вверху — лампочки, которые он переключает. «Тип» выбирает узор.</translation>
+        <translation>На каждой картинке внизу один включённый переключатель, а вверху — лампочки, на которые он действует. «Тип» выбирает узор.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="148"/>
+        <location filename="../window/help/how_to_play.cpp" line="149"/>
         <source>&quot;A&quot;: its own light and the two beside it.</source>
         <translation>«A»: своя лампочка и две рядом.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="149"/>
+        <location filename="../window/help/how_to_play.cpp" line="150"/>
         <source>&quot;B&quot;: a plus, its own light and the four around it.</source>
         <translation>«B»: крест, своя лампочка и четыре вокруг.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="150"/>
+        <location filename="../window/help/how_to_play.cpp" line="151"/>
         <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
         <translation>«C»: блок 3 × 3 вокруг своей лампочки.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="151"/>
+        <location filename="../window/help/how_to_play.cpp" line="152"/>
         <source>&quot;D&quot;: the whole row and the whole column.</source>
         <translation>«D»: вся строка и весь столбец.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="167"/>
+        <location filename="../window/help/how_to_play.cpp" line="168"/>
         <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
-        <translation>У края узор продолжается с другой стороны: последний переключатель строки переключает и первую лампочку.</translation>
+        <translation>У края узор продолжается с другой стороны: последний переключатель строки действует и на первую лампочку.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="171"/>
+        <location filename="../window/help/how_to_play.cpp" line="172"/>
         <source>Level and the count</source>
         <translation>Уровень и счётчик</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="173"/>
-        <source>&quot;Level&quot; is the number of hidden switches. The count shows the switches you have set against it: &quot;Count:1/2&quot; is one set of two. &quot;Width&quot; and &quot;Height&quot; size the board. Solving it with more switches set than the target still wins, with the lesser verdict.</source>
-        <translation>«Уровень» — число скрытых переключателей. Счётчик показывает включённые вами переключатели против этого числа: «Счёт:1/2» — один из двух. «Ширина» и «Высота» задают размер поля. Решение с большим числом переключателей, чем цель, тоже побеждает, но с более низкой оценкой.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="178"/>
+        <location filename="../window/help/how_to_play.cpp" line="193"/>
         <source>The three verdicts</source>
         <translation>Три оценки</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="180"/>
-        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Two frames of each:</source>
-        <translation>Когда лампочки показывают цель, игра оценивает ваши переключатели и до следующей головоломки показывает световое шоу. По два кадра каждого:</translation>
+        <location filename="../window/help/how_to_play.cpp" line="174"/>
+        <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and both a higher &quot;Level&quot; and a larger board raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to a whole number (2.5 to 2, 3.5 to 4), and at least 1.</source>
+        <translation>«Ширина» и «Высота» задают размер поля; у типа «A» одна строка, поэтому выбор высоты для него отключён. Игра прячет столько переключателей, сколько составляет лимит, а лимит растёт и с «Уровнем», и с размером поля: в типе «A» лимит равен уровню, а начиная с ширины 7 — на один больше; в остальных типах это ширина × высота × уровень ÷ 16 с округлением до целого (2,5 до 2, 3,5 до 4), но не меньше 1.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="183"/>
-        <source>More switches than the target: the whole board blinks.</source>
-        <translation>Больше переключателей, чем цель: мигает всё поле.</translation>
+        <location filename="../window/help/how_to_play.cpp" line="185"/>
+        <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the lesser verdict.</source>
+        <extracomment>%1 is the count label as the panel shows it for one switch set of a target of two, in the panel&apos;s words (&quot;Count:1/2&quot;).</extracomment>
+        <translation>Счётчик показывает, сколько переключателей вы включили, и лимит: «%1» — один включённый переключатель при лимите два. Головоломка, решённая с большим числом переключателей, чем лимит, всё равно решена, но с более низкой оценкой.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="184"/>
+        <location filename="../window/help/how_to_play.cpp" line="190"/>
+        <source>A change of type, level, width or height deals a new puzzle at once, and the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
+        <translation>Любое изменение типа, уровня, ширины или высоты сразу даёт новую головоломку, а включённые вами переключатели пропадают. «Сброс» выключает ваши переключатели и оставляет головоломку.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
+        <translation>Когда лампочки показывают цель, игра оценивает ваши переключатели и до следующей головоломки показывает световое шоу: в типе «A» — в строке цели, в остальных типах — на всех лампочках, как на этих двух кадрах каждого шоу:</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="199"/>
+        <source>More switches than the target: all the lights blink together.</source>
+        <translation>Больше переключателей, чем лимит: все лампочки мигают разом.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="200"/>
         <source>Another set of switches within the target: the columns trade places.</source>
-        <translation>Другие переключатели в пределах цели: столбцы меняются местами.</translation>
+        <translation>Другие переключатели в пределах лимита: столбцы меняются местами.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="186"/>
+        <location filename="../window/help/how_to_play.cpp" line="202"/>
         <source>Exactly the hidden switches: one lit column runs across.</source>
         <translation>Ровно скрытые переключатели: по полю бежит один светящийся столбец.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="192"/>
+        <location filename="../window/help/how_to_play.cpp" line="208"/>
         <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
         <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
         <translation>Когда рабочий стол просит меньше движения, шоу сохраняет кадры, но показывает каждый %1 мс вместо %2 мс. Щелчок по полю, Пробел или «Старт» даёт следующую головоломку.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="198"/>
+        <location filename="../window/help/how_to_play.cpp" line="214"/>
         <source>Keys</source>
         <translation>Клавиши</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="200"/>
+        <location filename="../window/help/how_to_play.cpp" line="216"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="200"/>
+        <location filename="../window/help/how_to_play.cpp" line="216"/>
         <source>Open this page.</source>
         <translation>Открыть эту страницу.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="201"/>
+        <location filename="../window/help/how_to_play.cpp" line="217"/>
         <source>Left, Right, Up, Down</source>
         <translation>Влево, Вправо, Вверх, Вниз</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="202"/>
+        <location filename="../window/help/how_to_play.cpp" line="218"/>
         <source>With the board focused, move the cursor one switch, wrapping around the edges. The first arrow only shows the cursor.</source>
-        <translation>Когда поле в фокусе, двигают курсор на один переключатель, переходя через края. Первая стрелка только показывает курсор.</translation>
+        <translation>Когда поле в фокусе, перемещать курсор на один переключатель, переходя через края. Первая стрелка только показывает курсор.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="204"/>
+        <location filename="../window/help/how_to_play.cpp" line="220"/>
         <source>Space</source>
         <translation>Пробел</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="205"/>
+        <location filename="../window/help/how_to_play.cpp" line="221"/>
         <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
         <translation>Включить или выключить переключатель под курсором; во время шоу — следующая головоломка.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <location filename="../window/help/how_to_play.cpp" line="223"/>
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <location filename="../window/help/how_to_play.cpp" line="223"/>
         <source>Deal a new puzzle (&quot;Start&quot;), unless another button has the focus.</source>
-        <translation>Новая головоломка («Старт»), если фокус не у другой кнопки.</translation>
+        <translation>Начать новую головоломку («Старт»), если фокус не у другой кнопки.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <location filename="../window/help/how_to_play.cpp" line="224"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <location filename="../window/help/how_to_play.cpp" line="224"/>
         <source>Save and close the game (&quot;End&quot;). On this page: close the page.</source>
         <translation>Сохранить и закрыть игру («Выход»). На этой странице: закрыть страницу.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="225"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Shift+Tab</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="225"/>
         <source>Move between the board and the controls of the panel.</source>
-        <translation>Переход между полем и элементами панели.</translation>
+        <translation>Переходить между полем и элементами панели.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="210"/>
+        <location filename="../window/help/how_to_play.cpp" line="226"/>
         <source>Alt+T, Alt+L, Alt+W, Alt+H</source>
         <translation>Alt+Т, Alt+У, Alt+Ш, Alt+В</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="211"/>
+        <location filename="../window/help/how_to_play.cpp" line="227"/>
         <source>Go to the type, level, width or height list; the arrow keys then choose.</source>
         <translation>Перейти к списку типа, уровня, ширины или высоты; затем выбирать стрелками.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="212"/>
+        <location filename="../window/help/how_to_play.cpp" line="228"/>
         <source>Alt+S, Alt+R, Alt+E</source>
         <translation>Alt+С, Alt+Б, Alt+Х</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="212"/>
+        <location filename="../window/help/how_to_play.cpp" line="228"/>
         <source>Start, Reset, End.</source>
         <translation>Старт, Сброс, Выход.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="221"/>
+        <location filename="../window/help/how_to_play.cpp" line="237"/>
         <source>Saving</source>
         <translation>Сохранение</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="223"/>
+        <location filename="../window/help/how_to_play.cpp" line="239"/>
         <source>The game is saved whenever it ends, closed or logged out, and is there again at the next start. This page changes nothing in the game.</source>
         <translation>Игра сохраняется при каждом завершении, закрытии или выходе из сеанса и ждёт при следующем запуске. Эта страница ничего не меняет в игре.</translation>
     </message>
@@ -670,13 +706,13 @@ A puzzle of lights and switches.
         <location filename="../window/accessibility/accessibility.cpp" line="127"/>
         <source>Solved, with more switches set than the target; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict, read out by a screen reader while the light show runs.</extracomment>
-        <translation>Решено, включено больше переключателей, чем цель; Пробел или щелчок по полю — новая головоломка</translation>
+        <translation>Решено, включено больше переключателей, чем лимит; Пробел или щелчок по полю — новая головоломка</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="133"/>
         <source>Solved within the target, with other switches than the hidden ones; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict: solved with as few switches as the target, but not the hidden ones.</extracomment>
-        <translation>Решено в пределах цели, другими переключателями, чем скрытые; Пробел или щелчок по полю — новая головоломка</translation>
+        <translation>Решено в пределах лимита, но не скрытыми переключателями; Пробел или щелчок по полю — новая головоломка</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="139"/>
@@ -697,46 +733,46 @@ A puzzle of lights and switches.
         <translation>Включайте переключатели, пока не загорятся все лампочки. Стрелки двигают, Пробел включает или выключает переключатель</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="164"/>
-        <source>%1 of %2 switches set</source>
-        <extracomment>Read out after the switch the player pressed: %1 switches set of the %2 the puzzle hid.</extracomment>
+        <location filename="../window/accessibility/accessibility.cpp" line="169"/>
+        <source>Switches set: %1 of %2</source>
+        <extracomment>Read out after the switch the player pressed: %1 is the number of switches the player has set (0 to 100), %2 the number the puzzle hid, the target (1 to 50); %1 may be the larger. Keep the numbers apart from any word that would have to agree with them, so that &quot;Switches set: 1 of 1&quot; and &quot;Switches set: 22 of 25&quot; both read right.</extracomment>
         <translation>Включено переключателей: %1 из %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="378"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="383"/>
         <source>%1. %2</source>
-        <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;1 of 2 switches set&quot;).</extracomment>
+        <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;Switches set: 1 of 2&quot;).</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="472"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="477"/>
         <source>Column %1</source>
         <extracomment>A column of the board, for a screen reader&apos;s table; %1 counts from 1.</extracomment>
         <translation>Столбец %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="482"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="487"/>
         <source>Goal</source>
         <extracomment>The three rows of type A, for a screen reader&apos;s table: the goal row on top, the lights in the middle, the switches below.</extracomment>
         <translation>Цель</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="483"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="488"/>
         <source>Lights</source>
         <translation>Лампочки</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="484"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
         <source>Switches</source>
         <translation>Переключатели</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="494"/>
         <source>Lights, row %1</source>
         <translation>Лампочки, строка %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="491"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="496"/>
         <source>Switches, row %1</source>
         <extracomment>A row of switches of the board; %1 counts from 1.</extracomment>
         <translation>Переключатели, строка %1</translation>

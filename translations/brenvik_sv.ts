@@ -4,84 +4,96 @@
 <context>
     <name>AppStream</name>
     <message>
-        <location filename="../tools/desktop_texts.h" line="32"/>
+        <location filename="../tools/desktop_texts.h" line="33"/>
         <source>Brenvik</source>
         <extracomment>The game&apos;s name in the software centre.</extracomment>
         <translation>Brenvik</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="35"/>
+        <location filename="../tools/desktop_texts.h" line="36"/>
         <source>Set and clear switches until the lights show the goal again</source>
         <extracomment>One line under the name in the software centre; no full stop at the end.</extracomment>
-        <translation>Slå på och av strömbrytare tills lamporna visar målet igen</translation>
+        <translation>Slå på och av brytare tills lamporna visar målet igen</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="37"/>
+        <location filename="../tools/desktop_texts.h" line="38"/>
         <source>Brenvik is a puzzle of lights and switches for one player. A grid of lights sits above a grid of switches, and every switch flips a fixed pattern of lights around it. The game scrambles the lights with a hidden set of switches; you set and clear switches until the lights show the goal again.</source>
-        <translation>Brenvik är ett pussel med lampor och strömbrytare för en spelare. Ett rutnät av lampor sitter ovanför ett rutnät av strömbrytare, och varje strömbrytare växlar ett fast mönster av lampor runt sig. Spelet blandar lamporna med en dold uppsättning strömbrytare; du slår på och av strömbrytare tills lamporna visar målet igen.</translation>
+        <translation>Brenvik är ett pussel med lampor och brytare för en spelare. Ett rutnät av lampor sitter ovanför ett rutnät av brytare, och varje brytare växlar ett fast mönster av lampor runt sig. Spelet blandar lamporna med en dold uppsättning brytare; du slår på och av brytare tills lamporna visar målet igen.</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="44"/>
-        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column, all of them wrapping around the edges. Boards run from a few cells up to ten by ten, and the level sets how many switches the scramble used.</source>
-        <translation>Fyra pusseltyper väljer mönstret: en enda rad där varje strömbrytare växlar sin lampa och dess två grannar, ett kors, ett block om tre gånger tre, eller en hel rad och kolumn, alla fortsätter på andra sidan kanten. Spelplanerna går från några få rutor upp till tio gånger tio, och nivån anger hur många strömbrytare blandningen använde.</translation>
+        <location filename="../tools/desktop_texts.h" line="45"/>
+        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column, all of them wrapping around the edges. Boards run from a few cells up to ten by ten, and the level and the size of the board set how many switches the scramble used.</source>
+        <translation>Fyra pusseltyper bestämmer mönstret: en enda rad där varje brytare växlar sin lampa och dess två grannar, ett kors, ett block om tre gånger tre, eller en hel rad och kolumn, och alla fortsätter på andra sidan kanten. Spelplanerna går från några få rutor upp till tio gånger tio, och nivån och spelplanens storlek avgör hur många brytare blandningen använde.</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="51"/>
+        <location filename="../tools/desktop_texts.h" line="52"/>
         <source>When the lights match, the game judges how well you did: more switches than needed, another set within the target, or exactly the hidden one, and each verdict has its own light show. The game is saved when you close the window and is there again at the next start.</source>
-        <translation>När lamporna stämmer bedömer spelet hur bra det gick: fler strömbrytare än nödvändigt, en annan uppsättning inom målet eller exakt den dolda, och varje omdöme har sin egen ljusshow. Spelet sparas när du stänger fönstret och finns kvar vid nästa start.</translation>
+        <translation>När lamporna stämmer bedömer spelet hur bra det gick: fler brytare än nödvändigt, en annan uppsättning inom gränsen eller exakt den dolda, och varje omdöme har sin egen ljusshow. Spelet sparas när du stänger fönstret och finns kvar vid nästa start.</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="57"/>
+        <location filename="../tools/desktop_texts.h" line="58"/>
         <source>The whole game plays from the keyboard as well as with the mouse: the arrow keys move a cursor over the switches and Space sets or clears the one under it, Tab and the access keys reach every control. A screen reader hears each switch the cursor reaches, and its new state and the count after every move.</source>
-        <translation>Hela spelet går att spela med tangentbordet lika väl som med musen: piltangenterna flyttar en markör över strömbrytarna och Blanksteg slår på eller av den som är under, Tabb och snabbtangenterna når varje kontroll. En skärmläsare läser upp varje strömbrytare som markören når, och dess nya läge och räkningen efter varje drag.</translation>
+        <translation>Hela spelet går att spela med tangentbordet lika väl som med musen: piltangenterna flyttar en markör över brytarna och Blanksteg slår på eller av den som är under, Tabb och snabbtangenterna når varje kontroll. En skärmläsare läser upp varje brytare som markören når, och efter varje drag dess nya läge och antalet.</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="66"/>
+        <source>A board of several rows: lights above switches</source>
+        <extracomment>The caption of the software centre&apos;s first screenshot.</extracomment>
+        <translation>En spelplan med flera rader: lampor ovanför brytare</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="69"/>
+        <source>A single row of type A: the goal row, the lights and the switches</source>
+        <extracomment>The caption of the software centre&apos;s second screenshot.</extracomment>
+        <translation>En enda rad av typ A: målraden, lamporna och brytarna</translation>
     </message>
 </context>
 <context>
     <name>DesktopEntry</name>
     <message>
-        <location filename="../tools/desktop_texts.h" line="19"/>
+        <location filename="../tools/desktop_texts.h" line="20"/>
         <source>Brenvik</source>
         <extracomment>The game&apos;s name in the menu. Keep it unless your language writes the name otherwise.</extracomment>
         <translation>Brenvik</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="22"/>
+        <location filename="../tools/desktop_texts.h" line="23"/>
         <source>Lights and Switches Puzzle</source>
         <extracomment>What kind of program it is, shown under or beside the name in the menu.</extracomment>
-        <translation>Pussel med lampor och strömbrytare</translation>
+        <translation>Pussel med lampor och brytare</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="25"/>
+        <location filename="../tools/desktop_texts.h" line="26"/>
         <source>Set and clear switches until the lights show the goal again</source>
         <extracomment>The menu entry&apos;s tooltip.</extracomment>
-        <translation>Slå på och av strömbrytare tills lamporna visar målet igen</translation>
+        <translation>Slå på och av brytare tills lamporna visar målet igen</translation>
     </message>
     <message>
-        <location filename="../tools/desktop_texts.h" line="30"/>
+        <location filename="../tools/desktop_texts.h" line="31"/>
         <source>puzzle;lights;switches;logic;</source>
         <extracomment>Words a search in the menu finds the game by: separated and ended by semicolons, no spaces around them. English words may stay beside yours.</extracomment>
-        <translation>pussel;tankenöt;lampor;ljus;strömbrytare;logik;</translation>
+        <translation>pussel;tankenöt;lampor;ljus;brytare;strömbrytare;logik;</translation>
     </message>
 </context>
 <context>
     <name>brenvik::CommandLine</name>
     <message>
-        <location filename="../app/command_line.cpp" line="77"/>
+        <location filename="../app/command_line.cpp" line="78"/>
         <source>Try &apos;brenvik --help&apos; for the options.</source>
-        <translation>Prova &apos;brenvik --help&apos; för alternativen.</translation>
+        <translation>Prova ”brenvik --help” för alternativen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="84"/>
+        <location filename="../app/command_line.cpp" line="85"/>
         <source>brenvik: unknown option &apos;%1&apos;. %2</source>
-        <translation>brenvik: okänt alternativ &apos;%1&apos;. %2</translation>
+        <translation>brenvik: okänt alternativ ”%1”. %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="96"/>
+        <location filename="../app/command_line.cpp" line="97"/>
         <source>brenvik: unexpected argument &apos;%1&apos;. %2</source>
-        <translation>brenvik: oväntat argument &apos;%1&apos;. %2</translation>
+        <translation>brenvik: oväntat argument ”%1”. %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="115"/>
+        <location filename="../app/command_line.cpp" line="116"/>
         <source>Usage: brenvik [options]
 A puzzle of lights and switches.
 </source>
@@ -90,124 +102,136 @@ Ett pussel med lampor och brytare.
 </translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="118"/>
+        <location filename="../app/command_line.cpp" line="119"/>
         <source>Options:</source>
         <translation>Alternativ:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="122"/>
+        <location filename="../app/command_line.cpp" line="123"/>
         <source>Show this help and exit.</source>
         <translation>Visa den här hjälpen och avsluta.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="124"/>
+        <location filename="../app/command_line.cpp" line="125"/>
         <source>Show the version and exit.</source>
         <translation>Visa versionen och avsluta.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="126"/>
+        <location filename="../app/command_line.cpp" line="127"/>
         <source>Keep the saved game in the data folder (as the menu entry does).</source>
         <translation>Spara spelet i datamappen (som menyposten gör).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="130"/>
+        <location filename="../app/command_line.cpp" line="131"/>
         <source>Keys:</source>
         <translation>Tangenter:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="133"/>
+        <location filename="../app/command_line.cpp" line="134"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="134"/>
+        <location filename="../app/command_line.cpp" line="135"/>
         <source>Open How to play.</source>
-        <translation>Öppnar ”Så spelar du”.</translation>
+        <translation>Öppna ”Så spelar du”.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="135"/>
+        <location filename="../app/command_line.cpp" line="136"/>
         <source>Arrow keys</source>
         <translation>Piltangenter</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="136"/>
+        <location filename="../app/command_line.cpp" line="137"/>
         <source>Move the cursor from switch to switch.</source>
         <translation>Flytta markören från brytare till brytare.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="138"/>
+        <location filename="../app/command_line.cpp" line="139"/>
         <source>Space</source>
         <translation>Blanksteg</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="139"/>
+        <location filename="../app/command_line.cpp" line="140"/>
         <source>Set or clear the switch under the cursor; next puzzle when solved.</source>
         <translation>Slå på eller av brytaren under markören; när det är löst, nästa pussel.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="142"/>
+        <location filename="../app/command_line.cpp" line="143"/>
         <source>Enter</source>
         <translation>Retur</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="143"/>
+        <location filename="../app/command_line.cpp" line="144"/>
         <source>Deal a new puzzle (Start).</source>
-        <translation>Ett nytt pussel (Starta).</translation>
+        <translation>Börja ett nytt pussel (Starta).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="144"/>
+        <location filename="../app/command_line.cpp" line="145"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="145"/>
+        <location filename="../app/command_line.cpp" line="146"/>
         <source>Save and close the game (End).</source>
         <translation>Spara och stäng spelet (Avsluta).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="146"/>
+        <location filename="../app/command_line.cpp" line="147"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tabb, Skift+Tabb</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="147"/>
+        <location filename="../app/command_line.cpp" line="148"/>
         <source>Move between the board and the panel.</source>
         <translation>Växla mellan spelplanen och panelen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="149"/>
+        <location filename="../app/command_line.cpp" line="150"/>
         <source>Alt+T, L, W, H</source>
         <translation>Alt+T, N, B, H</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="150"/>
+        <location filename="../app/command_line.cpp" line="151"/>
         <source>Go to the type, level, width or height list.</source>
         <translation>Gå till listan för typ, nivå, bredd eller höjd.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="152"/>
+        <location filename="../app/command_line.cpp" line="153"/>
         <source>Alt+S, R, E</source>
         <translation>Alt+S, R, A</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="153"/>
+        <location filename="../app/command_line.cpp" line="154"/>
         <source>Start, Reset, End.</source>
         <translation>Starta, Rensa, Avsluta.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="155"/>
+        <location filename="../app/command_line.cpp" line="156"/>
         <source>Saved game:</source>
         <translation>Sparat spel:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="158"/>
+        <location filename="../app/command_line.cpp" line="159"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
         <translation>Brenvik.dat i katalogen som spelet startas från;</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="162"/>
+        <location filename="../app/command_line.cpp" line="163"/>
         <source>with --data-dir (as from the menu) in %1.</source>
         <translation>med --data-dir (som från menyn) i %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="216"/>
+        <source>%1 is not set</source>
+        <extracomment>Said of an environment variable the game looked for a display in; %1 is its name (DISPLAY, WAYLAND_DISPLAY), which stays as it is.</extracomment>
+        <translation>%1 är inte satt</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="221"/>
+        <source>brenvik: cannot open the display (%1)</source>
+        <extracomment>The one line printed when no display opens; %1 names what was tried, as in &quot;X11: DISPLAY is not set; Wayland: WAYLAND_DISPLAY=wayland-0&quot;.</extracomment>
+        <translation>brenvik: kan inte öppna skärmen (%1)</translation>
     </message>
 </context>
 <context>
@@ -285,7 +309,7 @@ Ett pussel med lampor och brytare.
     <message>
         <location filename="../window/form1.cpp" line="174"/>
         <source>Names the type selector</source>
-        <translation>Namnger typvalet</translation>
+        <translation>Etikett för typvalet</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="176"/>
@@ -307,7 +331,7 @@ Ett pussel med lampor och brytare.
     <message>
         <location filename="../window/form1.cpp" line="178"/>
         <source>Names the level selector</source>
-        <translation>Namnger nivåvalet</translation>
+        <translation>Etikett för nivåvalet</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="180"/>
@@ -330,7 +354,7 @@ Ett pussel med lampor och brytare.
     <message>
         <location filename="../window/form1.cpp" line="186"/>
         <source>Names the width selector</source>
-        <translation>Namnger breddvalet</translation>
+        <translation>Etikett för breddvalet</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="188"/>
@@ -353,7 +377,7 @@ Ett pussel med lampor och brytare.
     <message>
         <location filename="../window/form1.cpp" line="192"/>
         <source>Names the height selector</source>
-        <translation>Namnger höjdvalet</translation>
+        <translation>Etikett för höjdvalet</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="194"/>
@@ -365,12 +389,12 @@ Ett pussel med lampor och brytare.
         <location filename="../window/form1.cpp" line="196"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
-        <translation>Spelplanens rader, %1 till %2; typ A spelar en enda rad</translation>
+        <translation>Spelplanens rader, %1 till %2; typ A har en enda rad</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="199"/>
         <source>Switches set, against the target count</source>
-        <translation>Påslagna brytare, mot målantalet</translation>
+        <translation>Påslagna brytare och gränsen</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="200"/>
@@ -389,6 +413,7 @@ Ett pussel med lampor och brytare.
     </message>
     <message>
         <location filename="../window/form1.h" line="110"/>
+        <location filename="../window/help/how_to_play.cpp" line="181"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
         <translation>Antal:%1/%2</translation>
@@ -407,201 +432,212 @@ Ett pussel med lampor och brytare.
 <context>
     <name>brenvik::HowToPlay</name>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="63"/>
+        <location filename="../window/help/how_to_play.cpp" line="64"/>
         <source>How to play — Brenvik</source>
         <translation>Så spelar du — Brenvik</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="70"/>
-        <location filename="../window/help/how_to_play.cpp" line="132"/>
+        <location filename="../window/help/how_to_play.cpp" line="71"/>
+        <location filename="../window/help/how_to_play.cpp" line="133"/>
         <source>How to play</source>
         <translation>Så spelar du</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="134"/>
+        <location filename="../window/help/how_to_play.cpp" line="135"/>
         <source>A board of lights sits above a board of switches. Every switch flips a fixed pattern of lights, and the game has scrambled the lights with a hidden set of switches.</source>
         <translation>En plan med lampor ligger ovanför en plan med brytare. Varje brytare växlar ett fast mönster av lampor, och spelet har blandat lamporna med en dold uppsättning brytare.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="137"/>
+        <location filename="../window/help/how_to_play.cpp" line="138"/>
         <source>The goal</source>
         <translation>Målet</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="139"/>
+        <location filename="../window/help/how_to_play.cpp" line="140"/>
         <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch, or the light above it, to set or clear it.</source>
         <translation>Slå på och av brytare tills lamporna visar målet igen: för typ ”A” målraden överst, för de andra typerna alla lampor tända. Klicka på en brytare, eller lampan ovanför den, för att växla den.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="143"/>
+        <location filename="../window/help/how_to_play.cpp" line="144"/>
         <source>What one switch flips</source>
         <translation>Vad en brytare växlar</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="145"/>
+        <location filename="../window/help/how_to_play.cpp" line="146"/>
         <source>Each picture shows one switch set, below, and the lights it flips, above. &quot;Type&quot; chooses the pattern.</source>
         <translation>Varje bild visar en påslagen brytare nederst och lamporna den växlar överst. ”Typ” väljer mönstret.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="148"/>
+        <location filename="../window/help/how_to_play.cpp" line="149"/>
         <source>&quot;A&quot;: its own light and the two beside it.</source>
         <translation>”A”: sin egen lampa och de två bredvid.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="149"/>
+        <location filename="../window/help/how_to_play.cpp" line="150"/>
         <source>&quot;B&quot;: a plus, its own light and the four around it.</source>
         <translation>”B”: ett plus, sin egen lampa och de fyra runt om.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="150"/>
+        <location filename="../window/help/how_to_play.cpp" line="151"/>
         <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
         <translation>”C”: blocket på 3 × 3 runt sin lampa.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="151"/>
+        <location filename="../window/help/how_to_play.cpp" line="152"/>
         <source>&quot;D&quot;: the whole row and the whole column.</source>
         <translation>”D”: hela raden och hela kolumnen.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="167"/>
+        <location filename="../window/help/how_to_play.cpp" line="168"/>
         <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
         <translation>Vid en kant fortsätter mönstret på andra sidan: radens sista brytare växlar också den första lampan.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="171"/>
+        <location filename="../window/help/how_to_play.cpp" line="172"/>
         <source>Level and the count</source>
         <translation>Nivå och räknaren</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="173"/>
-        <source>&quot;Level&quot; is the number of hidden switches. The count shows the switches you have set against it: &quot;Count:1/2&quot; is one set of two. &quot;Width&quot; and &quot;Height&quot; size the board. Solving it with more switches set than the target still wins, with the lesser verdict.</source>
-        <translation>”Nivå” är antalet dolda brytare. Räknaren visar brytarna du har slagit på mot det antalet: ”Antal:1/2” är en av två. ”Bredd” och ”Höjd” ger spelplanens storlek. Att lösa med fler brytare än målet vinner också, med det sämre omdömet.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="178"/>
+        <location filename="../window/help/how_to_play.cpp" line="193"/>
         <source>The three verdicts</source>
         <translation>De tre omdömena</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="180"/>
-        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Two frames of each:</source>
-        <translation>När lamporna visar målet bedömer spelet dina brytare och visar en ljusshow fram till nästa pussel. Två bilder av varje:</translation>
+        <location filename="../window/help/how_to_play.cpp" line="174"/>
+        <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and both a higher &quot;Level&quot; and a larger board raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to a whole number (2.5 to 2, 3.5 to 4), and at least 1.</source>
+        <translation>”Bredd” och ”Höjd” ger spelplanens storlek; i typ ”A”, som har en enda rad, är höjdvalet avstängt. Spelet döljer lika många brytare som gränsen anger, och både en högre ”Nivå” och en större spelplan höjer den: i typ ”A” är gränsen nivån, plus en från bredden 7; i de andra typerna bredd × höjd × nivå ÷ 16, avrundat till ett heltal (2,5 till 2, 3,5 till 4), och minst 1.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="183"/>
-        <source>More switches than the target: the whole board blinks.</source>
-        <translation>Fler brytare än målet: hela planen blinkar.</translation>
+        <location filename="../window/help/how_to_play.cpp" line="185"/>
+        <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the lesser verdict.</source>
+        <extracomment>%1 is the count label as the panel shows it for one switch set of a target of two, in the panel&apos;s words (&quot;Count:1/2&quot;).</extracomment>
+        <translation>Räknaren visar brytarna du har slagit på och gränsen: ”%1” är en påslagen brytare med gränsen två. Ett pussel som löses med fler brytare än gränsen är ändå löst, med det sämre omdömet.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="184"/>
+        <location filename="../window/help/how_to_play.cpp" line="190"/>
+        <source>A change of type, level, width or height deals a new puzzle at once, and the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
+        <translation>Varje ändring av typ, nivå, bredd eller höjd ger genast ett nytt pussel, och brytarna du hade slagit på försvinner. ”Rensa” slår av dina brytare och behåller pusslet.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
+        <translation>När lamporna visar målet bedömer spelet dina brytare och visar en ljusshow fram till nästa pussel: i typ ”A” i målraden, i de andra typerna på alla lampor, som i de här två bilderna av varje show:</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="199"/>
+        <source>More switches than the target: all the lights blink together.</source>
+        <translation>Fler brytare än gränsen: alla lampor blinkar samtidigt.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="200"/>
         <source>Another set of switches within the target: the columns trade places.</source>
-        <translation>Andra brytare inom målet: kolumnerna byter plats.</translation>
+        <translation>Andra brytare inom gränsen: kolumnerna byter plats.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="186"/>
+        <location filename="../window/help/how_to_play.cpp" line="202"/>
         <source>Exactly the hidden switches: one lit column runs across.</source>
         <translation>Exakt de dolda brytarna: en tänd kolumn löper över planen.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="192"/>
+        <location filename="../window/help/how_to_play.cpp" line="208"/>
         <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
         <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
         <translation>När skrivbordet ber om mindre rörelse behåller showen sina bilder men visar varje i %1 ms i stället för %2 ms. Ett klick på planen, Blanksteg eller ”Starta” ger nästa pussel.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="198"/>
+        <location filename="../window/help/how_to_play.cpp" line="214"/>
         <source>Keys</source>
         <translation>Tangenter</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="200"/>
+        <location filename="../window/help/how_to_play.cpp" line="216"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="200"/>
+        <location filename="../window/help/how_to_play.cpp" line="216"/>
         <source>Open this page.</source>
         <translation>Öppna den här sidan.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="201"/>
+        <location filename="../window/help/how_to_play.cpp" line="217"/>
         <source>Left, Right, Up, Down</source>
         <translation>Vänster, Höger, Upp, Ned</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="202"/>
+        <location filename="../window/help/how_to_play.cpp" line="218"/>
         <source>With the board focused, move the cursor one switch, wrapping around the edges. The first arrow only shows the cursor.</source>
-        <translation>Med fokus på planen flyttar de markören en brytare, runt kanterna. Den första pilen visar bara markören.</translation>
+        <translation>Flytta markören en brytare när spelplanen har fokus, runt kanterna. Den första pilen visar bara markören.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="204"/>
+        <location filename="../window/help/how_to_play.cpp" line="220"/>
         <source>Space</source>
         <translation>Blanksteg</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="205"/>
+        <location filename="../window/help/how_to_play.cpp" line="221"/>
         <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
-        <translation>Slå på eller av brytaren under markören; under ljusshowen, nästa pussel.</translation>
+        <translation>Slå på eller av brytaren under markören; under ljusshowen: nästa pussel.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <location filename="../window/help/how_to_play.cpp" line="223"/>
         <source>Enter</source>
         <translation>Retur</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <location filename="../window/help/how_to_play.cpp" line="223"/>
         <source>Deal a new puzzle (&quot;Start&quot;), unless another button has the focus.</source>
-        <translation>Ett nytt pussel (”Starta”), om inte en annan knapp har fokus.</translation>
+        <translation>Börja ett nytt pussel (”Starta”), om inte en annan knapp har fokus.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <location filename="../window/help/how_to_play.cpp" line="224"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <location filename="../window/help/how_to_play.cpp" line="224"/>
         <source>Save and close the game (&quot;End&quot;). On this page: close the page.</source>
         <translation>Spara och stäng spelet (”Avsluta”). På den här sidan: stäng sidan.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="225"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tabb, Skift+Tabb</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="225"/>
         <source>Move between the board and the controls of the panel.</source>
         <translation>Växla mellan spelplanen och panelens kontroller.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="210"/>
+        <location filename="../window/help/how_to_play.cpp" line="226"/>
         <source>Alt+T, Alt+L, Alt+W, Alt+H</source>
         <translation>Alt+T, Alt+N, Alt+B, Alt+H</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="211"/>
+        <location filename="../window/help/how_to_play.cpp" line="227"/>
         <source>Go to the type, level, width or height list; the arrow keys then choose.</source>
         <translation>Gå till listan för typ, nivå, bredd eller höjd; sedan väljer piltangenterna.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="212"/>
+        <location filename="../window/help/how_to_play.cpp" line="228"/>
         <source>Alt+S, Alt+R, Alt+E</source>
         <translation>Alt+S, Alt+R, Alt+A</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="212"/>
+        <location filename="../window/help/how_to_play.cpp" line="228"/>
         <source>Start, Reset, End.</source>
         <translation>Starta, Rensa, Avsluta.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="221"/>
+        <location filename="../window/help/how_to_play.cpp" line="237"/>
         <source>Saving</source>
         <translation>Sparande</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="223"/>
+        <location filename="../window/help/how_to_play.cpp" line="239"/>
         <source>The game is saved whenever it ends, closed or logged out, and is there again at the next start. This page changes nothing in the game.</source>
-        <translation>Spelet sparas varje gång det slutar, stängt eller vid utloggning, och finns där igen vid nästa start. Den här sidan ändrar inget i spelet.</translation>
+        <translation>Spelet sparas varje gång det avslutas, när det stängs eller vid utloggning, och finns där igen vid nästa start. Den här sidan ändrar inget i spelet.</translation>
     </message>
 </context>
 <context>
@@ -670,13 +706,13 @@ Ett pussel med lampor och brytare.
         <location filename="../window/accessibility/accessibility.cpp" line="127"/>
         <source>Solved, with more switches set than the target; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict, read out by a screen reader while the light show runs.</extracomment>
-        <translation>Löst, med fler brytare än målet; Blanksteg eller ett klick på planen för ett nytt pussel</translation>
+        <translation>Löst, med fler brytare än gränsen; Blanksteg eller ett klick på planen för ett nytt pussel</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="133"/>
         <source>Solved within the target, with other switches than the hidden ones; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict: solved with as few switches as the target, but not the hidden ones.</extracomment>
-        <translation>Löst inom målet, med andra brytare än de dolda; Blanksteg eller ett klick på planen för ett nytt pussel</translation>
+        <translation>Löst inom gränsen, med andra brytare än de dolda; Blanksteg eller ett klick på planen för ett nytt pussel</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="139"/>
@@ -688,7 +724,7 @@ Ett pussel med lampor och brytare.
         <location filename="../window/accessibility/accessibility.cpp" line="148"/>
         <source>Set switches until the lights match the goal row. Arrow keys move, Space sets or clears the switch</source>
         <extracomment>The board&apos;s description in type A, read out by a screen reader.</extracomment>
-        <translation>Slå på brytare tills lamporna matchar målraden. Piltangenterna flyttar, Blanksteg slår på eller av brytaren</translation>
+        <translation>Slå på brytare tills lamporna stämmer med målraden. Piltangenterna flyttar, Blanksteg slår på eller av brytaren</translation>
     </message>
     <message>
         <location filename="../window/accessibility/accessibility.cpp" line="153"/>
@@ -697,46 +733,46 @@ Ett pussel med lampor och brytare.
         <translation>Slå på brytare tills alla lampor är tända. Piltangenterna flyttar, Blanksteg slår på eller av brytaren</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="164"/>
-        <source>%1 of %2 switches set</source>
-        <extracomment>Read out after the switch the player pressed: %1 switches set of the %2 the puzzle hid.</extracomment>
-        <translation>%1 av %2 brytare påslagna</translation>
+        <location filename="../window/accessibility/accessibility.cpp" line="169"/>
+        <source>Switches set: %1 of %2</source>
+        <extracomment>Read out after the switch the player pressed: %1 is the number of switches the player has set (0 to 100), %2 the number the puzzle hid, the target (1 to 50); %1 may be the larger. Keep the numbers apart from any word that would have to agree with them, so that &quot;Switches set: 1 of 1&quot; and &quot;Switches set: 22 of 25&quot; both read right.</extracomment>
+        <translation>Påslagna brytare: %1 av %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="378"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="383"/>
         <source>%1. %2</source>
-        <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;1 of 2 switches set&quot;).</extracomment>
+        <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;Switches set: 1 of 2&quot;).</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="472"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="477"/>
         <source>Column %1</source>
         <extracomment>A column of the board, for a screen reader&apos;s table; %1 counts from 1.</extracomment>
         <translation>Kolumn %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="482"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="487"/>
         <source>Goal</source>
         <extracomment>The three rows of type A, for a screen reader&apos;s table: the goal row on top, the lights in the middle, the switches below.</extracomment>
         <translation>Mål</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="483"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="488"/>
         <source>Lights</source>
         <translation>Lampor</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="484"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
         <source>Switches</source>
         <translation>Brytare</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="494"/>
         <source>Lights, row %1</source>
         <translation>Lampor, rad %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="491"/>
+        <location filename="../window/accessibility/accessibility.cpp" line="496"/>
         <source>Switches, row %1</source>
         <extracomment>A row of switches of the board; %1 counts from 1.</extracomment>
         <translation>Brytare, rad %1</translation>

@@ -26,6 +26,7 @@
 #include "platform/window_system.h"
 #include "window/accessibility/accessibility.h"
 #include "window/art_files.h"
+#include "window/dark_style.h"
 #include "window/help/how_to_play.h"
 #include "window/panel_layout.h"
 
@@ -40,6 +41,9 @@ constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Q
 // The panel's rectangles are small: the usual 9 pt face needs 44 pixels for "Height:" in a
 // 41 pixel label. At this size every caption and every item fits its control.
 constexpr int PanelFontPixels = 11;
+// The largest application font the panel keeps its own size for: Qt's default of 9 pt and
+// KDE's of 10 pt. A larger one, chosen for legibility, scales the panel with it.
+constexpr double DefaultFontPoints = 10.0;
 
 // Layout units per inch; a screen of 96 pixels per inch has 15 of them to a pixel.
 constexpr double TwipsPerInch = 1440.0;
@@ -99,13 +103,18 @@ Form1::Form1(Form1Options options)
   setWindowTitle(QStringLiteral("Brenvik"));
   // Each size is decoded when the window system asks for it, and not kept.
   setWindowIcon(IconFromFiles(QStringLiteral(":/icon_%1.bmp"), {16, 32, 64, 128}));
+  // The application's font: the desktop's, or the one the player chose for it.
   QFont panelFont = font();
-  panelFont.setPixelSize(PanelFontPixels);
+  const double points = panelFont.pointSizeF() > 0 ? panelFont.pointSizeF()
+                                                   : panelFont.pixelSize() * 72.0 / logicalDpiY();
+  PanelScale = std::max(1.0, points / DefaultFontPoints);
+  panelFont.setPixelSize(static_cast<int>(RoundHalfEven(PanelFontPixels * PanelScale)));
   setFont(panelFont);
 
   CreateControls();
   OfferHelp();
   WatchMotionSetting(options.SettingsBus);
+  darkStyle_ = new DarkStyle(*this, *Pict, options.SettingsBus);
   Form1_Load();
   // Where a compositor places the window, Qt may draw the title bar itself, with a maximise
   // button whatever the window's flags say.
@@ -240,7 +249,7 @@ void Form1::PlaceControls() {
                         PixelsY(rect.Height));
   };
   const Widening widening = WidenForTexts();
-  const PanelLayout layout = WidenedPanel(widening.Labels, widening.Captions);
+  const PanelLayout layout = WidenedPanel(widening.Labels, widening.Captions, PanelScale);
   resize(PixelsX(layout.Interior.Width), PixelsY(layout.Interior.Height));
   place(FrMain, layout.FrMain);
   place(Pict, layout.Pict);

@@ -25,6 +25,7 @@ class QTimer;
 
 namespace brenvik {
 
+class DarkStyle;
 class ReducedMotion;
 
 struct Form1Options {
@@ -33,7 +34,7 @@ struct Form1Options {
   // The saved game, read at start-up and written at close; relative to the working directory.
   std::string SavePath = SaveFileName;
   // The D-Bus address of the bus on which the desktop settings portal is asked for the
-  // reduced-motion setting; empty for the session bus.
+  // reduced-motion setting and the colour scheme; empty for the session bus.
   QString SettingsBus;
 };
 
@@ -108,8 +109,9 @@ class Form1 final : public QWidget {
   //: The count label, cut short to fit a narrow box: %1 is the number of switches the player
   //: has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.
   static constexpr const char* CountCaption = QT_TRANSLATE_NOOP("brenvik::Form1", "Count:%1/%2");
-  // True where no caption of the panel is translated.
-  static bool ShowsEnglishTexts();
+  // True where no caption of the panel is translated and the panel's font is the one its
+  // rectangles were drawn for.
+  bool ShowsTheTextsItWasDrawnFor() const;
   // Sizes the board to the puzzle and the window around the board and the panel; only sizes
   // change, never positions.
   void FitWindow();
@@ -140,6 +142,9 @@ class Form1 final : public QWidget {
   // Layout units (1/1440 inch) per screen pixel, across and down; set once at start-up.
   std::int16_t TwipsX = 15;
   std::int16_t TwipsY = 15;
+  // How much larger than drawn the panel is, for a larger application font; 1 for the
+  // desktops' usual sizes.
+  double PanelScale = 1.0;
 
   QTimer* Timer1 = nullptr;
   BoardView* Pict = nullptr;
@@ -161,6 +166,8 @@ class Form1 final : public QWidget {
   std::unique_ptr<RandomSource> random_;
   SaveKeeper keeper_;
   ReducedMotion* motion_ = nullptr;
+  // The window's palette follows the desktop's colour scheme.
+  DarkStyle* darkStyle_ = nullptr;
 };
 
 }  // namespace brenvik

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/reduced_motion.h"
+#include "window/dark_style.h"
 #include "window/form1.h"
 
 namespace brenvik {
@@ -36,7 +37,8 @@ class Form1Driver {
         CbReset(form.CbReset),
         CnEnd(form.CnEnd),
         Keeper(form.keeper_),
-        Motion(*form.motion_) {}
+        Motion(*form.motion_),
+        Dark(*form.darkStyle_) {}
 
   Form1& Window;
   PuzzleState& State;
@@ -63,6 +65,8 @@ class Form1Driver {
   SaveKeeper& Keeper;
   // The desktop's reduced-motion setting, as the window reads it.
   const ReducedMotion& Motion;
+  // The window's style as the desktop's colour scheme sets it.
+  const DarkStyle& Dark;
 
   void CmType_Click() const { Window.CmType_Click(); }
   void CmCount_Click() const { Window.CmCount_Click(); }

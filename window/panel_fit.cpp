@@ -1,5 +1,6 @@
 // Making room in the panel for texts longer than the English ones.
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -61,36 +62,43 @@ int ButtonNeeds(const QPushButton& button) {
   return button.style()->sizeFromContents(QStyle::CT_PushButton, &option, text, &button).width();
 }
 
+// The face the English panel's rectangles were drawn for, as fontconfig finds it for Qt's
+// default "Sans Serif" on the systems the game is packaged for.
+constexpr char DrawnForFamily[] = "DejaVu Sans";
+
 }  // namespace
 
-bool Form1::ShowsEnglishTexts() {
+bool Form1::ShowsTheTextsItWasDrawnFor() const {
   // Measuring the texts with the font before the window is shown costs the first paint of a
-  // large board some 40 ms, for nothing where they are the ones the panel was drawn for.
+  // large board some 40 ms, for nothing where they are the ones the panel was drawn for, in the
+  // face and the size it was drawn for.
   for (const char* caption : {TypeCaption, LevelCaption, WidthCaption, HeightCaption, StartCaption,
                               ResetCaption, EndCaption, CountCaption}) {
     if (tr(caption) != QLatin1String(caption)) {
       return false;
     }
   }
-  return true;
+  const QFontInfo face(font());
+  return PanelScale == 1.0 && face.family() == QLatin1String(DrawnForFamily);
 }
 
 Form1::Widening Form1::WidenForTexts() const {
-  if (ShowsEnglishTexts()) {
+  if (ShowsTheTextsItWasDrawnFor()) {
     return {};
   }
   // Everything is worked in whole pixels, so that a widened rectangle is exactly so many
   // pixels wider and the English one, which needs none, stays as it was.
-  // A label's text stays inside its own rectangle, and its ink short of its list, which the
-  // rectangle reaches one pixel into.
+  // A label's text stays inside its own rectangle, and its ink MinLabelGap short of its list,
+  // which the rectangle reaches one pixel into.
+  const PanelLayout drawn = WidenedPanel(0, 0, PanelScale);
   int labelPixels = 0;
-  for (const auto& [label, rect, list] :
-       {std::tuple{LbType, LbTypeRect, CmTypeRect}, std::tuple{LbLevel, LbLevelRect, CmLevelRect},
-        std::tuple{LbWid, LbWidRect, CmWidthRect},
-        std::tuple{LbHeight, LbHeightRect, CmHeightRect}}) {
+  for (const auto& [label, rect, list] : {std::tuple{LbType, drawn.LbType, drawn.CmType},
+                                          std::tuple{LbLevel, drawn.LbLevel, drawn.CmLevel},
+                                          std::tuple{LbWid, drawn.LbWid, drawn.CmWidth},
+                                          std::tuple{LbHeight, drawn.LbHeight, drawn.CmHeight}}) {
     labelPixels = std::max(labelPixels, LabelNeeds(*label, label->text()) - PixelsX(rect.Width));
-    labelPixels =
-        std::max(labelPixels, InkEnds(*label) - (PixelsX(list.Left) - PixelsX(rect.Left)));
+    labelPixels = std::max(
+        labelPixels, InkEnds(*label) + MinLabelGap - (PixelsX(list.Left) - PixelsX(rect.Left)));
   }
   Widening widening;
   widening.Labels = labelPixels * TwipsX;
@@ -100,7 +108,7 @@ Form1::Widening Form1::WidenForTexts() const {
   const QString widestCount =
       CountText(MaxBoardSide * MaxBoardSide,
                 TargetCountFor(TypeB, MaxBoardSide, MaxBoardSide, LevelsOf(TypeB)));
-  const int spanned = PixelsX(LbCountRect.Width + widening.Labels);
+  const int spanned = PixelsX(drawn.LbCount.Width + widening.Labels);
   int captionPixels = LabelNeeds(*LbCount, widestCount) - spanned;
   for (const QPushButton* button : {CbStart, CbReset, CnEnd}) {
     captionPixels = std::max(captionPixels, ButtonNeeds(*button) - spanned);

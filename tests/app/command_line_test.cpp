@@ -4,8 +4,11 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTranslator>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/translation.h"
@@ -141,6 +144,51 @@ const TranslationCase TranslationCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, InstallTranslationsTest, ::testing::ValuesIn(TranslationCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The line said when no display opens, in the language of the translation: the words are
+// translated, what was tried is named as it was set.
+struct DisplayLineCase {
+  const char* Name;
+  const char* Locale;
+  std::vector<std::pair<const char*, const char*>> Environment;
+  const char* Expected;
+};
+
+class DisplayProblemTextTest : public ::testing::TestWithParam<DisplayLineCase> {};
+
+TEST_P(DisplayProblemTextTest, NamesWhatWasTriedInTheLanguage) {
+  const DisplayLineCase& c = GetParam();
+  int argc = 1;
+  char name[] = "brenvik_app_tests";
+  char* argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv);
+  InstallTranslations(app, QLocale(QString::fromLatin1(c.Locale)));
+  const Environment environment = [&c](const char* variable) -> std::optional<std::string> {
+    for (const auto& [key, value] : c.Environment) {
+      if (std::string(key) == variable) {
+        return std::string(value);
+      }
+    }
+    return std::nullopt;
+  };
+  EXPECT_EQ(DisplayProblemText(environment, {}).toStdString(), c.Expected);
+}
+
+const DisplayLineCase DisplayLineCases[] = {
+    {"EnglishNoDisplay", "en_US", {}, "brenvik: cannot open the display (X11: DISPLAY is not set)"},
+    {"GermanNoDisplay",
+     "de_DE",
+     {},
+     "brenvik: Die Anzeige lässt sich nicht öffnen (X11: DISPLAY ist nicht gesetzt)"},
+    {"FrenchWaylandThenX11",
+     "fr_FR",
+     {{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ":59999"}},
+     "brenvik\u00a0: impossible d’ouvrir l’affichage (Wayland: WAYLAND_DISPLAY n’est pas définie; "
+     "X11: DISPLAY=:59999)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DisplayProblemTextTest, ::testing::ValuesIn(DisplayLineCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // Every language in the list has its file among the resources, and each file translates every

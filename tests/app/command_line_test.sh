@@ -102,6 +102,19 @@ for case in "QT_QPA_PLATFORM=bogus|" "|-platform bogus" "QT_QPA_PLATFORM=offscre
   check_one_line_ending "$case" "brenvik: cannot open the display (platform bogus)"
 done
 
+echo "== the player's languages"
+# The first language of the player's list that the game ships speaks, whatever the locale's
+# own name: Japanese first, then German, is German.
+run -u LC_ALL LANG=ja_JP.UTF-8 LANGUAGE=ja:de "$brenvik" --help
+[ "$status" -eq 0 ] || fail "LANGUAGE=ja:de --help: status $status"
+grep -qF "Aufruf: brenvik" <<<"$out" || fail "LANGUAGE=ja:de: the usage is not German: $out"
+run -u LC_ALL LANG=ja_JP.UTF-8 LANGUAGE=ja:de DISPLAY= "$brenvik"
+[ "$err" = "brenvik: Die Anzeige lässt sich nicht öffnen (X11: DISPLAY ist nicht gesetzt)" ] ||
+  fail "LANGUAGE=ja:de without a display: the line is '$err'"
+# A language the game does not ship stays English.
+run -u LC_ALL LANG=ja_JP.UTF-8 LANGUAGE=ja "$brenvik" --help
+grep -qF "Usage: brenvik" <<<"$out" || fail "LANGUAGE=ja: the usage is not English: $out"
+
 echo "== a data folder that cannot be made"
 printf 'in the way\n' >"$work/data"
 run QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$work/data" "$brenvik" --data-dir

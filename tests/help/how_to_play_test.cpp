@@ -1,12 +1,14 @@
 // The how-to-play window: one window at a time, raised when asked again, closed by Esc, a page
 // of headings that fits a small screen and lists the manual page's keys, and pictures that are
 // the sprite strip's own cells showing what the engine does.
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QRect>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -134,6 +136,66 @@ TEST_F(HelpFixture, FitsOnA1024By768ScreenWithNothingCutAtTheSides) {
   EXPECT_LE(help.frameGeometry().width(), 1024);
   EXPECT_LE(help.frameGeometry().height(), 768);
   EXPECT_EQ(help.Page()->horizontalScrollBar()->maximum(), 0);
+}
+
+// Where the game stands on the screen, and on which side of it the help must open.
+struct PlacementCase {
+  const char* Name;
+  // The game's left edge, as a share of the room its width leaves on the screen.
+  double Across;
+  bool HelpOnTheRight;
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* out) {
+  *out << c.Name;
+}
+
+class HelpPlacement : public HelpFixture, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(HelpPlacement, OpensOnTheSideWithMoreRoomAndStaysClearWhenTheGameGrows) {
+  const PlacementCase& c = GetParam();
+  const QRect room = owner_.screen()->availableGeometry();
+  owner_.move(room.left() + qRound(c.Across * (room.width() - owner_.frameGeometry().width())),
+              room.top() + 20);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner_));
+  const QRect game = owner_.frameGeometry();
+  HowToPlay& help = Open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+  const QRect beside = help.frameGeometry();
+  EXPECT_FALSE(beside.intersects(owner_.frameGeometry()));
+  EXPECT_EQ(owner_.frameGeometry(), game) << "the game moved, though there was room";
+  EXPECT_TRUE(room.contains(beside));
+  if (c.HelpOnTheRight) {
+    EXPECT_GT(beside.left(), game.right());
+  } else {
+    EXPECT_LT(beside.right(), game.left());
+  }
+  EXPECT_GE(beside.width(), help.NarrowestWidth());
+
+  // A wider board grows the game towards the help, which makes way; the game stays put.
+  owner_.resize(owner_.width() + 64, owner_.height() + 64);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return owner_.frameGeometry().width() == game.width() + 64; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    return !help.frameGeometry().intersects(owner_.frameGeometry());
+  })) << "the help still covers the grown game";
+  EXPECT_EQ(owner_.frameGeometry().topLeft(), game.topLeft());
+}
+
+const PlacementCase PlacementCases[] = {
+    {"GameAtTheLeftHelpRight", 0.05, true},
+    {"GameAtTheRightHelpLeft", 0.95, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HelpPlacement, ::testing::ValuesIn(PlacementCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(HelpFixture, NarrowestWidthShowsEveryPictureWhole) {
+  HowToPlay& help = Open();
+  help.resize(help.NarrowestWidth(), help.height());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(help.Page()->horizontalScrollBar()->maximum(), 0);
+  EXPECT_LT(help.NarrowestWidth(), 480);
 }
 
 // Which cell of the strip a cell of a picture is, or -1 for one that is none of them (or left

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks what a user of the game gets: the desktop entry and the AppStream metadata pass their
 # validators and agree with each other, the licence reads the same in every place it is given,
-# `cmake --install` lays out exactly the expected files, and the Debian package carries the same
-# files (the program in /usr/games) with the right control fields and run-time dependencies,
-# and lintian finds nothing in it that the package does not override with a reason.
+# `cmake --install` lays out exactly the expected files, or none when one is missing, and the
+# Debian package carries the same files (the program in /usr/games) with the right control
+# fields and run-time dependencies, and lintian finds nothing in it that the package does not
+# override with a reason.
 #
 # Usage: package_test.sh SOURCE_DIR BUILD_DIR VERSION CMAKE CPACK SHIPPED
 # SHIPPED is yes for a build whose package is the one shipped, checked for its hardening and
@@ -105,7 +106,7 @@ while read -r language; do
   for key in GenericName Comment Keywords; do
     grep -q "^$key\[$language\]=." "$desktop_file" || fail "the menu entry has no ${key}[$language]"
   done
-  for element in summary p; do
+  for element in summary p caption; do
     grep -q "<$element xml:lang=\"$language\">" "$metainfo_file" ||
       fail "the AppStream file has no <$element> in $language"
   done
@@ -213,6 +214,21 @@ else
     "$(cd "$root/usr" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort)"
   check_installed_tree "cmake --install" "$root/usr" bin/brenvik
 fi
+
+echo "== cmake --install with a file missing"
+# Whole or not at all: a build that lacks one file the install copies installs nothing.
+missing_file=$build_dir/packaging/changelog.gz
+mv "$missing_file" "$work/changelog.gz"
+partial=$work/partial
+if DESTDIR=$partial "$cmake" --install "$build_dir" --prefix /usr >"$work/partial.log" 2>&1; then
+  fail "cmake --install succeeded without $missing_file"
+fi
+# CMake wraps the message's lines.
+tr -s ' \n' '  ' <"$work/partial.log" | grep -qF "Nothing was installed" ||
+  fail "cmake --install did not say why it stopped: $(cat "$work/partial.log")"
+[ -z "$(find "$partial" -type f -print -quit 2>/dev/null)" ] ||
+  fail "cmake --install left a half install: $(cd "$partial" && find . -type f)"
+mv "$work/changelog.gz" "$missing_file"
 
 echo "== cpack -G DEB"
 arch=$(dpkg --print-architecture)

@@ -750,8 +750,8 @@ std::vector<const Caught*> TextsInserted() {
 
 // The count as the cursor's cell tells it.
 std::string CountTold(const Form1Driver& form) {
-  return std::to_string(form.State.PressCount) + " of " + std::to_string(form.State.TargetCount) +
-         " switches set";
+  return "Switches set: " + std::to_string(form.State.PressCount) + " of " +
+         std::to_string(form.State.TargetCount);
 }
 
 // Lets the window finish what it queued, such as the focus handed on to the cursor's cell: a
@@ -887,7 +887,7 @@ TEST_F(ReaderListening, SpaceTellsTheFocusedCellsStateAndTheCountThroughItsText)
   const std::vector<const Caught*> texts = TextsInserted();
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts.front()->Interface, cell);
-  EXPECT_EQ(texts.front()->Inserted, "Switch, column 2, set. 1 of 2 switches set");
+  EXPECT_EQ(texts.front()->Inserted, "Switch, column 2, set. Switches set: 1 of 2");
   // Wholly selected, as readers expect of text they are to read out on insertion.
   QAccessibleTextInterface* text = cell->textInterface();
   ASSERT_NE(text, nullptr);
@@ -942,7 +942,7 @@ TEST_F(ReaderListening, MousePressFocusesThePressedSwitchThenTellsItsNewText) {
   const Caught& last = CaughtEvents().back();
   EXPECT_EQ(last.Type, QAccessible::TextInserted) << "the new text last, read as it now is";
   EXPECT_EQ(last.Interface, cell);
-  EXPECT_EQ(last.Inserted, "Switch, column 5, set. 1 of 2 switches set");
+  EXPECT_EQ(last.Inserted, "Switch, column 5, set. Switches set: 1 of 2");
   EXPECT_EQ(Interface(form.Pict)->focusChild(), cell);
   EXPECT_FALSE(form.Pict->CursorShown()) << "the drawn cursor stays hidden";
 
@@ -951,7 +951,7 @@ TEST_F(ReaderListening, MousePressFocusesThePressedSwitchThenTellsItsNewText) {
   EXPECT_THAT(CellsFocused(), IsEmpty()) << "already there";
   const std::vector<const Caught*> texts = TextsInserted();
   ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts.front()->Inserted, "Switch, column 5, not set. 0 of 2 switches set");
+  EXPECT_EQ(texts.front()->Inserted, "Switch, column 5, not set. Switches set: 0 of 2");
 }
 
 TEST_F(ReaderListening, BoardTakingTheFocusIsToldAndThenTheCursorsCell) {

@@ -1,9 +1,11 @@
 // The window in every shipped language: each text fits its control, nothing overlaps, the window
 // is fitted around the panel and the board, the access keys stay unique and match the keys the
 // help texts name, and the board's pixels are those of the English game.
+#include <QAccessible>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFont>
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
@@ -19,12 +21,17 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "window/panel_layout.h"
 #include "window_test_support.h"
 
 namespace brenvik::testing {
@@ -127,9 +134,81 @@ QRect Footprint(QWidget* control) {
           label->height()};
 }
 
-TEST_P(InEveryLanguage, EveryTextFitsAndNothingOverlaps) {
+// The narrowest gap, in pixels, between a label's ink and the list it names.
+int NarrowestLabelGap(Form1Driver& form) {
+  int narrowest = std::numeric_limits<int>::max();
+  for (const auto& [label, list] : {std::pair<QLabel*, QWidget*>{form.LbType, form.CmType},
+                                    {form.LbLevel, form.CmCount},
+                                    {form.LbWid, form.CmWidth},
+                                    {form.LbHeight, form.CmHeight}}) {
+    const QRect ink = Footprint(label);
+    narrowest = std::min(narrowest, list->x() - (ink.x() + ink.width()));
+  }
+  return narrowest;
+}
+
+// The application font a desktop may give: its default, a larger size (KDE's general font, a
+// size chosen through qt6ct), or a wider face at the usual size.
+struct FontCase {
+  const char* Name;
+  const char* Family;  // nullptr: the default face
+  double Points;       // 0: the default size
+};
+
+// Sets the application's font for as long as it lives.
+class ApplicationFont {
+ public:
+  explicit ApplicationFont(const FontCase& font) : previous_(QApplication::font()) {
+    QFont chosen = previous_;
+    if (font.Family != nullptr) {
+      chosen.setFamily(QString::fromLatin1(font.Family));
+    }
+    if (font.Points > 0) {
+      chosen.setPointSizeF(font.Points);
+    }
+    QApplication::setFont(chosen);
+  }
+  ~ApplicationFont() { QApplication::setFont(previous_); }
+  ApplicationFont(const ApplicationFont&) = delete;
+  ApplicationFont& operator=(const ApplicationFont&) = delete;
+
+ private:
+  QFont previous_;
+};
+
+const FontCase DefaultFont{"DefaultFont", nullptr, 0};
+const FontCase Fonts[] = {DefaultFont,
+                          {"Points14", nullptr, 14},
+                          {"Points12", nullptr, 12},
+                          {"WideFace", "DejaVu Sans Mono", 0}};
+
+class InEveryLanguageAndFont
+    : public FormFixture,
+      public ::testing::WithParamInterface<std::tuple<std::string, FontCase>> {
+ protected:
+  QString Code() const { return QString::fromStdString(std::get<0>(GetParam())); }
+  const FontCase& Font() const { return std::get<1>(GetParam()); }
+};
+
+TEST_P(InEveryLanguageAndFont, EveryTextFitsAndNothingOverlaps) {
+  const ApplicationFont font(Font());
   const Language language(Code());
   Form1Driver& form = StartShown();
+  const bool drawnFor = Code() == QLatin1String("en") && Font().Name == DefaultFont.Name;
+  if (drawnFor) {
+    // The English panel in the default font is the one its rectangles describe, pixel for pixel.
+    EXPECT_EQ(form.LbType->font().pixelSize(), 11);
+    EXPECT_EQ(form.FrMain->width(), (FrMainRect.Width + form.TwipsX / 2) / form.TwipsX);
+    EXPECT_EQ(form.CmHeight->x(), (CmHeightRect.Left + form.TwipsX / 2) / form.TwipsX);
+  } else {
+    // Elsewhere it is measured: a label leaves the gap English leaves after "Width:".
+    EXPECT_GE(NarrowestLabelGap(form), MinLabelGap);
+  }
+  if (Font().Points > 10) {
+    // A larger font than the desktops' usual ones enlarges the panel's texts with it.
+    EXPECT_GT(form.LbType->font().pixelSize(), 11);
+    EXPECT_GT(form.CbStart->height(), (CbStartRect.Height + form.TwipsY / 2) / form.TwipsY);
+  }
   // The widest board and type A's single row: the panel then sets the height.
   for (int type : {1, 0}) {
     Choose(form.CmType, type);
@@ -219,6 +298,13 @@ TEST_P(InEveryLanguage, AccessKeysAreUniqueAndTheHelpNamesThem) {
 INSTANTIATE_TEST_SUITE_P(Languages, InEveryLanguage, ::testing::ValuesIn(LanguageNames()),
                          [](const auto& info) { return info.param; });
 
+INSTANTIATE_TEST_SUITE_P(Languages, InEveryLanguageAndFont,
+                         ::testing::Combine(::testing::ValuesIn(LanguageNames()),
+                                            ::testing::ValuesIn(Fonts)),
+                         [](const auto& info) {
+                           return std::get<0>(info.param) + "_" + std::get<1>(info.param).Name;
+                         });
+
 // The same game draws the same board, whatever the language of the texts around it.
 class BoardPixelsByLanguage : public FormFixture,
                               public ::testing::WithParamInterface<const char*> {
@@ -244,6 +330,64 @@ TEST_P(BoardPixelsByLanguage, AreTheEnglishOnes) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, BoardPixelsByLanguage, ::testing::Values("de", "ru", "pl"),
                          [](const auto& info) { return std::string(info.param); });
+
+// The count a screen reader speaks after a press, as the cursor's cell tells it, in every
+// language, for the counts and targets a game gives: a target of 1 is common (type A up to
+// width 6, level 1), the count may pass the target, and words that agree with a number (the
+// plural after "1 of", the genitive after "5 of" or "22 of") must not come next to one.
+struct SpokenCountCase {
+  const char* Language;
+  // The expected words, with %1 for the count and %2 for the target.
+  const char* Expected;
+};
+
+void PrintTo(const SpokenCountCase& row, std::ostream* out) {
+  *out << row.Language;
+}
+
+class SpokenCount : public FormFixture,
+                    public ::testing::WithParamInterface<std::tuple<SpokenCountCase, int, int>> {};
+
+TEST_P(SpokenCount, ReadsRightForEveryCountAndTarget) {
+  const auto& [row, count, target] = GetParam();
+  const Language language(QString::fromLatin1(row.Language));
+  Form1Driver& form = StartShown();
+  ClearBoard(form.State);
+  form.State.PressCount = static_cast<std::int16_t>(count);
+  form.State.TargetCount = static_cast<std::int16_t>(target);
+  form.Pict->setFocus();
+  ASSERT_TRUE(form.Pict->hasFocus());
+  QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(form.Pict)->focusChild();
+  ASSERT_NE(cell, nullptr);
+  ASSERT_NE(cell->textInterface(), nullptr);
+  const QString spoken = cell->textInterface()->text(0, -1);
+  const QString expected = QString::fromUtf8(row.Expected).arg(count).arg(target);
+  EXPECT_TRUE(spoken.endsWith(QStringLiteral(". ") + expected))
+      << Shown(spoken) << "\n  expected it to end in: " << Shown(expected);
+}
+
+std::string SpokenCountName(
+    const ::testing::TestParamInfo<std::tuple<SpokenCountCase, int, int>>& info) {
+  const auto& [row, count, target] = info.param;
+  return std::string(row.Language) + "_" + std::to_string(count) + "_of_" + std::to_string(target);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, SpokenCount,
+    ::testing::Combine(
+        ::testing::Values(SpokenCountCase{"en", "Switches set: %1 of %2"},
+                          SpokenCountCase{"de", "Gesetzte Schalter: %1 von %2"},
+                          SpokenCountCase{"fr", "Interrupteurs activés\u00a0: %1 sur %2"},
+                          SpokenCountCase{"es", "Interruptores activados: %1 de %2"},
+                          SpokenCountCase{"it", "Interruttori attivi: %1 su %2"},
+                          SpokenCountCase{"pt_BR", "Interruptores ligados: %1 de %2"},
+                          SpokenCountCase{"nl", "Schakelaars aan: %1 van %2"},
+                          SpokenCountCase{"pl", "Włączone przełączniki: %1 z %2"},
+                          SpokenCountCase{"sv", "Påslagna brytare: %1 av %2"},
+                          SpokenCountCase{"cs", "Zapnuté vypínače: %1 z %2"},
+                          SpokenCountCase{"ru", "Включено переключателей: %1 из %2"}),
+        ::testing::Values(0, 1, 2, 5, 21, 22), ::testing::Values(1, 25)),
+    SpokenCountName);
 
 // The translation files themselves: every finished translation keeps its source's placeholders
 // and tags and is not empty, and no text of the game is left unfinished.

@@ -2,14 +2,21 @@
 // what the window asks of the window system's title bar.
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QRect>
+#include <QScreen>
 #include <QSize>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 #include <ostream>
 
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "platform/window_placement.h"
 #include "platform/window_system.h"
 #include "tests/window/window_test_support.h"
 
@@ -240,6 +247,48 @@ TEST_F(FormFixture, LeavesTheTitleBarToTheWindowSystem) {
   EXPECT_FALSE(form.Window.windowFlags().testFlag(Qt::FramelessWindowHint));
   EXPECT_TRUE(form.Window.windowFlags().testFlag(Qt::WindowTitleHint));
 }
+
+// Centred on the work area, except where the window is taller or wider than it: then its top
+// or left edge, with the title bar, stays on the work area, and only the far side goes off.
+struct CentringCase {
+  const char* Name;
+  // The window's size, as a share of the work area's.
+  double Across;
+  double Down;
+};
+
+void PrintTo(const CentringCase& c, std::ostream* out) {
+  *out << c.Name;
+}
+
+class Centring : public ::testing::TestWithParam<CentringCase> {};
+
+TEST_P(Centring, KeepsTheTitleBarOnTheWorkArea) {
+  const CentringCase& c = GetParam();
+  QWidget window(nullptr, Qt::Window);
+  const QRect room = window.screen()->availableGeometry();
+  window.setFixedSize(qRound(room.width() * c.Across), qRound(room.height() * c.Down));
+  CentreOnScreen(window);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QRect outer = window.frameGeometry();
+  if (outer.height() <= room.height()) {
+    EXPECT_LE(std::abs(outer.center().y() - room.center().y()), 1) << outer.y();
+  } else {
+    EXPECT_EQ(outer.top(), room.top());
+  }
+  if (outer.width() <= room.width()) {
+    EXPECT_LE(std::abs(outer.center().x() - room.center().x()), 1) << outer.x();
+  } else {
+    EXPECT_EQ(outer.left(), room.left());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Centring,
+                         ::testing::Values(CentringCase{"Smaller", 0.5, 0.5},
+                                           CentringCase{"Taller", 0.5, 1.25},
+                                           CentringCase{"WiderAndTaller", 1.2, 1.1}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // Offscreen, as under X11, the program places its window itself.
 TEST(WindowSystemPlacesWindows, NotOffscreen) {

@@ -11,7 +11,7 @@
 // The keyboard cursor's switch cell is the board's focused child whenever the board has the
 // focus, also while the cursor is hidden; a press with the mouse moves it there too. Readers
 // speak what happens to the focused object only, so the focused cell's text also tells what a
-// press changes beyond it: the count ("1 of 2 switches set"), or once solved the verdict.
+// press changes beyond it: the count ("Switches set: 1 of 2"), or once solved the verdict.
 //
 // A celebration is told through the board, not through its cells: the cells keep naming the
 // goal and the lights, which then match, while the animation frames that the board draws over
@@ -160,8 +160,13 @@ QString CountOrVerdict(const PuzzleState& state) {
   if (state.Celebration != CelebrationNone) {
     return BoardDescription(state);
   }
-  //: Read out after the switch the player pressed: %1 switches set of the %2 the puzzle hid.
-  return QCoreApplication::translate("brenvik::Reader", "%1 of %2 switches set")
+  // A name and two numbers, so that no word has to agree with either: "1 of 1" is as common as
+  // "5 of 25", and the count may pass the target.
+  //: Read out after the switch the player pressed: %1 is the number of switches the player has
+  //: set (0 to 100), %2 the number the puzzle hid, the target (1 to 50); %1 may be the larger.
+  //: Keep the numbers apart from any word that would have to agree with them, so that
+  //: "Switches set: 1 of 1" and "Switches set: 22 of 25" both read right.
+  return QCoreApplication::translate("brenvik::Reader", "Switches set: %1 of %2")
       .arg(state.PressCount)
       .arg(state.TargetCount);
 }
@@ -374,7 +379,7 @@ class CellAccessible final : public QAccessibleInterface,
       return name;
     }
     //: The switch under the cursor, read out with what the press changed: %1 is the switch
-    //: ("Switch, column 2, set"), %2 the count or the verdict ("1 of 2 switches set").
+    //: ("Switch, column 2, set"), %2 the count or the verdict ("Switches set: 1 of 2").
     return QCoreApplication::translate("brenvik::Reader", "%1. %2")
         .arg(name, CountOrVerdict(board_->Puzzle()));
   }

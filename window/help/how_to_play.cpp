@@ -1,10 +1,12 @@
 // The "How to play" window and its page.
 #include "window/help/how_to_play.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QRect>
 #include <QScreen>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
@@ -12,10 +14,13 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/puzzle_state.h"
 #include "platform/reduced_motion.h"
+#include "platform/window_placement.h"
 #include "window/help/help_pictures.h"
 
 namespace brenvik {
@@ -81,22 +86,21 @@ HowToPlay::HowToPlay(const QPixmap& strip, QWidget& owner)
   const QScreen* screen =
       owner.screen() != nullptr ? owner.screen() : QGuiApplication::primaryScreen();
   if (screen != nullptr) {
-    const QRect room = screen->availableGeometry();
-    size = size.boundedTo(room.size() - QSize(16, 48));
-    // Beside the game, on the side with more room, so that as much of the board as can be
-    // stays in view while reading.
-    const QRect game = owner.frameGeometry();
-    QPoint place(game.right() + 8, game.top());
-    if (room.right() - game.right() < game.left() - room.left()) {
-      place.setX(game.left() - 8 - size.width());
-    }
-    place.setX(
-        std::clamp(place.x(), room.left(), std::max(room.left(), room.right() - size.width())));
-    place.setY(std::clamp(place.y(), room.top(),
-                          std::max(room.top(), room.bottom() - size.height() - 40)));
-    move(place);
+    size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
   }
   resize(size);
+  // Beside the game, on the side with more room, so that the whole board stays in view while
+  // reading; narrower where the room is short, but never so narrow that a picture is cut.
+  KeepBeside(*this, owner, std::min(size.width(), NarrowestWidth()));
+}
+
+int HowToPlay::NarrowestWidth() const {
+  // The page laid out as narrow as it goes: its widest picture or table of pictures, plus the
+  // frame and a vertical scroll bar beside it.
+  const std::unique_ptr<QTextDocument> narrow(page_->document()->clone());
+  narrow->setTextWidth(0);
+  const int scrollBar = page_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, page_);
+  return static_cast<int>(std::ceil(narrow->idealWidth())) + 2 * page_->frameWidth() + scrollBar;
 }
 
 void HowToPlay::AddPictures(const QPixmap& strip) {
@@ -170,17 +174,31 @@ QString HowToPlay::PageHtml() const {
 
   html += heading(2, tr("Level and the count"));
   html += paragraph(
-      tr("\"Level\" is the number of hidden switches. The count shows the switches you have set "
-         "against it: \"Count:1/2\" is one set of two. \"Width\" and \"Height\" size the board. "
-         "Solving it with more switches set than the target still wins, with the lesser "
-         "verdict."));
+      tr("\"Width\" and \"Height\" size the board; in type \"A\", which plays a single row, "
+         "the height list is off. The game hides as many switches as the target, and both a "
+         "higher \"Level\" and a larger board raise it: in type \"A\" the target is the level, "
+         "and one more from a width of 7 on; in the other types it is width × height × level "
+         "÷ 16, rounded to a whole number (2.5 to 2, 3.5 to 4), and at least 1."));
+  // The count as the panel writes it, in the panel's own words.
+  const QString count = QCoreApplication::translate("brenvik::Form1", "Count:%1/%2").arg(1).arg(2);
+  //: %1 is the count label as the panel shows it for one switch set of a target of two, in the
+  //: panel's words ("Count:1/2").
+  html += paragraph(
+      tr("The count shows the switches you have set and the target: \"%1\" is one switch set "
+         "with a target of two. A puzzle solved with more switches than the target is solved all "
+         "the same, with the lesser verdict.")
+          .arg(count));
+  html += paragraph(
+      tr("A change of type, level, width or height deals a new puzzle at once, and the switches "
+         "you had set are gone. \"Reset\" clears your switches and keeps the puzzle."));
 
   html += heading(2, tr("The three verdicts"));
   html +=
       paragraph(tr("When the lights show the goal, the game judges your switches and plays a "
-                   "light show until the next puzzle. Two frames of each:"));
+                   "light show until the next puzzle. Type \"A\" plays it in the goal row; the "
+                   "other types over all the lights, as in these two frames of each show:"));
   const QString verdicts[][2] = {
-      {tr("More switches than the target: the whole board blinks."), picture("blink")},
+      {tr("More switches than the target: all the lights blink together."), picture("blink")},
       {tr("Another set of switches within the target: the columns trade places."),
        picture("trade")},
       {tr("Exactly the hidden switches: one lit column runs across."), picture("run")},

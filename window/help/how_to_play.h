@@ -23,6 +23,9 @@ class HowToPlay final : public QWidget {
 
   QTextBrowser* Page() const { return page_; }
 
+  // The least width at which the page shows every picture whole, beside a vertical scroll bar.
+  int NarrowestWidth() const;
+
   // The names under which the page's pictures are among the document's resources.
   static QString PictureUrl(const char* name);
 
