@@ -27,5 +27,7 @@ int main(int argc, char* argv[]) {
   // Made after the window and gone before it: a signal, a logout or a lost display save the game.
   const brenvik::ShutdownWatch watch(form, form.Keeper());
   form.show();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  // A game that ends unsaved (the save failed, or the player closed without it) says so.
+  return form.Keeper().SavedAtEnd() ? status : 1;
 }
