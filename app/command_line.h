@@ -38,8 +38,9 @@ QStringList Arguments(int argc, char* argv[]);
 // Returns the exit status.
 int AnswerCommandLine(const CommandLine& commandLine, int argc, char* argv[]);
 
-// Before the game starts: checks that a display opens and, with --data-dir, enters the data
-// folder. False, after one line on standard error, when the game cannot start.
+// Before the application is made: checks that a display opens. False, after one line on
+// standard error, when the game cannot start. The save's folder is taken after that
+// (TakeSaveFolder), once the lines can be in the player's language.
 bool PrepareToPlay(const CommandLine& commandLine);
 
 }  // namespace brenvik
