@@ -235,16 +235,6 @@ bool PrepareToPlay(const CommandLine& commandLine) {
     Print(stderr, DisplayProblemText(environment, options) + QLatin1Char('\n'));
     return false;
   }
-  if (commandLine.DataDir) {
-    const DataDirResult entered = EnterDataDir(ProcessEnvironment()("XDG_DATA_HOME"), HomeFolder());
-    if (!entered.Error.empty()) {
-      std::fprintf(stderr, "%s\n", entered.Error.c_str());
-      return false;
-    }
-    if (!entered.Notice.empty()) {
-      std::fprintf(stderr, "%s\n", entered.Notice.c_str());
-    }
-  }
   return true;
 }
 

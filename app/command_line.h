@@ -47,8 +47,9 @@ int AnswerCommandLine(const CommandLine& commandLine, int argc, char* argv[]);
 // (X11: DISPLAY is not set)").
 QString DisplayProblemText(const Environment& environment, const DisplayOptions& options);
 
-// Before the game starts: checks that a display opens and, with --data-dir, enters the data
-// folder. False, after one line on standard error, when the game cannot start.
+// Before the application is made: checks that a display opens. False, after one line on
+// standard error, when the game cannot start. The save's folder is taken after that
+// (TakeSaveFolder), once the lines can be in the player's language.
 bool PrepareToPlay(const CommandLine& commandLine);
 
 // The line that says the display does not open, for the platforms the command line and the

@@ -1,4 +1,4 @@
-// Making and entering the data folder, and moving an older save into it.
+// Making, checking and entering the data folder, and moving an older save into it.
 #include "app/data_dir.h"
 
 #include <fcntl.h>
@@ -89,10 +89,12 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
   return true;
 }
 
-// Copies from to a new file beside to, syncs it, renames it into place and syncs the folder, so
-// that to is whole on the disk before anyone removes from. Returns 0 or the errno.
-int CopySynced(const std::string& from, const std::string& to, const std::string& folder) {
-  const int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+// Copies from (through a link: what it leads to) to a new file beside to, flushes it to the disk,
+// renames it into place and flushes the folder, so that to is whole on the disk before anyone
+// removes from. The copy is the player's alone (0600). Returns 0 or the errno.
+int CopySynced(const std::string& from, const std::string& to, const std::string& folder,
+               const DataDirCalls& calls) {
+  const int in = open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (in < 0) {
     return errno;
   }
@@ -123,13 +125,13 @@ int CopySynced(const std::string& from, const std::string& to, const std::string
     }
   }
   close(in);
-  if (error == 0 && fsync(out) != 0) {
+  if (error == 0 && calls.Sync(out) != 0) {
     error = errno;
   }
   if (close(out) != 0 && error == 0) {
     error = errno;
   }
-  if (error == 0 && rename(partial.c_str(), to.c_str()) != 0) {
+  if (error == 0 && calls.Rename(partial.c_str(), to.c_str()) != 0) {
     error = errno;
   }
   if (error != 0) {
@@ -140,7 +142,7 @@ int CopySynced(const std::string& from, const std::string& to, const std::string
   if (dir < 0) {
     return errno;
   }
-  if (fsync(dir) != 0) {
+  if (calls.Sync(dir) != 0) {
     error = errno;
   }
   close(dir);
@@ -151,7 +153,8 @@ int CopySynced(const std::string& from, const std::string& to, const std::string
 
 DataDirCalls SystemDataDirCalls() {
   return {[](const char* from, const char* to) { return std::rename(from, to); },
-          [](const char* path, unsigned mode) { return mkdir(path, static_cast<mode_t>(mode)); }};
+          [](const char* path, unsigned mode) { return mkdir(path, static_cast<mode_t>(mode)); },
+          [](int fd) { return fsync(fd); }};
 }
 
 std::string DataDirPath(const std::optional<std::string>& xdgDataHome, const std::string& home) {
@@ -177,38 +180,75 @@ DataDirResult EnterDataDir(const std::optional<std::string>& xdgDataHome, const 
     result.Error = "brenvik: cannot make the data folder " + result.Path + ": " + Reason(error);
     return result;
   }
-  const std::string saved = Join(result.Path, SaveFileName);
-  const std::string old = IsAbsolute(home) ? Join(home, SaveFileName) : std::string();
-  int error = 0;
-  bool moved = false;
-  if (old.empty() || Exists(saved) || !Exists(old)) {
-    // Nothing to move.
-  } else if (calls.Rename(old.c_str(), saved.c_str()) == 0) {
-    moved = true;
-  } else {
-    error = errno;
-    if (error == EXDEV) {
-      error = CopySynced(old, saved, result.Path);
-      moved = error == 0;
-      if (moved) {
-        // Should the old file stay, both copies are whole, and the next start takes the data
-        // folder's and leaves the other alone.
-        unlink(old.c_str());
-      }
-    }
+  // Whoever else may write in the folder may replace the save in it.
+  struct stat info {};
+  if (stat(result.Path.c_str(), &info) != 0) {
+    result.Error = "brenvik: cannot enter the data folder " + result.Path + ": " + Reason(errno);
+    return result;
   }
-  if (error != 0) {
-    result.Error = "brenvik: cannot move the saved game " + old + " to " + saved + ": " +
-                   Reason(error) + "; it is still in " + home;
+  result.Owner = info.st_uid;
+  result.Mode = info.st_mode & 07777;
+  if (info.st_uid != geteuid()) {
+    result.Fault = FolderFault::OwnedByAnother;
+    return result;
+  }
+  if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    result.Fault = FolderFault::WritableByOthers;
     return result;
   }
   if (chdir(result.Path.c_str()) != 0) {
     result.Error = "brenvik: cannot enter the data folder " + result.Path + ": " + Reason(errno);
     return result;
   }
-  if (moved) {
-    result.Notice = "brenvik: moved the saved game from " + old + " to " + saved;
+  return result;
+}
+
+OldSaveResult MoveOldSave(const std::string& home, const std::string& folder,
+                          const DataDirCalls& calls) {
+  OldSaveResult result;
+  if (!IsAbsolute(home)) {
+    return result;
   }
+  result.From = Join(home, SaveFileName);
+  result.To = Join(folder, SaveFileName);
+  struct stat old {};
+  if (lstat(result.From.c_str(), &old) != 0) {
+    return result;
+  }
+  // Only a saved game moves, and a link to one only by its content.
+  PuzzleState scratch;
+  const RestoreResult check = ReadSavedGame(scratch, result.From);
+  if (Exists(result.To)) {
+    result.Outcome = check.Restored ? OldSave::LeftAlone : OldSave::None;
+    return result;
+  }
+  if (!check.Restored) {
+    result.Outcome = OldSave::NotASave;
+    result.Problem = check.Problem;
+    result.Error = check.Error;
+    return result;
+  }
+  if (S_ISLNK(old.st_mode)) {
+    result.Error = CopySynced(result.From, result.To, folder, calls);
+    result.Outcome = result.Error == 0 ? OldSave::Copied : OldSave::Failed;
+    return result;
+  }
+  if (calls.Rename(result.From.c_str(), result.To.c_str()) == 0) {
+    result.Outcome = OldSave::Moved;
+    return result;
+  }
+  result.Error = errno;
+  if (result.Error == EXDEV) {
+    result.Error = CopySynced(result.From, result.To, folder, calls);
+    if (result.Error == 0) {
+      // Should the old file stay, both copies are whole, and the next start takes the data
+      // folder's and leaves the other alone.
+      unlink(result.From.c_str());
+      result.Outcome = OldSave::Moved;
+      return result;
+    }
+  }
+  result.Outcome = OldSave::Failed;
   return result;
 }
 

@@ -3,14 +3,15 @@
 
 #include "app/command_line.h"
 #include "app/platform_failure.h"
+#include "app/save_folder.h"
 #include "app/shutdown_watch.h"
 #include "app/translation.h"
 #include "platform/window_system.h"
 #include "window/form1.h"
 
 int main(int argc, char* argv[]) {
-  // --help and --version answer without a display; a missing display or data folder ends the
-  // game here with one line instead of a core dump, before anything is read or written.
+  // --help and --version answer without a display; a missing display ends the game here with
+  // one line instead of a core dump, before anything is read or written.
   const brenvik::CommandLine commandLine =
       brenvik::ParseCommandLine(brenvik::Arguments(argc, argv));
   if (commandLine.Action != brenvik::StartAction::Play) {
@@ -24,11 +25,19 @@ int main(int argc, char* argv[]) {
   brenvik::EndOnPlatformFailure(brenvik::DisplayFailureLine(commandLine));
   QApplication app(argc, argv);
   brenvik::InstallTranslations(app);
+  // The data folder, and one game per save: a second start only brings the first one forward.
+  std::unique_ptr<brenvik::SingleInstance> instance;
+  if (const std::optional<int> status = brenvik::TakeSaveFolder(commandLine, instance)) {
+    return *status;
+  }
   // Wayland desktops match the window to its menu entry by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brenvik.Brenvik"));
   brenvik::Form1 form;
+  instance->BringForwardOnRequest(form);
   // Made after the window and gone before it: a signal, a logout or a lost display save the game.
   const brenvik::ShutdownWatch watch(form, form.Keeper());
   form.show();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  // A game that ends unsaved (the save failed, or the player closed without it) says so.
+  return form.Keeper().SavedAtEnd() ? status : 1;
 }

@@ -121,6 +121,11 @@ extern "C" void SaveGameAtExit() {
   SaveKeeper* keeper = exitKeeper.exchange(nullptr);
   if (keeper != nullptr && pthread_equal(pthread_self(), windowThread) != 0) {
     keeper->SaveAtEnd();
+    // Unsaved, the program must not end with the status 0 an exit(0) would give.
+    if (!keeper->SavedAtEnd()) {
+      std::fflush(nullptr);
+      _exit(1);
+    }
   }
 }
 

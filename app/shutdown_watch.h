@@ -12,8 +12,8 @@ namespace brenvik {
 class SaveKeeper;
 
 // While it lives, the program ends like a close however the system ends it:
-// - SIGTERM, SIGINT and SIGHUP close the window through its normal close path, so the program
-//   then leaves its event loop with status 0. A signal that was ignored when the program
+// - SIGTERM, SIGINT and SIGHUP close the window through its normal close path, without asking,
+//   so the program then leaves its event loop (with status 1 when the save failed). A signal that was ignored when the program
 //   started (as nohup does for SIGHUP) stays ignored. SIGPIPE is ignored, so that a write into
 //   a display connection whose server has just gone fails instead of killing the program.
 // - A session manager asking for the data gets the game saved, and its logout goes ahead.

@@ -23,10 +23,26 @@ std::int16_t RowCode(const GridRow& row);
 // Sets columns 0..9 of row from a code in 0..1023; column 10 is left alone.
 void SetRowFromCode(GridRow& row, std::int16_t code);
 
+// Why a file that is there could not be restored.
+enum class Unusable : std::uint8_t {
+  None,
+  // It could not be opened or read (its permissions, an input/output error).
+  Unreadable,
+  // It was read, but it is not a saved game: empty, damaged, or too large to be one.
+  Damaged,
+  TooLarge,
+  // A directory, a FIFO, a device, or a symbolic link that leads nowhere.
+  NotAFile,
+};
+
 struct RestoreResult {
   bool Restored = false;
   // The list index of the level selector the restored type hides; 0 when nothing was restored.
   std::int16_t HiddenLevelIndex = 0;
+  // None when the game was restored or there is no file; otherwise why the file was not used,
+  // with the errno of the failed call for Unreadable.
+  Unusable Problem = Unusable::None;
+  int Error = 0;
 };
 
 // The file's exact bytes for this state.
@@ -40,11 +56,20 @@ std::string FormatSaveFile(const PuzzleState& state, std::int16_t hiddenLevelInd
 RestoreResult ParseSaveFile(std::string_view bytes, PuzzleState& state);
 
 // Replaces the file at path with the game; the previous file survives a failed write.
-// Returns false (after one line on standard error) when the write failed.
+// Returns false (after one line on standard error) when the write failed, with the errno of
+// the failed step in *error when error is given.
 bool SaveGame(const PuzzleState& state, std::int16_t hiddenLevelIndex,
-              const std::string& path = SaveFileName);
+              const std::string& path = SaveFileName, int* error = nullptr);
 
-// Restores the game from the file at path, if there is a sound one.
+// Restores the game from the file at path, if there is a sound one, and says nothing: the
+// result tells why a file that is there was not used.
+RestoreResult ReadSavedGame(PuzzleState& state, const std::string& path = SaveFileName);
+
+// ReadSavedGame, and one line on standard error for a file that is there but not used.
 RestoreResult RestoreGame(PuzzleState& state, const std::string& path = SaveFileName);
+
+// The one line's reason for a file that was not used: "the file is damaged", "cannot read:
+// Permission denied".
+std::string UnusableReason(const RestoreResult& result);
 
 }  // namespace brenvik

@@ -109,17 +109,22 @@ void SyncDirectory(const std::string& directory) {
 
 }  // namespace
 
-bool SaveGame(const PuzzleState& state, std::int16_t hiddenLevelIndex, const std::string& path) {
+bool SaveGame(const PuzzleState& state, std::int16_t hiddenLevelIndex, const std::string& path,
+              int* error) {
+  int ignored = 0;
+  int& failure = error != nullptr ? *error : ignored;
   const std::string bytes = FormatSaveFile(state, hiddenLevelIndex);
   // The temporary file sits next to the target, so the rename never crosses a file system.
   const std::optional<mode_t> keep = ModeToKeep(path);
   std::string temporary;
   const int fd = CreateTemporary(path, keep.value_or(0666), temporary);
   if (fd < 0) {
+    failure = errno;
     Complain(path, "game not saved: " + SystemError("cannot create a temporary file"));
     return false;
   }
   const auto fail = [&](const char* step) {
+    failure = errno;
     Complain(path, "game not saved, the old file is kept: " + SystemError(step));
     unlink(temporary.c_str());
     return false;
@@ -153,29 +158,35 @@ bool SaveGame(const PuzzleState& state, std::int16_t hiddenLevelIndex, const std
   return true;
 }
 
-RestoreResult RestoreGame(PuzzleState& state, const std::string& path) {
+RestoreResult ReadSavedGame(PuzzleState& state, const std::string& path) {
+  const auto unusable = [](Unusable problem, int error = 0) {
+    RestoreResult result;
+    result.Problem = problem;
+    result.Error = error;
+    return result;
+  };
   // Look before opening: a FIFO or a device of that name must not be opened at all.
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) {
-    if (errno != ENOENT && errno != ENOTDIR) {
-      Complain(path, "no game restored: " + SystemError("cannot look at the file"));
+    const int error = errno;
+    if (error == ENOENT) {
+      // A symbolic link whose target is gone is there all the same.
+      struct stat link {};
+      return lstat(path.c_str(), &link) == 0 ? unusable(Unusable::NotAFile) : RestoreResult{};
     }
-    return {};
+    return error == ENOTDIR ? RestoreResult{} : unusable(Unusable::Unreadable, error);
   }
   if (!S_ISREG(info.st_mode)) {
-    Complain(path, "no game restored: not a regular file");
-    return {};
+    return unusable(Unusable::NotAFile);
   }
   // O_NONBLOCK in case something else was put in its place since the look above.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    Complain(path, "no game restored: " + SystemError("cannot open"));
-    return {};
+    return unusable(Unusable::Unreadable, errno);
   }
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     close(fd);
-    Complain(path, "no game restored: not a regular file");
-    return {};
+    return unusable(Unusable::NotAFile);
   }
   // One byte more than a file may hold tells an oversized file from one that just fits.
   std::string bytes(MaxSaveFileBytes + 1, '\0');
@@ -186,10 +197,9 @@ RestoreResult RestoreGame(PuzzleState& state, const std::string& path) {
       continue;
     }
     if (got < 0) {
-      const std::string error = SystemError("cannot read");
+      const int error = errno;
       close(fd);
-      Complain(path, "no game restored: " + error);
-      return {};
+      return unusable(Unusable::Unreadable, error);
     }
     if (got == 0) {
       break;
@@ -198,13 +208,33 @@ RestoreResult RestoreGame(PuzzleState& state, const std::string& path) {
   }
   close(fd);
   if (size > MaxSaveFileBytes) {
-    Complain(path, "no game restored: the file is too large to be a saved game");
-    return {};
+    return unusable(Unusable::TooLarge);
   }
   bytes.resize(size);
   const RestoreResult result = ParseSaveFile(bytes, state);
-  if (!result.Restored) {
-    Complain(path, "no game restored: the file is damaged");
+  return result.Restored ? result : unusable(Unusable::Damaged);
+}
+
+std::string UnusableReason(const RestoreResult& result) {
+  switch (result.Problem) {
+    case Unusable::None:
+      break;
+    case Unusable::Unreadable:
+      return std::string("cannot read: ") + std::strerror(result.Error);
+    case Unusable::Damaged:
+      return "the file is damaged";
+    case Unusable::TooLarge:
+      return "the file is too large to be a saved game";
+    case Unusable::NotAFile:
+      return "not a regular file";
+  }
+  return {};
+}
+
+RestoreResult RestoreGame(PuzzleState& state, const std::string& path) {
+  const RestoreResult result = ReadSavedGame(state, path);
+  if (result.Problem != Unusable::None) {
+    Complain(path, "no game restored: " + UnusableReason(result));
   }
   return result;
 }

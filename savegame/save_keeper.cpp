@@ -1,6 +1,9 @@
 // The once-only save at the end of the game, and the session manager's saves.
 #include "savegame/save_keeper.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <utility>
 
 namespace brenvik {
@@ -8,16 +11,58 @@ namespace brenvik {
 SaveKeeper::SaveKeeper(const PuzzleState& state, std::string path)
     : state_(state), path_(std::move(path)) {}
 
+KeptFile SaveKeeper::KeepUnusable(Unusable problem) {
+  unusable_ = problem;
+  KeptFile kept = KeepUnusableFile(path_, problem);
+  // Gone already: there is nothing left to keep.
+  if (!kept.Path.empty() || kept.Error == ENOENT) {
+    unusable_ = Unusable::None;
+  }
+  return kept;
+}
+
+bool SaveKeeper::Write() {
+  if (unusable_ != Unusable::None) {
+    const KeptFile kept = KeepUnusable(unusable_);
+    if (unusable_ != Unusable::None) {
+      error_ = kept.Error;
+      const std::string line = "brenvik: " + path_ +
+                               ": game not saved: cannot move the file that was not restored "
+                               "out of the way: " +
+                               std::strerror(error_) + "\n";
+      std::fputs(line.c_str(), stderr);
+      return false;
+    }
+  }
+  return SaveGame(state_, hiddenLevelIndex_, path_, &error_);
+}
+
+bool SaveKeeper::SaveForClose() {
+  if (ended_) {
+    return saved_;
+  }
+  // The session manager was given this very game already: the file holds it.
+  if ((!committed_.empty() && committed_ == FormatSaveFile(state_, hiddenLevelIndex_)) || Write()) {
+    ended_ = true;
+    saved_ = true;
+  }
+  return saved_;
+}
+
 void SaveKeeper::SaveAtEnd() {
   if (ended_) {
     return;
   }
   ended_ = true;
-  // The session manager was given this very game already: the file holds it.
-  if (!committed_.empty() && committed_ == FormatSaveFile(state_, hiddenLevelIndex_)) {
-    return;
+  saved_ =
+      (!committed_.empty() && committed_ == FormatSaveFile(state_, hiddenLevelIndex_)) || Write();
+}
+
+void SaveKeeper::EndUnsaved() {
+  if (!ended_) {
+    ended_ = true;
+    saved_ = false;
   }
-  SaveGame(state_, hiddenLevelIndex_, path_);
 }
 
 void SaveKeeper::CommitSessionData() {
@@ -25,7 +70,7 @@ void SaveKeeper::CommitSessionData() {
     return;
   }
   std::string bytes = FormatSaveFile(state_, hiddenLevelIndex_);
-  if (bytes != committed_ && SaveGame(state_, hiddenLevelIndex_, path_)) {
+  if (bytes != committed_ && Write()) {
     committed_ = std::move(bytes);
   }
 }

@@ -5,14 +5,15 @@
 #include <string>
 
 #include "engine/puzzle_state.h"
+#include "savegame/kept_file.h"
 #include "savegame/save_file.h"
 
 namespace brenvik {
 
 // Keeps what a save needs besides the record: the file's path, the hidden selector's level
-// index, the bytes last given to the session manager and whether the game's end was saved.
-// Plain C++ on the record alone, so that an exit hook, which runs when no window may be
-// touched any more, can save through it.
+// index, the bytes last given to the session manager, a file start-up could not use, and how
+// the game's end went. Plain C++ on the record alone, so that an exit hook, which runs when no
+// window may be touched any more, can save through it.
 class SaveKeeper {
  public:
   SaveKeeper(const PuzzleState& state, std::string path);
@@ -27,21 +28,48 @@ class SaveKeeper {
   std::int16_t HiddenLevelIndex() const { return hiddenLevelIndex_; }
   void SetHiddenLevelIndex(std::int16_t index) { hiddenLevelIndex_ = index; }
 
-  // The game's end, whichever comes first: the window's close or an exit without one. Only the
-  // first call writes, and not even that one when the session manager was given this very game
-  // already. A failed write leaves the previous file in place and is reported on standard error.
+  // Start-up found a file at the path that it could not restore: it is moved aside now. Should
+  // that fail, it is tried again before the first write, and every write fails while the file
+  // stays in the way, so that nothing replaces it.
+  KeptFile KeepUnusable(Unusable problem);
+
+  // The player's close: writes the game, unless the end is settled already. True when the game
+  // is in the file, which settles the end. A failure settles nothing: the player is asked what
+  // to do, and LastError() says why it failed.
+  bool SaveForClose();
+
+  // The game's end that nobody can be asked about (a signal, a logout, an exit without a
+  // close), whichever comes first: only the first call that settles the end writes, and not
+  // even that one when the session manager was given this very game already. A failed write
+  // leaves the previous file in place, is reported on standard error, and settles the end
+  // unsaved.
   void SaveAtEnd();
+
+  // The player chose to close without saving: the end is settled, unsaved.
+  void EndUnsaved();
+
   bool Ended() const { return ended_; }
+  // True once the end is settled with the game in the file.
+  bool SavedAtEnd() const { return ended_ && saved_; }
+  // The errno of the last write that failed.
+  int LastError() const { return error_; }
 
   // For a session manager that may end the program without closing the window: saves the game
-  // now, and the end writes it again only if it changed since. Nothing once the end was saved.
+  // now, and the end writes it again only if it changed since. Nothing once the end is settled.
   void CommitSessionData();
 
  private:
+  // Keeps a pending unusable file aside, then writes the game; false with error_ set.
+  bool Write();
+
   const PuzzleState& state_;
   std::string path_;
   std::int16_t hiddenLevelIndex_ = 0;
   bool ended_ = false;
+  bool saved_ = false;
+  int error_ = 0;
+  // A file at the path that start-up could not use and that is not kept aside yet.
+  Unusable unusable_ = Unusable::None;
   // The bytes the session manager was last given; empty when none were written.
   std::string committed_;
 };

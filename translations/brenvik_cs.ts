@@ -235,179 +235,245 @@ Hlavolam se světly a vypínači.
     </message>
 </context>
 <context>
+    <name>brenvik::FailedSave</name>
+    <message>
+        <location filename="../window/save_messages.cpp" line="35"/>
+        <source>The game could not be saved.</source>
+        <translation>Hru se nepodařilo uložit.</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="38"/>
+        <source>Brenvik could not write %1: %2.
+
+The game saved before, if any, is left as it was.</source>
+        <extracomment>%1 is the save file&apos;s full path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>Brenvik nemohl zapsat %1: %2.
+
+Dříve uložená hra, pokud nějaká je, zůstává, jak byla.</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="44"/>
+        <source>&amp;Try again</source>
+        <extracomment>The failed save&apos;s three answers; each has its own access key (the letter after &quot;&amp;&quot;).</extracomment>
+        <translation>&amp;Zkusit znovu</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="46"/>
+        <source>Close &amp;without saving</source>
+        <translation>Zavřít &amp;bez uložení</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="49"/>
+        <source>&amp;Go on playing</source>
+        <translation>&amp;Hrát dál</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="69"/>
+        <source>it cannot be read (%1)</source>
+        <translation>nelze jej přečíst (%1)</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="73"/>
+        <source>it is damaged</source>
+        <translation>je poškozený</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="77"/>
+        <source>it is too large to be a saved game</source>
+        <translation>je příliš velký na uloženou hru</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="81"/>
+        <source>it is not a regular file</source>
+        <translation>není obyčejný soubor</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="87"/>
+        <source>brenvik: no game restored from %1: %2; it is kept as %3, and a new game begins</source>
+        <extracomment>A line on standard error at the start. %1 is the save file, %2 why it could not be used, %3 the name it is kept under.</extracomment>
+        <translation>brenvik: z %1 nebyla obnovena žádná hra: %2; je uschován jako %3 a začíná nová hra</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="94"/>
+        <source>brenvik: no game restored from %1: %2; it cannot be moved aside (%3), so the game will not be saved over it</source>
+        <extracomment>A line on standard error at the start. %1 is the save file, %2 why it could not be used, %3 why it could not be moved aside.</extracomment>
+        <translation>brenvik: z %1 nebyla obnovena žádná hra: %2; nelze jej odsunout stranou (%3), takže hra se přes něj neuloží</translation>
+    </message>
+</context>
+<context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.h" line="95"/>
+        <location filename="../window/form1.h" line="102"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Typ:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="97"/>
+        <location filename="../window/form1.h" line="104"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>Ú&amp;roveň:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="99"/>
+        <location filename="../window/form1.h" line="106"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>Šířk&amp;a:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="101"/>
+        <location filename="../window/form1.h" line="108"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>&amp;Výška:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="103"/>
+        <location filename="../window/form1.h" line="110"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Start</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="105"/>
+        <location filename="../window/form1.h" line="112"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>&amp;Znovu</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="107"/>
+        <location filename="../window/form1.h" line="114"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>&amp;Konec</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="166"/>
+        <location filename="../window/form1.cpp" line="169"/>
         <source>A puzzle of lights and switches</source>
         <translation>Hlavolam se světly a vypínači</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="169"/>
+        <location filename="../window/form1.cpp" line="172"/>
         <source>Board</source>
         <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
         <translation>Hrací plocha</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="171"/>
+        <location filename="../window/form1.cpp" line="174"/>
         <source>Controls</source>
         <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
         <translation>Ovládání</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="172"/>
+        <location filename="../window/form1.cpp" line="175"/>
         <source>The puzzle&apos;s type, level and size, the count and the commands</source>
         <translation>Typ, úroveň a velikost hlavolamu, počítadlo a příkazy</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="174"/>
+        <location filename="../window/form1.cpp" line="177"/>
         <source>Type:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Typ:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="174"/>
+        <location filename="../window/form1.cpp" line="177"/>
         <source>Names the type selector</source>
         <translation>Popisek výběru typu</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="176"/>
+        <location filename="../window/form1.cpp" line="179"/>
         <source>Type</source>
         <extracomment>A screen reader&apos;s name of the type list.</extracomment>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="176"/>
+        <location filename="../window/form1.cpp" line="179"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
         <translation>Typ hlavolamu, A až D: která světla vypínač přepne</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="178"/>
+        <location filename="../window/form1.cpp" line="181"/>
         <source>Level:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Úroveň:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="178"/>
+        <location filename="../window/form1.cpp" line="181"/>
         <source>Names the level selector</source>
         <translation>Popisek výběru úrovně</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="180"/>
+        <location filename="../window/form1.cpp" line="183"/>
         <source>Level</source>
         <extracomment>A screen reader&apos;s name of the level list.</extracomment>
         <translation>Úroveň</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="182"/>
+        <location filename="../window/form1.cpp" line="185"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
         <translation>Úroveň, 1 až %1: čím vyšší, tím víc skrytých vypínačů</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="189"/>
         <source>Width:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Šířka:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="189"/>
         <source>Names the width selector</source>
         <translation>Popisek výběru šířky</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="188"/>
+        <location filename="../window/form1.cpp" line="191"/>
         <source>Width</source>
         <extracomment>A screen reader&apos;s name of the width list.</extracomment>
         <translation>Šířka</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="193"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
         <translation>Sloupce hrací plochy, %1 až %2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="192"/>
+        <location filename="../window/form1.cpp" line="195"/>
         <source>Height:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Výška:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="192"/>
+        <location filename="../window/form1.cpp" line="195"/>
         <source>Names the height selector</source>
         <translation>Popisek výběru výšky</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="194"/>
+        <location filename="../window/form1.cpp" line="197"/>
         <source>Height</source>
         <extracomment>A screen reader&apos;s name of the height list.</extracomment>
         <translation>Výška</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="196"/>
+        <location filename="../window/form1.cpp" line="199"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
         <translation>Řádky hrací plochy, %1 až %2; typ A má jediný řádek</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="199"/>
+        <location filename="../window/form1.cpp" line="202"/>
         <source>Switches set, against the target count</source>
         <translation>Zapnuté vypínače a limit</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="200"/>
+        <location filename="../window/form1.cpp" line="203"/>
         <source>Builds a new puzzle</source>
         <translation>Vytvoří nový hlavolam</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="201"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
         <translation>Vypne vaše vypínače a vrátí hlavolam na začátek</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="202"/>
+        <location filename="../window/form1.cpp" line="205"/>
         <source>Saves the game and closes the window</source>
         <translation>Uloží hru a zavře okno</translation>
     </message>
@@ -419,12 +485,12 @@ Hlavolam se světly a vypínači.
         <translation>Počet:%1/%2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="438"/>
+        <location filename="../window/form1.cpp" line="480"/>
         <source>F1: how to play</source>
         <translation>F1: jak hrát</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="452"/>
+        <location filename="../window/form1.cpp" line="494"/>
         <source>Arrow keys move, Space sets or clears the switch, F1: how to play</source>
         <translation>Šipky posouvají, mezerník zapne nebo vypne vypínač, F1: jak hrát</translation>
     </message>
@@ -776,6 +842,73 @@ Hlavolam se světly a vypínači.
         <source>Switches, row %1</source>
         <extracomment>A row of switches of the board; %1 counts from 1.</extracomment>
         <translation>Vypínače, řádek %1</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::SaveFolder</name>
+    <message>
+        <location filename="../app/save_folder.cpp" line="42"/>
+        <source>it cannot be read (%1)</source>
+        <translation>nelze jej přečíst (%1)</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="46"/>
+        <source>it is not a saved game</source>
+        <translation>není to uložená hra</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="51"/>
+        <source>it is not a file, or a link that leads to one</source>
+        <translation>není to soubor ani odkaz na soubor</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="63"/>
+        <source>brenvik: the data folder %1 belongs to another user (user %2), who could replace the saved game in it; it is not used</source>
+        <extracomment>%1 is the data folder, %2 the number of the user who owns it.</extracomment>
+        <translation>brenvik: datová složka %1 patří jinému uživateli (uživatel %2), který by v ní mohl uloženou hru nahradit; nepoužije se</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="72"/>
+        <source>brenvik: the data folder %1 can be written by other users (mode %2), who could replace the saved game in it; it is not used (chmod go-w %1 makes it yours alone)</source>
+        <extracomment>%1 is the data folder, %2 its permissions in octal, such as 0777. &quot;chmod go-w&quot; is a command and stays as it is.</extracomment>
+        <translation>brenvik: do datové složky %1 mohou zapisovat jiní uživatelé (režim %2) a mohli by v ní uloženou hru nahradit; nepoužije se (chmod go-w %1 ji ponechá jen vám)</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="89"/>
+        <source>brenvik: moved the saved game from %1 to %2</source>
+        <translation>brenvik: uložená hra přesunuta z %1 do %2</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="93"/>
+        <source>brenvik: copied the saved game that the link %1 leads to into %2; the link and its file are left as they are</source>
+        <translation>brenvik: uložená hra, na kterou vede odkaz %1, byla zkopírována do %2; odkaz i jeho soubor zůstávají, jak jsou</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="99"/>
+        <source>brenvik: %1 is left where it is: %2; the game starts from the data folder</source>
+        <extracomment>%1 is the old place of the save in the home folder, %2 why it was not moved.</extracomment>
+        <translation>brenvik: %1 zůstává, kde je: %2; hra začíná z datové složky</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="104"/>
+        <source>brenvik: the saved game in %1 is used; the older one in %2 is left alone</source>
+        <translation>brenvik: použije se uložená hra v %1; starší v %2 zůstává nedotčena</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="109"/>
+        <source>brenvik: cannot move the saved game %1 to %2: %3; it is still in %4</source>
+        <translation>brenvik: uloženou hru %1 nelze přesunout do %2: %3; je stále v %4</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="121"/>
+        <source>brenvik: the game is already running with %1; its window is brought forward</source>
+        <translation>brenvik: hra už běží s %1; její okno se přenese do popředí</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="129"/>
+        <source>Brenvik is already running with the saved game %1, but it does not answer. Close that game, or end it, before you start another one with this saved game.</source>
+        <extracomment>%1 is the save file&apos;s full path.</extracomment>
+        <translation>Brenvik už běží s uloženou hrou %1, ale neodpovídá. Zavřete nebo ukončete tu hru, než s touto uloženou hrou spustíte další.</translation>
     </message>
 </context>
 </TS>

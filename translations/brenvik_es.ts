@@ -235,179 +235,245 @@ Un rompecabezas de luces e interruptores.
     </message>
 </context>
 <context>
+    <name>brenvik::FailedSave</name>
+    <message>
+        <location filename="../window/save_messages.cpp" line="35"/>
+        <source>The game could not be saved.</source>
+        <translation>No se pudo guardar la partida.</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="38"/>
+        <source>Brenvik could not write %1: %2.
+
+The game saved before, if any, is left as it was.</source>
+        <extracomment>%1 is the save file&apos;s full path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>Brenvik no pudo escribir %1: %2.
+
+La partida guardada antes, si la hay, queda como estaba.</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="44"/>
+        <source>&amp;Try again</source>
+        <extracomment>The failed save&apos;s three answers; each has its own access key (the letter after &quot;&amp;&quot;).</extracomment>
+        <translation>&amp;Reintentar</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="46"/>
+        <source>Close &amp;without saving</source>
+        <translation>Cerrar &amp;sin guardar</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="49"/>
+        <source>&amp;Go on playing</source>
+        <translation>Seguir &amp;jugando</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="69"/>
+        <source>it cannot be read (%1)</source>
+        <translation>no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="73"/>
+        <source>it is damaged</source>
+        <translation>está dañado</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="77"/>
+        <source>it is too large to be a saved game</source>
+        <translation>es demasiado grande para ser una partida guardada</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="81"/>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="87"/>
+        <source>brenvik: no game restored from %1: %2; it is kept as %3, and a new game begins</source>
+        <extracomment>A line on standard error at the start. %1 is the save file, %2 why it could not be used, %3 the name it is kept under.</extracomment>
+        <translation>brenvik: no se restauró ninguna partida de %1: %2; se conserva como %3 y empieza una partida nueva</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="94"/>
+        <source>brenvik: no game restored from %1: %2; it cannot be moved aside (%3), so the game will not be saved over it</source>
+        <extracomment>A line on standard error at the start. %1 is the save file, %2 why it could not be used, %3 why it could not be moved aside.</extracomment>
+        <translation>brenvik: no se restauró ninguna partida de %1: %2; no se puede apartar (%3), así que la partida no se guardará encima</translation>
+    </message>
+</context>
+<context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.h" line="95"/>
+        <location filename="../window/form1.h" line="102"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Tipo:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="97"/>
+        <location filename="../window/form1.h" line="104"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>&amp;Nivel:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="99"/>
+        <location filename="../window/form1.h" line="106"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>&amp;Ancho:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="101"/>
+        <location filename="../window/form1.h" line="108"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>A&amp;lto:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="103"/>
+        <location filename="../window/form1.h" line="110"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Empezar</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="105"/>
+        <location filename="../window/form1.h" line="112"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>&amp;Restablecer</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="107"/>
+        <location filename="../window/form1.h" line="114"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="166"/>
+        <location filename="../window/form1.cpp" line="169"/>
         <source>A puzzle of lights and switches</source>
         <translation>Un rompecabezas de luces e interruptores</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="169"/>
+        <location filename="../window/form1.cpp" line="172"/>
         <source>Board</source>
         <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
         <translation>Tablero</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="171"/>
+        <location filename="../window/form1.cpp" line="174"/>
         <source>Controls</source>
         <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
         <translation>Controles</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="172"/>
+        <location filename="../window/form1.cpp" line="175"/>
         <source>The puzzle&apos;s type, level and size, the count and the commands</source>
         <translation>El tipo, el nivel y el tamaño del rompecabezas, la cuenta y las órdenes</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="174"/>
+        <location filename="../window/form1.cpp" line="177"/>
         <source>Type:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="174"/>
+        <location filename="../window/form1.cpp" line="177"/>
         <source>Names the type selector</source>
         <translation>Rótulo de la lista de tipos</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="176"/>
+        <location filename="../window/form1.cpp" line="179"/>
         <source>Type</source>
         <extracomment>A screen reader&apos;s name of the type list.</extracomment>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="176"/>
+        <location filename="../window/form1.cpp" line="179"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
         <translation>Tipo de rompecabezas, de la A a la D: qué luces cambia un interruptor</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="178"/>
+        <location filename="../window/form1.cpp" line="181"/>
         <source>Level:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Nivel:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="178"/>
+        <location filename="../window/form1.cpp" line="181"/>
         <source>Names the level selector</source>
         <translation>Rótulo de la lista de niveles</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="180"/>
+        <location filename="../window/form1.cpp" line="183"/>
         <source>Level</source>
         <extracomment>A screen reader&apos;s name of the level list.</extracomment>
         <translation>Nivel</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="182"/>
+        <location filename="../window/form1.cpp" line="185"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
         <translation>Nivel, de 1 a %1: cuanto más alto, más interruptores ocultos</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="189"/>
         <source>Width:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Ancho:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="189"/>
         <source>Names the width selector</source>
         <translation>Rótulo de la lista de anchos</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="188"/>
+        <location filename="../window/form1.cpp" line="191"/>
         <source>Width</source>
         <extracomment>A screen reader&apos;s name of the width list.</extracomment>
         <translation>Ancho</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="193"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
         <translation>Columnas del tablero, de %1 a %2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="192"/>
+        <location filename="../window/form1.cpp" line="195"/>
         <source>Height:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Alto:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="192"/>
+        <location filename="../window/form1.cpp" line="195"/>
         <source>Names the height selector</source>
         <translation>Rótulo de la lista de altos</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="194"/>
+        <location filename="../window/form1.cpp" line="197"/>
         <source>Height</source>
         <extracomment>A screen reader&apos;s name of the height list.</extracomment>
         <translation>Alto</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="196"/>
+        <location filename="../window/form1.cpp" line="199"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
         <translation>Filas del tablero, de %1 a %2; el tipo A tiene una sola fila</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="199"/>
+        <location filename="../window/form1.cpp" line="202"/>
         <source>Switches set, against the target count</source>
         <translation>Interruptores activados y el límite</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="200"/>
+        <location filename="../window/form1.cpp" line="203"/>
         <source>Builds a new puzzle</source>
         <translation>Crea un rompecabezas nuevo</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="201"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
         <translation>Desactiva tus interruptores y vuelve al inicio del rompecabezas</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="202"/>
+        <location filename="../window/form1.cpp" line="205"/>
         <source>Saves the game and closes the window</source>
         <translation>Guarda la partida y cierra la ventana</translation>
     </message>
@@ -419,12 +485,12 @@ Un rompecabezas de luces e interruptores.
         <translation>Cuenta:%1/%2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="438"/>
+        <location filename="../window/form1.cpp" line="480"/>
         <source>F1: how to play</source>
         <translation>F1: cómo jugar</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="452"/>
+        <location filename="../window/form1.cpp" line="494"/>
         <source>Arrow keys move, Space sets or clears the switch, F1: how to play</source>
         <translation>Las flechas mueven, Espacio activa o desactiva el interruptor, F1: cómo jugar</translation>
     </message>
@@ -776,6 +842,73 @@ Un rompecabezas de luces e interruptores.
         <source>Switches, row %1</source>
         <extracomment>A row of switches of the board; %1 counts from 1.</extracomment>
         <translation>Interruptores, fila %1</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::SaveFolder</name>
+    <message>
+        <location filename="../app/save_folder.cpp" line="42"/>
+        <source>it cannot be read (%1)</source>
+        <translation>no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="46"/>
+        <source>it is not a saved game</source>
+        <translation>no es una partida guardada</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="51"/>
+        <source>it is not a file, or a link that leads to one</source>
+        <translation>no es un archivo ni un enlace a uno</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="63"/>
+        <source>brenvik: the data folder %1 belongs to another user (user %2), who could replace the saved game in it; it is not used</source>
+        <extracomment>%1 is the data folder, %2 the number of the user who owns it.</extracomment>
+        <translation>brenvik: la carpeta de datos %1 pertenece a otro usuario (usuario %2), que podría sustituir la partida guardada en ella; no se usa</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="72"/>
+        <source>brenvik: the data folder %1 can be written by other users (mode %2), who could replace the saved game in it; it is not used (chmod go-w %1 makes it yours alone)</source>
+        <extracomment>%1 is the data folder, %2 its permissions in octal, such as 0777. &quot;chmod go-w&quot; is a command and stays as it is.</extracomment>
+        <translation>brenvik: otros usuarios pueden escribir en la carpeta de datos %1 (modo %2) y podrían sustituir la partida guardada en ella; no se usa (chmod go-w %1 la deja solo para usted)</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="89"/>
+        <source>brenvik: moved the saved game from %1 to %2</source>
+        <translation>brenvik: partida guardada movida de %1 a %2</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="93"/>
+        <source>brenvik: copied the saved game that the link %1 leads to into %2; the link and its file are left as they are</source>
+        <translation>brenvik: se copió a %2 la partida guardada a la que apunta el enlace %1; el enlace y su archivo quedan como estaban</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="99"/>
+        <source>brenvik: %1 is left where it is: %2; the game starts from the data folder</source>
+        <extracomment>%1 is the old place of the save in the home folder, %2 why it was not moved.</extracomment>
+        <translation>brenvik: %1 se queda donde está: %2; el juego empieza desde la carpeta de datos</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="104"/>
+        <source>brenvik: the saved game in %1 is used; the older one in %2 is left alone</source>
+        <translation>brenvik: se usa la partida guardada de %1; la anterior, en %2, no se toca</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="109"/>
+        <source>brenvik: cannot move the saved game %1 to %2: %3; it is still in %4</source>
+        <translation>brenvik: no se puede mover la partida guardada %1 a %2: %3; sigue en %4</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="121"/>
+        <source>brenvik: the game is already running with %1; its window is brought forward</source>
+        <translation>brenvik: el juego ya está abierto con %1; su ventana pasa al frente</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="129"/>
+        <source>Brenvik is already running with the saved game %1, but it does not answer. Close that game, or end it, before you start another one with this saved game.</source>
+        <extracomment>%1 is the save file&apos;s full path.</extracomment>
+        <translation>Brenvik ya está abierto con la partida guardada %1, pero no responde. Cierre o termine ese juego antes de abrir otro con esta partida guardada.</translation>
     </message>
 </context>
 </TS>

@@ -235,179 +235,245 @@ Un casse-tête de lumières et d’interrupteurs.
     </message>
 </context>
 <context>
+    <name>brenvik::FailedSave</name>
+    <message>
+        <location filename="../window/save_messages.cpp" line="35"/>
+        <source>The game could not be saved.</source>
+        <translation>La partie n’a pas pu être sauvegardée.</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="38"/>
+        <source>Brenvik could not write %1: %2.
+
+The game saved before, if any, is left as it was.</source>
+        <extracomment>%1 is the save file&apos;s full path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>Brenvik n’a pas pu écrire %1 : %2.
+
+La partie sauvegardée auparavant, s’il y en a une, reste telle quelle.</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="44"/>
+        <source>&amp;Try again</source>
+        <extracomment>The failed save&apos;s three answers; each has its own access key (the letter after &quot;&amp;&quot;).</extracomment>
+        <translation>&amp;Réessayer</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="46"/>
+        <source>Close &amp;without saving</source>
+        <translation>Fermer &amp;sans sauvegarder</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="49"/>
+        <source>&amp;Go on playing</source>
+        <translation>&amp;Continuer à jouer</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="69"/>
+        <source>it cannot be read (%1)</source>
+        <translation>il est illisible (%1)</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="73"/>
+        <source>it is damaged</source>
+        <translation>il est endommagé</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="77"/>
+        <source>it is too large to be a saved game</source>
+        <translation>il est trop gros pour être une partie sauvegardée</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="81"/>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="87"/>
+        <source>brenvik: no game restored from %1: %2; it is kept as %3, and a new game begins</source>
+        <extracomment>A line on standard error at the start. %1 is the save file, %2 why it could not be used, %3 the name it is kept under.</extracomment>
+        <translation>brenvik : aucune partie restaurée depuis %1 : %2 ; il est conservé sous le nom %3, et une nouvelle partie commence</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="94"/>
+        <source>brenvik: no game restored from %1: %2; it cannot be moved aside (%3), so the game will not be saved over it</source>
+        <extracomment>A line on standard error at the start. %1 is the save file, %2 why it could not be used, %3 why it could not be moved aside.</extracomment>
+        <translation>brenvik : aucune partie restaurée depuis %1 : %2 ; il ne peut pas être mis de côté (%3), la partie ne sera donc pas sauvegardée par-dessus</translation>
+    </message>
+</context>
+<context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.h" line="95"/>
+        <location filename="../window/form1.h" line="102"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Type&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="97"/>
+        <location filename="../window/form1.h" line="104"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>&amp;Niveau&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="99"/>
+        <location filename="../window/form1.h" line="106"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>&amp;Largeur&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="101"/>
+        <location filename="../window/form1.h" line="108"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>&amp;Hauteur&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="103"/>
+        <location filename="../window/form1.h" line="110"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Démarrer</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="105"/>
+        <location filename="../window/form1.h" line="112"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>&amp;Recommencer</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="107"/>
+        <location filename="../window/form1.h" line="114"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="166"/>
+        <location filename="../window/form1.cpp" line="169"/>
         <source>A puzzle of lights and switches</source>
         <translation>Un casse-tête de lumières et d’interrupteurs</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="169"/>
+        <location filename="../window/form1.cpp" line="172"/>
         <source>Board</source>
         <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
         <translation>Plateau</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="171"/>
+        <location filename="../window/form1.cpp" line="174"/>
         <source>Controls</source>
         <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
         <translation>Commandes</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="172"/>
+        <location filename="../window/form1.cpp" line="175"/>
         <source>The puzzle&apos;s type, level and size, the count and the commands</source>
         <translation>Le type, le niveau et la taille du casse-tête, le compte et les commandes</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="174"/>
+        <location filename="../window/form1.cpp" line="177"/>
         <source>Type:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Type&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="174"/>
+        <location filename="../window/form1.cpp" line="177"/>
         <source>Names the type selector</source>
         <translation>Légende de la liste des types</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="176"/>
+        <location filename="../window/form1.cpp" line="179"/>
         <source>Type</source>
         <extracomment>A screen reader&apos;s name of the type list.</extracomment>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="176"/>
+        <location filename="../window/form1.cpp" line="179"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
         <translation>Type de casse-tête, de A à D&#xa0;: les lumières qu’inverse un interrupteur</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="178"/>
+        <location filename="../window/form1.cpp" line="181"/>
         <source>Level:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Niveau&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="178"/>
+        <location filename="../window/form1.cpp" line="181"/>
         <source>Names the level selector</source>
         <translation>Légende de la liste des niveaux</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="180"/>
+        <location filename="../window/form1.cpp" line="183"/>
         <source>Level</source>
         <extracomment>A screen reader&apos;s name of the level list.</extracomment>
         <translation>Niveau</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="182"/>
+        <location filename="../window/form1.cpp" line="185"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
         <translation>Niveau, de 1 à %1&#xa0;: plus il est élevé, plus il y a d’interrupteurs cachés</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="189"/>
         <source>Width:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Largeur&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="189"/>
         <source>Names the width selector</source>
         <translation>Légende de la liste des largeurs</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="188"/>
+        <location filename="../window/form1.cpp" line="191"/>
         <source>Width</source>
         <extracomment>A screen reader&apos;s name of the width list.</extracomment>
         <translation>Largeur</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="193"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
         <translation>Colonnes du plateau, de %1 à %2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="192"/>
+        <location filename="../window/form1.cpp" line="195"/>
         <source>Height:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Hauteur&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="192"/>
+        <location filename="../window/form1.cpp" line="195"/>
         <source>Names the height selector</source>
         <translation>Légende de la liste des hauteurs</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="194"/>
+        <location filename="../window/form1.cpp" line="197"/>
         <source>Height</source>
         <extracomment>A screen reader&apos;s name of the height list.</extracomment>
         <translation>Hauteur</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="196"/>
+        <location filename="../window/form1.cpp" line="199"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
         <translation>Lignes du plateau, de %1 à %2&#x202f;; le type A n’a qu’une ligne</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="199"/>
+        <location filename="../window/form1.cpp" line="202"/>
         <source>Switches set, against the target count</source>
         <translation>Les interrupteurs activés et l’objectif</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="200"/>
+        <location filename="../window/form1.cpp" line="203"/>
         <source>Builds a new puzzle</source>
         <translation>Crée un nouveau casse-tête</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="201"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
         <translation>Désactive vos interrupteurs et reprend le casse-tête à son début</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="202"/>
+        <location filename="../window/form1.cpp" line="205"/>
         <source>Saves the game and closes the window</source>
         <translation>Sauvegarde la partie et ferme la fenêtre</translation>
     </message>
@@ -419,12 +485,12 @@ Un casse-tête de lumières et d’interrupteurs.
         <translation>Activés&#xa0;:%1/%2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="438"/>
+        <location filename="../window/form1.cpp" line="480"/>
         <source>F1: how to play</source>
         <translation>F1&#xa0;: comment jouer</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="452"/>
+        <location filename="../window/form1.cpp" line="494"/>
         <source>Arrow keys move, Space sets or clears the switch, F1: how to play</source>
         <translation>Les flèches déplacent, Espace active ou désactive l’interrupteur, F1&#xa0;: comment jouer</translation>
     </message>
@@ -776,6 +842,73 @@ Un casse-tête de lumières et d’interrupteurs.
         <source>Switches, row %1</source>
         <extracomment>A row of switches of the board; %1 counts from 1.</extracomment>
         <translation>Interrupteurs, ligne %1</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::SaveFolder</name>
+    <message>
+        <location filename="../app/save_folder.cpp" line="42"/>
+        <source>it cannot be read (%1)</source>
+        <translation>il est illisible (%1)</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="46"/>
+        <source>it is not a saved game</source>
+        <translation>ce n’est pas une partie sauvegardée</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="51"/>
+        <source>it is not a file, or a link that leads to one</source>
+        <translation>ce n’est ni un fichier ni un lien vers un fichier</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="63"/>
+        <source>brenvik: the data folder %1 belongs to another user (user %2), who could replace the saved game in it; it is not used</source>
+        <extracomment>%1 is the data folder, %2 the number of the user who owns it.</extracomment>
+        <translation>brenvik : le dossier de données %1 appartient à un autre utilisateur (utilisateur %2), qui pourrait y remplacer la partie sauvegardée ; il n’est pas utilisé</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="72"/>
+        <source>brenvik: the data folder %1 can be written by other users (mode %2), who could replace the saved game in it; it is not used (chmod go-w %1 makes it yours alone)</source>
+        <extracomment>%1 is the data folder, %2 its permissions in octal, such as 0777. &quot;chmod go-w&quot; is a command and stays as it is.</extracomment>
+        <translation>brenvik : d’autres utilisateurs peuvent écrire dans le dossier de données %1 (mode %2) et pourraient y remplacer la partie sauvegardée ; il n’est pas utilisé (chmod go-w %1 le réserve à vous seul)</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="89"/>
+        <source>brenvik: moved the saved game from %1 to %2</source>
+        <translation>brenvik : partie sauvegardée déplacée de %1 vers %2</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="93"/>
+        <source>brenvik: copied the saved game that the link %1 leads to into %2; the link and its file are left as they are</source>
+        <translation>brenvik : la partie sauvegardée vers laquelle pointe le lien %1 a été copiée dans %2 ; le lien et son fichier restent tels quels</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="99"/>
+        <source>brenvik: %1 is left where it is: %2; the game starts from the data folder</source>
+        <extracomment>%1 is the old place of the save in the home folder, %2 why it was not moved.</extracomment>
+        <translation>brenvik : %1 reste où il est : %2 ; le jeu démarre depuis le dossier de données</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="104"/>
+        <source>brenvik: the saved game in %1 is used; the older one in %2 is left alone</source>
+        <translation>brenvik : la partie sauvegardée dans %1 est utilisée ; l’ancienne, dans %2, n’est pas touchée</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="109"/>
+        <source>brenvik: cannot move the saved game %1 to %2: %3; it is still in %4</source>
+        <translation>brenvik : impossible de déplacer la partie sauvegardée %1 vers %2 : %3 ; elle est toujours dans %4</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="121"/>
+        <source>brenvik: the game is already running with %1; its window is brought forward</source>
+        <translation>brenvik : le jeu tourne déjà avec %1 ; sa fenêtre est ramenée au premier plan</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="129"/>
+        <source>Brenvik is already running with the saved game %1, but it does not answer. Close that game, or end it, before you start another one with this saved game.</source>
+        <extracomment>%1 is the save file&apos;s full path.</extracomment>
+        <translation>Brenvik tourne déjà avec la partie sauvegardée %1, mais ne répond pas. Fermez ou arrêtez ce jeu avant d’en lancer un autre avec cette partie sauvegardée.</translation>
     </message>
 </context>
 </TS>

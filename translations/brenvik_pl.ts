@@ -235,179 +235,245 @@ A puzzle of lights and switches.
     </message>
 </context>
 <context>
+    <name>brenvik::FailedSave</name>
+    <message>
+        <location filename="../window/save_messages.cpp" line="35"/>
+        <source>The game could not be saved.</source>
+        <translation>Nie udało się zapisać gry.</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="38"/>
+        <source>Brenvik could not write %1: %2.
+
+The game saved before, if any, is left as it was.</source>
+        <extracomment>%1 is the save file&apos;s full path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>Brenvik nie mógł zapisać %1: %2.
+
+Wcześniej zapisana gra, jeśli jest, pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="44"/>
+        <source>&amp;Try again</source>
+        <extracomment>The failed save&apos;s three answers; each has its own access key (the letter after &quot;&amp;&quot;).</extracomment>
+        <translation>Spróbuj &amp;ponownie</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="46"/>
+        <source>Close &amp;without saving</source>
+        <translation>Zamknij &amp;bez zapisywania</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="49"/>
+        <source>&amp;Go on playing</source>
+        <translation>&amp;Graj dalej</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="69"/>
+        <source>it cannot be read (%1)</source>
+        <translation>nie można go odczytać (%1)</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="73"/>
+        <source>it is damaged</source>
+        <translation>jest uszkodzony</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="77"/>
+        <source>it is too large to be a saved game</source>
+        <translation>jest za duży, by był zapisaną grą</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="81"/>
+        <source>it is not a regular file</source>
+        <translation>nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="87"/>
+        <source>brenvik: no game restored from %1: %2; it is kept as %3, and a new game begins</source>
+        <extracomment>A line on standard error at the start. %1 is the save file, %2 why it could not be used, %3 the name it is kept under.</extracomment>
+        <translation>brenvik: nie przywrócono gry z %1: %2; zachowano go jako %3 i zaczyna się nowa gra</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="94"/>
+        <source>brenvik: no game restored from %1: %2; it cannot be moved aside (%3), so the game will not be saved over it</source>
+        <extracomment>A line on standard error at the start. %1 is the save file, %2 why it could not be used, %3 why it could not be moved aside.</extracomment>
+        <translation>brenvik: nie przywrócono gry z %1: %2; nie można go odsunąć na bok (%3), więc gra nie zostanie nad nim zapisana</translation>
+    </message>
+</context>
+<context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.h" line="95"/>
+        <location filename="../window/form1.h" line="102"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Typ:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="97"/>
+        <location filename="../window/form1.h" line="104"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>&amp;Poziom:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="99"/>
+        <location filename="../window/form1.h" line="106"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>S&amp;zerokość:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="101"/>
+        <location filename="../window/form1.h" line="108"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>&amp;Wysokość:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="103"/>
+        <location filename="../window/form1.h" line="110"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Start</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="105"/>
+        <location filename="../window/form1.h" line="112"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>&amp;Od nowa</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="107"/>
+        <location filename="../window/form1.h" line="114"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>&amp;Koniec</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="166"/>
+        <location filename="../window/form1.cpp" line="169"/>
         <source>A puzzle of lights and switches</source>
         <translation>Łamigłówka ze światłami i przełącznikami</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="169"/>
+        <location filename="../window/form1.cpp" line="172"/>
         <source>Board</source>
         <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
         <translation>Plansza</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="171"/>
+        <location filename="../window/form1.cpp" line="174"/>
         <source>Controls</source>
         <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
         <translation>Sterowanie</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="172"/>
+        <location filename="../window/form1.cpp" line="175"/>
         <source>The puzzle&apos;s type, level and size, the count and the commands</source>
         <translation>Typ, poziom i rozmiar łamigłówki, licznik i polecenia</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="174"/>
+        <location filename="../window/form1.cpp" line="177"/>
         <source>Type:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Typ:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="174"/>
+        <location filename="../window/form1.cpp" line="177"/>
         <source>Names the type selector</source>
         <translation>Etykieta wyboru typu</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="176"/>
+        <location filename="../window/form1.cpp" line="179"/>
         <source>Type</source>
         <extracomment>A screen reader&apos;s name of the type list.</extracomment>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="176"/>
+        <location filename="../window/form1.cpp" line="179"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
         <translation>Typ łamigłówki, od A do D: które światła odwraca przełącznik</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="178"/>
+        <location filename="../window/form1.cpp" line="181"/>
         <source>Level:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Poziom:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="178"/>
+        <location filename="../window/form1.cpp" line="181"/>
         <source>Names the level selector</source>
         <translation>Etykieta wyboru poziomu</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="180"/>
+        <location filename="../window/form1.cpp" line="183"/>
         <source>Level</source>
         <extracomment>A screen reader&apos;s name of the level list.</extracomment>
         <translation>Poziom</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="182"/>
+        <location filename="../window/form1.cpp" line="185"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
         <translation>Poziom, od 1 do %1: im wyższy, tym więcej ukrytych przełączników</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="189"/>
         <source>Width:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Szerokość:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="189"/>
         <source>Names the width selector</source>
         <translation>Etykieta wyboru szerokości</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="188"/>
+        <location filename="../window/form1.cpp" line="191"/>
         <source>Width</source>
         <extracomment>A screen reader&apos;s name of the width list.</extracomment>
         <translation>Szerokość</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="193"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
         <translation>Kolumny planszy, od %1 do %2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="192"/>
+        <location filename="../window/form1.cpp" line="195"/>
         <source>Height:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Wysokość:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="192"/>
+        <location filename="../window/form1.cpp" line="195"/>
         <source>Names the height selector</source>
         <translation>Etykieta wyboru wysokości</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="194"/>
+        <location filename="../window/form1.cpp" line="197"/>
         <source>Height</source>
         <extracomment>A screen reader&apos;s name of the height list.</extracomment>
         <translation>Wysokość</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="196"/>
+        <location filename="../window/form1.cpp" line="199"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
         <translation>Wiersze planszy, od %1 do %2; typ A ma jeden wiersz</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="199"/>
+        <location filename="../window/form1.cpp" line="202"/>
         <source>Switches set, against the target count</source>
         <translation>Włączone przełączniki i limit</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="200"/>
+        <location filename="../window/form1.cpp" line="203"/>
         <source>Builds a new puzzle</source>
         <translation>Tworzy nową łamigłówkę</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="201"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
         <translation>Wyłącza twoje przełączniki; łamigłówka zaczyna się od nowa</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="202"/>
+        <location filename="../window/form1.cpp" line="205"/>
         <source>Saves the game and closes the window</source>
         <translation>Zapisuje grę i zamyka okno</translation>
     </message>
@@ -419,12 +485,12 @@ A puzzle of lights and switches.
         <translation>Włączone:%1/%2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="438"/>
+        <location filename="../window/form1.cpp" line="480"/>
         <source>F1: how to play</source>
         <translation>F1: jak grać</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="452"/>
+        <location filename="../window/form1.cpp" line="494"/>
         <source>Arrow keys move, Space sets or clears the switch, F1: how to play</source>
         <translation>Strzałki przesuwają, Spacja włącza lub wyłącza przełącznik, F1: jak grać</translation>
     </message>
@@ -776,6 +842,73 @@ A puzzle of lights and switches.
         <source>Switches, row %1</source>
         <extracomment>A row of switches of the board; %1 counts from 1.</extracomment>
         <translation>Przełączniki, wiersz %1</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::SaveFolder</name>
+    <message>
+        <location filename="../app/save_folder.cpp" line="42"/>
+        <source>it cannot be read (%1)</source>
+        <translation>nie można go odczytać (%1)</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="46"/>
+        <source>it is not a saved game</source>
+        <translation>nie jest zapisaną grą</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="51"/>
+        <source>it is not a file, or a link that leads to one</source>
+        <translation>nie jest plikiem ani dowiązaniem do pliku</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="63"/>
+        <source>brenvik: the data folder %1 belongs to another user (user %2), who could replace the saved game in it; it is not used</source>
+        <extracomment>%1 is the data folder, %2 the number of the user who owns it.</extracomment>
+        <translation>brenvik: folder danych %1 należy do innego użytkownika (użytkownik %2), który mógłby podmienić zapisaną w nim grę; nie jest używany</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="72"/>
+        <source>brenvik: the data folder %1 can be written by other users (mode %2), who could replace the saved game in it; it is not used (chmod go-w %1 makes it yours alone)</source>
+        <extracomment>%1 is the data folder, %2 its permissions in octal, such as 0777. &quot;chmod go-w&quot; is a command and stays as it is.</extracomment>
+        <translation>brenvik: inni użytkownicy mogą zapisywać w folderze danych %1 (tryb %2) i mogliby podmienić zapisaną w nim grę; nie jest używany (chmod go-w %1 zostawia go tylko dla Ciebie)</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="89"/>
+        <source>brenvik: moved the saved game from %1 to %2</source>
+        <translation>brenvik: przeniesiono zapisaną grę z %1 do %2</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="93"/>
+        <source>brenvik: copied the saved game that the link %1 leads to into %2; the link and its file are left as they are</source>
+        <translation>brenvik: skopiowano do %2 zapisaną grę, na którą wskazuje dowiązanie %1; dowiązanie i jego plik pozostają bez zmian</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="99"/>
+        <source>brenvik: %1 is left where it is: %2; the game starts from the data folder</source>
+        <extracomment>%1 is the old place of the save in the home folder, %2 why it was not moved.</extracomment>
+        <translation>brenvik: %1 zostaje tam, gdzie jest: %2; gra startuje z folderu danych</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="104"/>
+        <source>brenvik: the saved game in %1 is used; the older one in %2 is left alone</source>
+        <translation>brenvik: używana jest zapisana gra z %1; starsza, w %2, pozostaje nietknięta</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="109"/>
+        <source>brenvik: cannot move the saved game %1 to %2: %3; it is still in %4</source>
+        <translation>brenvik: nie można przenieść zapisanej gry %1 do %2: %3; nadal jest w %4</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="121"/>
+        <source>brenvik: the game is already running with %1; its window is brought forward</source>
+        <translation>brenvik: gra jest już uruchomiona z %1; jej okno zostaje przywołane na wierzch</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="129"/>
+        <source>Brenvik is already running with the saved game %1, but it does not answer. Close that game, or end it, before you start another one with this saved game.</source>
+        <extracomment>%1 is the save file&apos;s full path.</extracomment>
+        <translation>Brenvik jest już uruchomiony z zapisaną grą %1, ale nie odpowiada. Zamknij lub zakończ tamtą grę, zanim uruchomisz kolejną z tą zapisaną grą.</translation>
     </message>
 </context>
 </TS>

@@ -235,179 +235,245 @@ Um quebra-cabeça de luzes e interruptores.
     </message>
 </context>
 <context>
+    <name>brenvik::FailedSave</name>
+    <message>
+        <location filename="../window/save_messages.cpp" line="35"/>
+        <source>The game could not be saved.</source>
+        <translation>Não foi possível salvar o jogo.</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="38"/>
+        <source>Brenvik could not write %1: %2.
+
+The game saved before, if any, is left as it was.</source>
+        <extracomment>%1 is the save file&apos;s full path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>O Brenvik não conseguiu gravar %1: %2.
+
+O jogo salvo antes, se houver, continua como estava.</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="44"/>
+        <source>&amp;Try again</source>
+        <extracomment>The failed save&apos;s three answers; each has its own access key (the letter after &quot;&amp;&quot;).</extracomment>
+        <translation>&amp;Tentar de novo</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="46"/>
+        <source>Close &amp;without saving</source>
+        <translation>Fechar &amp;sem salvar</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="49"/>
+        <source>&amp;Go on playing</source>
+        <translation>Continuar &amp;jogando</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="69"/>
+        <source>it cannot be read (%1)</source>
+        <translation>não pode ser lido (%1)</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="73"/>
+        <source>it is damaged</source>
+        <translation>está danificado</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="77"/>
+        <source>it is too large to be a saved game</source>
+        <translation>é grande demais para ser um jogo salvo</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="81"/>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="87"/>
+        <source>brenvik: no game restored from %1: %2; it is kept as %3, and a new game begins</source>
+        <extracomment>A line on standard error at the start. %1 is the save file, %2 why it could not be used, %3 the name it is kept under.</extracomment>
+        <translation>brenvik: nenhum jogo restaurado de %1: %2; ele foi guardado como %3, e um novo jogo começa</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="94"/>
+        <source>brenvik: no game restored from %1: %2; it cannot be moved aside (%3), so the game will not be saved over it</source>
+        <extracomment>A line on standard error at the start. %1 is the save file, %2 why it could not be used, %3 why it could not be moved aside.</extracomment>
+        <translation>brenvik: nenhum jogo restaurado de %1: %2; não é possível tirá-lo do caminho (%3), então o jogo não será salvo por cima dele</translation>
+    </message>
+</context>
+<context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.h" line="95"/>
+        <location filename="../window/form1.h" line="102"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Tipo:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="97"/>
+        <location filename="../window/form1.h" line="104"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>&amp;Nível:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="99"/>
+        <location filename="../window/form1.h" line="106"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>&amp;Largura:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="101"/>
+        <location filename="../window/form1.h" line="108"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>&amp;Altura:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="103"/>
+        <location filename="../window/form1.h" line="110"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Iniciar</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="105"/>
+        <location filename="../window/form1.h" line="112"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>&amp;Redefinir</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="107"/>
+        <location filename="../window/form1.h" line="114"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>&amp;Sair</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="166"/>
+        <location filename="../window/form1.cpp" line="169"/>
         <source>A puzzle of lights and switches</source>
         <translation>Um quebra-cabeça de luzes e interruptores</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="169"/>
+        <location filename="../window/form1.cpp" line="172"/>
         <source>Board</source>
         <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
         <translation>Tabuleiro</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="171"/>
+        <location filename="../window/form1.cpp" line="174"/>
         <source>Controls</source>
         <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
         <translation>Controles</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="172"/>
+        <location filename="../window/form1.cpp" line="175"/>
         <source>The puzzle&apos;s type, level and size, the count and the commands</source>
         <translation>O tipo, o nível e o tamanho do quebra-cabeça, a contagem e os comandos</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="174"/>
+        <location filename="../window/form1.cpp" line="177"/>
         <source>Type:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="174"/>
+        <location filename="../window/form1.cpp" line="177"/>
         <source>Names the type selector</source>
         <translation>Rótulo da escolha do tipo</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="176"/>
+        <location filename="../window/form1.cpp" line="179"/>
         <source>Type</source>
         <extracomment>A screen reader&apos;s name of the type list.</extracomment>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="176"/>
+        <location filename="../window/form1.cpp" line="179"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
         <translation>Tipo de quebra-cabeça, de A a D: quais luzes um interruptor inverte</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="178"/>
+        <location filename="../window/form1.cpp" line="181"/>
         <source>Level:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Nível:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="178"/>
+        <location filename="../window/form1.cpp" line="181"/>
         <source>Names the level selector</source>
         <translation>Rótulo da escolha do nível</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="180"/>
+        <location filename="../window/form1.cpp" line="183"/>
         <source>Level</source>
         <extracomment>A screen reader&apos;s name of the level list.</extracomment>
         <translation>Nível</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="182"/>
+        <location filename="../window/form1.cpp" line="185"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
         <translation>Nível, de 1 a %1: quanto mais alto, mais interruptores escondidos</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="189"/>
         <source>Width:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Largura:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="189"/>
         <source>Names the width selector</source>
         <translation>Rótulo da escolha da largura</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="188"/>
+        <location filename="../window/form1.cpp" line="191"/>
         <source>Width</source>
         <extracomment>A screen reader&apos;s name of the width list.</extracomment>
         <translation>Largura</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="193"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
         <translation>Colunas do tabuleiro, de %1 a %2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="192"/>
+        <location filename="../window/form1.cpp" line="195"/>
         <source>Height:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Altura:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="192"/>
+        <location filename="../window/form1.cpp" line="195"/>
         <source>Names the height selector</source>
         <translation>Rótulo da escolha da altura</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="194"/>
+        <location filename="../window/form1.cpp" line="197"/>
         <source>Height</source>
         <extracomment>A screen reader&apos;s name of the height list.</extracomment>
         <translation>Altura</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="196"/>
+        <location filename="../window/form1.cpp" line="199"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
         <translation>Linhas do tabuleiro, de %1 a %2; o tipo A tem uma linha só</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="199"/>
+        <location filename="../window/form1.cpp" line="202"/>
         <source>Switches set, against the target count</source>
         <translation>Interruptores ligados e a meta</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="200"/>
+        <location filename="../window/form1.cpp" line="203"/>
         <source>Builds a new puzzle</source>
         <translation>Cria um quebra-cabeça novo</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="201"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
         <translation>Desliga seus interruptores e volta ao início do quebra-cabeça</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="202"/>
+        <location filename="../window/form1.cpp" line="205"/>
         <source>Saves the game and closes the window</source>
         <translation>Salva o jogo e fecha a janela</translation>
     </message>
@@ -419,12 +485,12 @@ Um quebra-cabeça de luzes e interruptores.
         <translation>Ligados:%1/%2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="438"/>
+        <location filename="../window/form1.cpp" line="480"/>
         <source>F1: how to play</source>
         <translation>F1: como jogar</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="452"/>
+        <location filename="../window/form1.cpp" line="494"/>
         <source>Arrow keys move, Space sets or clears the switch, F1: how to play</source>
         <translation>As setas movem, Espaço liga ou desliga o interruptor, F1: como jogar</translation>
     </message>
@@ -776,6 +842,73 @@ Um quebra-cabeça de luzes e interruptores.
         <source>Switches, row %1</source>
         <extracomment>A row of switches of the board; %1 counts from 1.</extracomment>
         <translation>Interruptores, linha %1</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::SaveFolder</name>
+    <message>
+        <location filename="../app/save_folder.cpp" line="42"/>
+        <source>it cannot be read (%1)</source>
+        <translation>não pode ser lido (%1)</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="46"/>
+        <source>it is not a saved game</source>
+        <translation>não é um jogo salvo</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="51"/>
+        <source>it is not a file, or a link that leads to one</source>
+        <translation>não é um arquivo nem um link para um</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="63"/>
+        <source>brenvik: the data folder %1 belongs to another user (user %2), who could replace the saved game in it; it is not used</source>
+        <extracomment>%1 is the data folder, %2 the number of the user who owns it.</extracomment>
+        <translation>brenvik: a pasta de dados %1 pertence a outro usuário (usuário %2), que poderia substituir o jogo salvo nela; ela não é usada</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="72"/>
+        <source>brenvik: the data folder %1 can be written by other users (mode %2), who could replace the saved game in it; it is not used (chmod go-w %1 makes it yours alone)</source>
+        <extracomment>%1 is the data folder, %2 its permissions in octal, such as 0777. &quot;chmod go-w&quot; is a command and stays as it is.</extracomment>
+        <translation>brenvik: outros usuários podem gravar na pasta de dados %1 (modo %2) e poderiam substituir o jogo salvo nela; ela não é usada (chmod go-w %1 a deixa só sua)</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="89"/>
+        <source>brenvik: moved the saved game from %1 to %2</source>
+        <translation>brenvik: jogo salvo movido de %1 para %2</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="93"/>
+        <source>brenvik: copied the saved game that the link %1 leads to into %2; the link and its file are left as they are</source>
+        <translation>brenvik: o jogo salvo para o qual o link %1 aponta foi copiado para %2; o link e o arquivo dele continuam como estão</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="99"/>
+        <source>brenvik: %1 is left where it is: %2; the game starts from the data folder</source>
+        <extracomment>%1 is the old place of the save in the home folder, %2 why it was not moved.</extracomment>
+        <translation>brenvik: %1 fica onde está: %2; o jogo começa pela pasta de dados</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="104"/>
+        <source>brenvik: the saved game in %1 is used; the older one in %2 is left alone</source>
+        <translation>brenvik: é usado o jogo salvo em %1; o mais antigo, em %2, fica intocado</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="109"/>
+        <source>brenvik: cannot move the saved game %1 to %2: %3; it is still in %4</source>
+        <translation>brenvik: não é possível mover o jogo salvo %1 para %2: %3; ele continua em %4</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="121"/>
+        <source>brenvik: the game is already running with %1; its window is brought forward</source>
+        <translation>brenvik: o jogo já está aberto com %1; a janela dele vem para a frente</translation>
+    </message>
+    <message>
+        <location filename="../app/save_folder.cpp" line="129"/>
+        <source>Brenvik is already running with the saved game %1, but it does not answer. Close that game, or end it, before you start another one with this saved game.</source>
+        <extracomment>%1 is the save file&apos;s full path.</extracomment>
+        <translation>O Brenvik já está aberto com o jogo salvo %1, mas não responde. Feche ou encerre esse jogo antes de abrir outro com este jogo salvo.</translation>
     </message>
 </context>
 </TS>

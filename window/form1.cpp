@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "engine/celebration.h"
@@ -29,6 +31,7 @@
 #include "window/dark_style.h"
 #include "window/help/how_to_play.h"
 #include "window/panel_layout.h"
+#include "window/save_messages.h"
 
 namespace brenvik {
 
@@ -282,7 +285,14 @@ void Form1::Form1_Load() {
   PlaceControls();
 
   SetDefaults(State);
-  const RestoreResult restored = RestoreGame(State, keeper_.Path());
+  const RestoreResult restored = ReadSavedGame(State, keeper_.Path());
+  if (restored.Problem != Unusable::None) {
+    // Kept aside before anything can replace it; a new game begins, as for no file.
+    const KeptFile kept = keeper_.KeepUnusable(restored.Problem);
+    const QString line =
+        UnusableFileLine(QString::fromStdString(keeper_.Path()), restored, kept) + u'\n';
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+  }
 
   // Selections made from code raise no activated signal, so the handlers below never run on
   // their own here; the type rules are run by hand, and the other four would return at once.
@@ -311,10 +321,40 @@ void Form1::Form1_Load() {
   }
 }
 
-void Form1::Form1_Unload() {
-  // Once, also when the program ends without the close; the window closes even when the write
-  // failed.
-  keeper_.SaveAtEnd();
+bool Form1::Form1_Unload(bool byThePlayer) {
+  if (!byThePlayer) {
+    // Nobody can be asked: once, also when the program ends without the close, and the window
+    // closes even when the write failed.
+    keeper_.SaveAtEnd();
+    return true;
+  }
+  if (question_) {
+    // Asked already; the answer decides.
+    question_->activateWindow();
+    return false;
+  }
+  if (keeper_.SaveForClose()) {
+    return true;
+  }
+  question_ = AskAfterFailedSave(*this, QString::fromStdString(keeper_.Path()), keeper_.LastError(),
+                                 [this](FailedSaveAnswer answer) { FailedSave_Answered(answer); });
+  return false;
+}
+
+void Form1::FailedSave_Answered(FailedSaveAnswer answer) {
+  // The question is gone from the screen, and goes once the event loop comes back.
+  question_.clear();
+  switch (answer) {
+    case FailedSaveAnswer::TryAgain:
+      CnEnd_Click();
+      break;
+    case FailedSaveAnswer::CloseWithoutSaving:
+      keeper_.EndUnsaved();
+      close();
+      break;
+    case FailedSaveAnswer::GoOnPlaying:
+      break;
+  }
 }
 
 void Form1::NoteHiddenLevel() {
@@ -416,7 +456,9 @@ void Form1::CbReset_Click() {
 }
 
 void Form1::CnEnd_Click() {
+  playerCloses_ = true;
   close();
+  playerCloses_ = false;
 }
 
 void Form1::Pict_MouseDown(SwitchPosition position) {
@@ -500,8 +542,16 @@ void Form1::keyPressEvent(QKeyEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-  // Every way of closing ends here; the game is saved once and the close always goes ahead.
-  Form1_Unload();
+  // Every way of closing ends here, and the game is saved once. The player's own closes, End
+  // and the window system's close request (the title bar's button, Alt+F4), wait for the
+  // player when the save failed; any other close (a signal, the session's end) goes ahead.
+  if (!Form1_Unload(playerCloses_ || event->spontaneous())) {
+    event->ignore();
+    return;
+  }
+  if (question_) {
+    question_->close();
+  }
   event->accept();
 }
 

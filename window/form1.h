@@ -1,6 +1,7 @@
 // Form1, the game's one window: the board, the control panel at its left, start-up and close.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -20,6 +21,7 @@ class QComboBox;
 class QFrame;
 class QKeyEvent;
 class QLabel;
+class QMessageBox;
 class QPushButton;
 class QTimer;
 
@@ -27,6 +29,7 @@ namespace brenvik {
 
 class DarkStyle;
 class ReducedMotion;
+enum class FailedSaveAnswer;
 
 struct Form1Options {
   // The one generator; when empty, start-up seeds one from the clock.
@@ -39,8 +42,10 @@ struct Form1Options {
 };
 
 // The window runs start-up (Form1_Load) as it is created and saves at close (Form1_Unload),
-// however it is closed. It shows the game and forwards what the player does to the engine; its
-// record, its controls and its handlers are its own (tests reach them through Form1Driver).
+// however it is closed; when the player closed it and the save failed, the player is asked
+// what to do before anything is lost. It shows the game and forwards what the player does to the
+// engine; its record, its controls and its handlers are its own (tests reach them through
+// Form1Driver).
 class Form1 final : public QWidget {
   Q_OBJECT
 
@@ -62,7 +67,9 @@ class Form1 final : public QWidget {
   void CreateControls();
   void PlaceControls();
   void Form1_Load();
-  void Form1_Unload();
+  // Saves at the close; false when the player's close must wait for the player's answer.
+  bool Form1_Unload(bool byThePlayer);
+  void FailedSave_Answered(FailedSaveAnswer answer);
 
   // Event handlers, run by the controls; selectors run theirs on every choice the user makes.
   void CmType_Click();
@@ -168,6 +175,10 @@ class Form1 final : public QWidget {
   ReducedMotion* motion_ = nullptr;
   // The window's palette follows the desktop's colour scheme.
   DarkStyle* darkStyle_ = nullptr;
+  // Set while End (the button, Esc, Alt+E) closes the window.
+  bool playerCloses_ = false;
+  // The question after a failed save, while it is open.
+  QPointer<QMessageBox> question_;
 };
 
 }  // namespace brenvik

@@ -1,5 +1,5 @@
-// The data folder of a start from the menu: where it is, how it is made and entered, and the
-// move of an older save from the home folder, on a scratch tree per case.
+// The data folder of a start from the menu: where it is, how it is made, checked and entered,
+// and the move of an older save from the home folder, on a scratch tree per case.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,8 +12,10 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/data_dir.h"
+#include "tests/savegame/save_test_support.h"
 
 namespace brenvik {
 namespace {
@@ -42,8 +44,9 @@ unsigned Mode(const fs::path& path) {
   return stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
 }
 
-constexpr char OldSave[] = "1,1,1,8,4,2,0,0,0\r\nold\r\n";
-constexpr char NewSave[] = "1,2,1,8,4,2,0,0,0\r\nnew\r\n";
+// Both are saved games: only a file that reads as one is moved.
+const std::string OldBytes(testing_support::TypeAExampleBytes);
+const std::string NewBytes(testing_support::TypeBExampleBytes);
 
 enum class RenameBy { System, CrossDevice, Refused };
 
@@ -54,10 +57,11 @@ struct DataDirCase {
   // Prepares the scratch tree: root holds home/ and whatever the case adds.
   std::function<void(const fs::path& root)> Prepare;
   RenameBy Rename = RenameBy::System;
-  // Expected: the folder relative to root (empty: the game must not start), a notice, and the
-  // save bytes in the data folder and in home afterwards ("" for no file).
+  // Expected: the folder relative to root (empty: the game must not start), what became of
+  // home's Brenvik.dat, and the save bytes in the data folder and in home afterwards ("" for no
+  // file; home's is read through a link).
   std::string Folder;
-  bool Notice = false;
+  OldSave Outcome = OldSave::None;
   std::string DataSave;
   std::string HomeSave;
 };
@@ -99,10 +103,16 @@ TEST_P(EnterDataDirTest, MakesEntersAndMoves) {
     xdg.reset();
   }
   DataDirCalls calls = SystemDataDirCalls();
+  const std::string home = (root_ / "home").string();
+  const auto system = calls.Rename;
   if (c.Rename == RenameBy::CrossDevice) {
-    calls.Rename = [](const char*, const char*) {
-      errno = EXDEV;
-      return -1;
+    // The move out of home crosses file systems; the copy's own rename does not.
+    calls.Rename = [system, home](const char* from, const char* to) {
+      if (std::string(from).rfind(home + "/", 0) == 0) {
+        errno = EXDEV;
+        return -1;
+      }
+      return system(from, to);
     };
   } else if (c.Rename == RenameBy::Refused) {
     calls.Rename = [](const char*, const char*) {
@@ -112,91 +122,252 @@ TEST_P(EnterDataDirTest, MakesEntersAndMoves) {
   }
   if (std::string(c.Name) == std::string("UnwritableParent") && geteuid() == 0) {
     // Root writes into any folder; the kernel refuses everyone else like this.
-    const auto system = calls.MakeDirectory;
+    const auto systemMkdir = calls.MakeDirectory;
     const std::string locked = (root_ / "locked").string();
-    calls.MakeDirectory = [system, locked](const char* path, unsigned mode) {
+    calls.MakeDirectory = [systemMkdir, locked](const char* path, unsigned mode) {
       if (std::string(path).rfind(locked + "/", 0) == 0) {
         errno = EACCES;
         return -1;
       }
-      return system(path, mode);
+      return systemMkdir(path, mode);
     };
   }
 
-  const DataDirResult result = EnterDataDir(xdg, (root_ / "home").string(), calls);
+  const DataDirResult result = EnterDataDir(xdg, home, calls);
+  OldSaveResult old;
+  if (result.Error.empty() && result.Fault == FolderFault::None) {
+    old = MoveOldSave(home, result.Path, calls);
+  }
 
   if (c.Folder.empty()) {
-    EXPECT_NE(result.Error, "");
+    EXPECT_TRUE(!result.Error.empty() || result.Fault != FolderFault::None ||
+                old.Outcome == OldSave::Failed)
+        << "the game may start";
     EXPECT_EQ(result.Error.find('\n'), std::string::npos) << "one line";
-    EXPECT_EQ(result.Error.rfind("brenvik: ", 0), 0u) << result.Error;
-    EXPECT_EQ(fs::current_path(), previous_) << "the working directory changed";
+    if (old.Outcome != OldSave::Failed) {
+      EXPECT_EQ(result.Error.rfind("brenvik: ", 0), result.Error.empty() ? std::string::npos : 0u)
+          << result.Error;
+      EXPECT_EQ(fs::current_path(), previous_) << "the working directory changed";
+    }
   } else {
     ASSERT_EQ(result.Error, "");
+    EXPECT_EQ(result.Fault, FolderFault::None);
     EXPECT_EQ(result.Path, (root_ / c.Folder).string());
     EXPECT_EQ(fs::current_path(), root_ / c.Folder);
   }
-  EXPECT_EQ(!result.Notice.empty(), c.Notice) << result.Notice;
+  EXPECT_EQ(old.Outcome, c.Outcome);
   const fs::path dataSave = root_ / c.Folder / "Brenvik.dat";
-  EXPECT_EQ(fs::exists(dataSave) ? ReadFile(dataSave) : "", c.DataSave);
+  std::error_code loop;
+  EXPECT_EQ(fs::is_regular_file(dataSave, loop) ? ReadFile(dataSave) : "", c.DataSave);
   const fs::path homeSave = root_ / "home" / "Brenvik.dat";
-  EXPECT_EQ(fs::exists(homeSave) ? ReadFile(homeSave) : "", c.HomeSave);
+  EXPECT_EQ(fs::is_regular_file(homeSave, loop) ? ReadFile(homeSave) : "", c.HomeSave);
   if (!c.Folder.empty()) {
     EXPECT_FALSE(fs::exists(root_ / c.Folder / "Brenvik.dat.moving")) << "a partial copy is left";
   }
 }
 
+// Home's Brenvik.dat as something else than a saved game.
+void HomeHolds(const fs::path& root, const std::function<void(const fs::path& at)>& make) {
+  make(root / "home/Brenvik.dat");
+}
+
 const DataDirCase DataDirCases[] = {
-    // name, XDG_DATA_HOME, tree, rename, folder entered, notice, data folder's save, home's save
-    {"UnsetXdgMakesLocalShare", "", Nothing, RenameBy::System, "home/.local/share/brenvik", false,
-     "", ""},
+    // name, XDG_DATA_HOME, tree, rename, folder entered, outcome, data folder's save, home's
+    {"UnsetXdgMakesLocalShare", "", Nothing, RenameBy::System, "home/.local/share/brenvik",
+     OldSave::None, "", ""},
     {"RelativeXdgIsIgnored", std::string("relative/data"), Nothing, RenameBy::System,
-     "home/.local/share/brenvik", false, "", ""},
+     "home/.local/share/brenvik", OldSave::None, "", ""},
     {"AbsoluteXdgWithMissingParents", std::string("/xdg/deep/data"), Nothing, RenameBy::System,
-     "xdg/deep/data/brenvik", false, "", ""},
+     "xdg/deep/data/brenvik", OldSave::None, "", ""},
     {"ExistingFolderIsEntered", std::string("/xdg"),
      [](const fs::path& root) {
        fs::create_directories(root / "xdg/brenvik");
-       WriteFile(root / "xdg/brenvik/Brenvik.dat", NewSave);
+       fs::permissions(root / "xdg/brenvik", fs::perms(0755));
+       WriteFile(root / "xdg/brenvik/Brenvik.dat", NewBytes);
      },
-     RenameBy::System, "xdg/brenvik", false, NewSave, ""},
+     RenameBy::System, "xdg/brenvik", OldSave::None, NewBytes, ""},
     {"FileInTheWay", std::string("/xdg"),
      [](const fs::path& root) {
        fs::create_directories(root / "xdg");
        WriteFile(root / "xdg/brenvik", "not a folder");
-       WriteFile(root / "home/Brenvik.dat", OldSave);
+       WriteFile(root / "home/Brenvik.dat", OldBytes);
      },
-     RenameBy::System, "", false, "", OldSave},
+     RenameBy::System, "", OldSave::None, "", OldBytes},
     {"FileInTheWayOfAParent", std::string("/file/data"),
      [](const fs::path& root) { WriteFile(root / "file", "not a folder"); }, RenameBy::System, "",
-     false, "", ""},
+     OldSave::None, "", ""},
     {"UnwritableParent", std::string("/locked/data"),
      [](const fs::path& root) {
        fs::create_directories(root / "locked");
-       WriteFile(root / "home/Brenvik.dat", OldSave);
+       WriteFile(root / "home/Brenvik.dat", OldBytes);
        fs::permissions(root / "locked", fs::perms::owner_read | fs::perms::owner_exec);
      },
-     RenameBy::System, "", false, "", OldSave},
+     RenameBy::System, "", OldSave::None, "", OldBytes},
     {"OldSaveIsMoved", std::string("/xdg"),
-     [](const fs::path& root) { WriteFile(root / "home/Brenvik.dat", OldSave); }, RenameBy::System,
-     "xdg/brenvik", true, OldSave, ""},
-    {"NoOldSaveNothingMoved", std::string("/xdg"), Nothing, RenameBy::System, "xdg/brenvik", false,
-     "", ""},
-    {"BothPresentBothKept", std::string("/xdg"),
+     [](const fs::path& root) { WriteFile(root / "home/Brenvik.dat", OldBytes); }, RenameBy::System,
+     "xdg/brenvik", OldSave::Moved, OldBytes, ""},
+    {"NoOldSaveNothingMoved", std::string("/xdg"), Nothing, RenameBy::System, "xdg/brenvik",
+     OldSave::None, "", ""},
+    {"BothPresentTheDataFoldersIsUsedAndTheOtherLeftAlone", std::string("/xdg"),
      [](const fs::path& root) {
        fs::create_directories(root / "xdg/brenvik");
-       WriteFile(root / "xdg/brenvik/Brenvik.dat", NewSave);
-       WriteFile(root / "home/Brenvik.dat", OldSave);
+       fs::permissions(root / "xdg/brenvik", fs::perms(0700));
+       WriteFile(root / "xdg/brenvik/Brenvik.dat", NewBytes);
+       WriteFile(root / "home/Brenvik.dat", OldBytes);
      },
-     RenameBy::System, "xdg/brenvik", false, NewSave, OldSave},
+     RenameBy::System, "xdg/brenvik", OldSave::LeftAlone, NewBytes, OldBytes},
     {"CrossDeviceCopiesThenRemoves", std::string("/xdg"),
-     [](const fs::path& root) { WriteFile(root / "home/Brenvik.dat", OldSave); },
-     RenameBy::CrossDevice, "xdg/brenvik", true, OldSave, ""},
+     [](const fs::path& root) { WriteFile(root / "home/Brenvik.dat", OldBytes); },
+     RenameBy::CrossDevice, "xdg/brenvik", OldSave::Moved, OldBytes, ""},
     {"FailedMoveKeepsTheOldSave", std::string("/xdg"),
-     [](const fs::path& root) { WriteFile(root / "home/Brenvik.dat", OldSave); }, RenameBy::Refused,
-     "", false, "", OldSave},
+     [](const fs::path& root) { WriteFile(root / "home/Brenvik.dat", OldBytes); },
+     RenameBy::Refused, "", OldSave::Failed, "", OldBytes},
+    // Only a saved game moves; anything else stays where it is, and the game starts.
+    {"DirectoryNamedLikeTheSaveStays", std::string("/xdg"),
+     [](const fs::path& root) {
+       HomeHolds(root, [](const fs::path& at) {
+         fs::create_directory(at);
+         WriteFile(at / "inside", OldBytes);
+       });
+     },
+     RenameBy::System, "xdg/brenvik", OldSave::NotASave, "", ""},
+    {"DamagedFileStays", std::string("/xdg"),
+     [](const fs::path& root) { WriteFile(root / "home/Brenvik.dat", "1,1,1\r\n"); },
+     RenameBy::System, "xdg/brenvik", OldSave::NotASave, "", "1,1,1\r\n"},
+    {"EmptyFileStays", std::string("/xdg"),
+     [](const fs::path& root) { WriteFile(root / "home/Brenvik.dat", ""); }, RenameBy::System,
+     "xdg/brenvik", OldSave::NotASave, "", ""},
+    {"FifoStays", std::string("/xdg"),
+     [](const fs::path& root) {
+       HomeHolds(root, [](const fs::path& at) { mkfifo(at.c_str(), 0600); });
+     },
+     RenameBy::System, "xdg/brenvik", OldSave::NotASave, "", ""},
+    {"DanglingLinkStays", std::string("/xdg"),
+     [](const fs::path& root) { fs::create_symlink(root / "gone", root / "home/Brenvik.dat"); },
+     RenameBy::System, "xdg/brenvik", OldSave::NotASave, "", ""},
+    {"LinkLoopStays", std::string("/xdg"),
+     [](const fs::path& root) { fs::create_symlink("Brenvik.dat", root / "home/Brenvik.dat"); },
+     RenameBy::System, "xdg/brenvik", OldSave::NotASave, "", ""},
+    // A link to a save: its content is copied, and the link and its target stay as they were.
+    {"RelativeLinkIsCopiedThrough", std::string("/xdg"),
+     [](const fs::path& root) {
+       fs::create_directories(root / "home/games");
+       WriteFile(root / "home/games/real.dat", OldBytes);
+       fs::create_symlink("games/real.dat", root / "home/Brenvik.dat");
+     },
+     RenameBy::System, "xdg/brenvik", OldSave::Copied, OldBytes, OldBytes},
+    {"AbsoluteLinkIsCopiedThrough", std::string("/xdg"),
+     [](const fs::path& root) {
+       WriteFile(root / "real.dat", OldBytes);
+       fs::create_symlink(root / "real.dat", root / "home/Brenvik.dat");
+     },
+     RenameBy::System, "xdg/brenvik", OldSave::Copied, OldBytes, OldBytes},
+    // A data folder others may write in, or another user's, is not used.
+    {"WorldWritableFolderIsRefused", std::string("/xdg"),
+     [](const fs::path& root) {
+       fs::create_directories(root / "xdg/brenvik");
+       fs::permissions(root / "xdg/brenvik", fs::perms(0777));
+       WriteFile(root / "home/Brenvik.dat", OldBytes);
+     },
+     RenameBy::System, "", OldSave::None, "", OldBytes},
+    {"GroupWritableFolderIsRefused", std::string("/xdg"),
+     [](const fs::path& root) {
+       fs::create_directories(root / "xdg/brenvik");
+       fs::permissions(root / "xdg/brenvik", fs::perms(0770));
+     },
+     RenameBy::System, "", OldSave::None, "", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, EnterDataDirTest, ::testing::ValuesIn(DataDirCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A scratch home with an old save and a data folder below it, removed afterwards.
+class DataDirScratch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("brenvik_data_dir_" + std::to_string(getpid()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "home");
+    previous_ = fs::current_path();
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::remove_all(root_);
+  }
+  fs::path root_;
+  fs::path previous_;
+};
+
+TEST_F(DataDirScratch, AFolderOfAnotherUserIsRefusedSayingWhose) {
+  if (geteuid() != 0) {
+    GTEST_SKIP() << "only root can give a folder to another user";
+  }
+  constexpr uid_t Nobody = 65534;
+  fs::create_directories(root_ / "xdg/brenvik");
+  fs::permissions(root_ / "xdg/brenvik", fs::perms(0700));
+  ASSERT_EQ(chown((root_ / "xdg/brenvik").c_str(), Nobody, Nobody), 0);
+  const DataDirResult result = EnterDataDir((root_ / "xdg").string(), (root_ / "home").string());
+  EXPECT_EQ(result.Fault, FolderFault::OwnedByAnother);
+  EXPECT_EQ(result.Owner, Nobody);
+  EXPECT_EQ(fs::current_path(), previous_) << "the folder was entered";
+}
+
+// A copy (across file systems, or through a link) is the player's alone, and it is on the disk
+// before its name is: the flush of the copy comes before its rename, that of the folder after.
+struct CopyCase {
+  const char* Name;
+  bool ThroughALink;
+
+  friend void PrintTo(const CopyCase& row, std::ostream* out) { *out << row.Name; }
+};
+
+class CopiedSave : public DataDirScratch, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(CopiedSave, IsPrivateAndFlushedBeforeItIsRenamed) {
+  const std::string home = (root_ / "home").string();
+  if (GetParam().ThroughALink) {
+    WriteFile(root_ / "real.dat", OldBytes);
+    fs::create_symlink(root_ / "real.dat", root_ / "home/Brenvik.dat");
+  } else {
+    WriteFile(root_ / "home/Brenvik.dat", OldBytes);
+  }
+  std::vector<std::string> said;
+  const DataDirCalls system = SystemDataDirCalls();
+  DataDirCalls calls = system;
+  calls.Rename = [&said, system, home](const char* from, const char* to) {
+    if (std::string(from).rfind(home + "/", 0) == 0) {
+      errno = EXDEV;
+      return -1;
+    }
+    said.push_back("rename " + fs::path(from).filename().string() + " " +
+                   fs::path(to).filename().string());
+    return system.Rename(from, to);
+  };
+  calls.Sync = [&said, system](int fd) {
+    said.push_back("fsync " +
+                   fs::read_symlink("/proc/self/fd/" + std::to_string(fd)).filename().string());
+    return system.Sync(fd);
+  };
+  const DataDirResult entered = EnterDataDir((root_ / "xdg").string(), home, calls);
+  ASSERT_EQ(entered.Error, "");
+  // Under the usual mask, a file made 0644 would stay 0644.
+  const mode_t maskBefore = umask(022);
+  const OldSaveResult old = MoveOldSave(home, entered.Path, calls);
+  umask(maskBefore);
+
+  EXPECT_EQ(old.Outcome, GetParam().ThroughALink ? OldSave::Copied : OldSave::Moved);
+  EXPECT_EQ(ReadFile(root_ / "xdg/brenvik/Brenvik.dat"), OldBytes);
+  EXPECT_EQ(Mode(root_ / "xdg/brenvik/Brenvik.dat"), 0600u);
+  EXPECT_EQ(said,
+            (std::vector<std::string>{"fsync Brenvik.dat.moving",
+                                      "rename Brenvik.dat.moving Brenvik.dat", "fsync brenvik"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CopiedSave,
+                         ::testing::Values(CopyCase{"AcrossFileSystems", false},
+                                           CopyCase{"ThroughALink", true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(EnterDataDir, MakesEveryFolderItCreatesPrivate) {

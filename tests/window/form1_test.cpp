@@ -15,6 +15,11 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -195,12 +200,33 @@ TEST_F(FormFixture, RestoredCelebrationStartsFromItsFirstFrame) {
   EXPECT_EQ(form.State.AnimGrid[0][0], 0);
 }
 
-TEST_F(FormFixture, DamagedSaveFileStartsANewDefaultPuzzle) {
+TEST_F(FormFixture, DamagedSaveFileStartsANewDefaultPuzzleAndIsKept) {
   WriteSaveFile("9,9,9\r\n");
+  const QString said = dir_.filePath(QStringLiteral("said"));
+  std::fflush(stderr);
+  const int stderrBefore = dup(STDERR_FILENO);
+  const int saidFile = open(said.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(saidFile, STDERR_FILENO);
+  close(saidFile);
   Form1Driver& form = Start();
+  std::fflush(stderr);
+  dup2(stderrBefore, STDERR_FILENO);
+  close(stderrBefore);
+
   EXPECT_GT(Draws(), 0u);
   EXPECT_EQ(Text(form.CmType), "A");
   EXPECT_EQ(Text(form.LbCount), "Count:0/2");
+  const std::string kept = SavePath() + ".damaged";
+  QFile line(said);
+  ASSERT_TRUE(line.open(QIODevice::ReadOnly));
+  EXPECT_EQ(line.readAll().toStdString(), "brenvik: no game restored from " + SavePath() +
+                                              ": it is damaged; it is kept as " + kept +
+                                              ", and a new game begins\n");
+  QFile keptFile(QString::fromStdString(kept));
+  ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly)) << "the damaged file was not kept";
+  EXPECT_EQ(keptFile.readAll().toStdString(), "9,9,9\r\n");
+  form.Window.close();
+  EXPECT_EQ(ReadSaveFile(), FormatSaveFile(form.State, 0));
 }
 
 // Each level selector keeps its own choice, and Level follows the visible one.

@@ -75,7 +75,7 @@ class FormFixture : public ::testing::Test {
     random_ = random.get();
     Form1Options options;
     options.Random = std::move(random);
-    options.SavePath = SavePath();
+    options.SavePath = SavePathOverride.empty() ? SavePath() : SavePathOverride;
     // A bus that does not exist: no desktop's reduced-motion setting reaches a test's window,
     // and the light show keeps its usual pace, unless the test brings a portal of its own.
     options.SettingsBus = SettingsBus.isEmpty() ? NoBus() : SettingsBus;
@@ -98,6 +98,8 @@ class FormFixture : public ::testing::Test {
 
   // Where the next Start's window reads the desktop settings portal; empty for NoBus().
   QString SettingsBus;
+  // The next Start's save file instead of SavePath(), when not empty.
+  std::string SavePathOverride;
   QTemporaryDir dir_;
   std::unique_ptr<Form1> form_;
   // Reaches into form_ as the tests need.
