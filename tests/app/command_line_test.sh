@@ -104,7 +104,13 @@ done
 
 echo "== the player's languages"
 # The first language of the player's list that the game ships speaks, whatever the locale's
-# own name: Japanese first, then German, is German.
+# own name: Japanese first, then German, is German. The Japanese locale is the test's own,
+# built into a private folder, since a machine may have generated none: without it the C
+# library falls back to the plain C locale, about which Qt 6.8 warns on standard error.
+mkdir -p "$work/locales"
+localedef -i ja_JP -f UTF-8 "$work/locales/ja_JP.UTF-8" >/dev/null 2>&1 ||
+  [ -f "$work/locales/ja_JP.UTF-8/LC_CTYPE" ] || fail "localedef could not build ja_JP.UTF-8"
+export LOCPATH=$work/locales
 run -u LC_ALL LANG=ja_JP.UTF-8 LANGUAGE=ja:de "$brenvik" --help
 [ "$status" -eq 0 ] || fail "LANGUAGE=ja:de --help: status $status"
 grep -qF "Aufruf: brenvik" <<<"$out" || fail "LANGUAGE=ja:de: the usage is not German: $out"
@@ -114,6 +120,7 @@ run -u LC_ALL LANG=ja_JP.UTF-8 LANGUAGE=ja:de DISPLAY= "$brenvik"
 # A language the game does not ship stays English.
 run -u LC_ALL LANG=ja_JP.UTF-8 LANGUAGE=ja "$brenvik" --help
 grep -qF "Usage: brenvik" <<<"$out" || fail "LANGUAGE=ja: the usage is not English: $out"
+unset LOCPATH
 
 echo "== a data folder that cannot be made"
 printf 'in the way\n' >"$work/data"
