@@ -1,18 +1,17 @@
 // Making, checking and entering the data folder, and moving an older save into it.
 #include "app/data_dir.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
 
+#include "savegame/durable_write.h"
 #include "savegame/save_file.h"
 
 namespace brenvik {
@@ -73,80 +72,15 @@ bool Exists(const std::string& path) {
   return lstat(path.c_str(), &info) == 0;
 }
 
-// Writes all of data to fd; false with errno set on failure.
-bool WriteAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t written = write(fd, data, size);
-    if (written < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return false;
-    }
-    data += written;
-    size -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
-// Copies from (through a link: what it leads to) to a new file beside to, flushes it to the disk,
-// renames it into place and flushes the folder, so that to is whole on the disk before anyone
-// removes from. The copy is the player's alone (0600). Returns 0 or the errno.
-int CopySynced(const std::string& from, const std::string& to, const std::string& folder,
-               const DataDirCalls& calls) {
-  const int in = open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (in < 0) {
-    return errno;
-  }
-  const std::string partial = to + ".moving";
-  const int out = open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (out < 0) {
-    const int error = errno;
-    close(in);
-    return error;
-  }
-  int error = 0;
-  std::array<char, 4096> buffer{};
-  for (;;) {
-    const ssize_t got = read(in, buffer.data(), buffer.size());
-    if (got < 0 && errno == EINTR) {
-      continue;
-    }
-    if (got < 0) {
-      error = errno;
-      break;
-    }
-    if (got == 0) {
-      break;
-    }
-    if (!WriteAll(out, buffer.data(), static_cast<std::size_t>(got))) {
-      error = errno;
-      break;
-    }
-  }
-  close(in);
-  if (error == 0 && calls.Sync(out) != 0) {
-    error = errno;
-  }
-  if (close(out) != 0 && error == 0) {
-    error = errno;
-  }
-  if (error == 0 && calls.Rename(partial.c_str(), to.c_str()) != 0) {
-    error = errno;
-  }
-  if (error != 0) {
-    unlink(partial.c_str());
-    return error;
-  }
-  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) {
-    return errno;
-  }
-  if (calls.Sync(dir) != 0) {
-    error = errno;
-  }
-  close(dir);
-  return error;
+// Writes the old save's bytes beside to, flushes them to the disk, renames them into place and
+// flushes the folder, so that to is whole on the disk before anyone removes the old file. The
+// copy is the player's alone (0600). Returns 0 or the errno.
+int CopySynced(std::string_view bytes, const std::string& to, const DataDirCalls& calls) {
+  DurableWrite how;
+  how.FirstFileMode = 0600;
+  how.TemporarySuffix = ".moving";
+  how.Calls = {calls.Rename, calls.Sync};
+  return WriteFileDurably(to, bytes, how).Error;
 }
 
 }  // namespace
@@ -217,7 +151,8 @@ OldSaveResult MoveOldSave(const std::string& home, const std::string& folder,
   }
   // Only a saved game moves, and a link to one only by its content.
   PuzzleState scratch;
-  const RestoreResult check = ReadSavedGame(scratch, result.From);
+  std::string bytes;
+  const RestoreResult check = ReadSavedGame(scratch, result.From, &bytes);
   if (Exists(result.To)) {
     result.Outcome = check.Restored ? OldSave::LeftAlone : OldSave::None;
     return result;
@@ -229,7 +164,7 @@ OldSaveResult MoveOldSave(const std::string& home, const std::string& folder,
     return result;
   }
   if (S_ISLNK(old.st_mode)) {
-    result.Error = CopySynced(result.From, result.To, folder, calls);
+    result.Error = CopySynced(bytes, result.To, calls);
     result.Outcome = result.Error == 0 ? OldSave::Copied : OldSave::Failed;
     return result;
   }
@@ -239,7 +174,7 @@ OldSaveResult MoveOldSave(const std::string& home, const std::string& folder,
   }
   result.Error = errno;
   if (result.Error == EXDEV) {
-    result.Error = CopySynced(result.From, result.To, folder, calls);
+    result.Error = CopySynced(bytes, result.To, calls);
     if (result.Error == 0) {
       // Should the old file stay, both copies are whole, and the next start takes the data
       // folder's and leaves the other alone.

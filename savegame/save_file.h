@@ -61,9 +61,14 @@ RestoreResult ParseSaveFile(std::string_view bytes, PuzzleState& state);
 bool SaveGame(const PuzzleState& state, std::int16_t hiddenLevelIndex,
               const std::string& path = SaveFileName, int* error = nullptr);
 
+// SaveGame for the bytes FormatSaveFile made already.
+bool WriteSaveFile(std::string_view bytes, const std::string& path, int* error = nullptr);
+
 // Restores the game from the file at path, if there is a sound one, and says nothing: the
-// result tells why a file that is there was not used.
-RestoreResult ReadSavedGame(PuzzleState& state, const std::string& path = SaveFileName);
+// result tells why a file that is there was not used. The bytes of a restored file go to
+// *bytes when bytes is given.
+RestoreResult ReadSavedGame(PuzzleState& state, const std::string& path = SaveFileName,
+                            std::string* bytes = nullptr);
 
 // ReadSavedGame, and one line on standard error for a file that is there but not used.
 RestoreResult RestoreGame(PuzzleState& state, const std::string& path = SaveFileName);

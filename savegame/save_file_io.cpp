@@ -1,17 +1,15 @@
 // Writing the save file so the previous game survives any failure, and reading it warily.
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <string>
+#include <utility>
 
+#include "savegame/durable_write.h"
 #include "savegame/save_file.h"
 
 namespace brenvik {
@@ -23,142 +21,54 @@ void Complain(const std::string& path, const std::string& what) {
   std::fputs(line.c_str(), stderr);
 }
 
-std::string SystemError(const char* step) {
-  return std::string(step) + ": " + std::strerror(errno);
-}
-
-std::string DirectoryOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) {
-    return ".";
+// The words for the step of a save that failed.
+const char* StepWords(WriteStep step) {
+  switch (step) {
+    case WriteStep::None:
+    case WriteStep::FlushFolder:
+      break;
+    case WriteStep::CreateTemporary:
+      return "cannot create a temporary file";
+    case WriteStep::SetPermissions:
+      return "cannot set permissions";
+    case WriteStep::Write:
+      return "cannot write";
+    case WriteStep::Flush:
+      return "cannot flush to disk";
+    case WriteStep::Close:
+      return "cannot close";
+    case WriteStep::Replace:
+      return "cannot replace";
   }
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// A replaced file's permissions, which the new file keeps; none for a first file.
-std::optional<mode_t> ModeToKeep(const std::string& path) {
-  struct stat old {};
-  if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-    return old.st_mode & 0777;
-  }
-  return std::nullopt;
-}
-
-// Where the kernel has no random bytes to give, the clock and the process make the name; a
-// name that is taken anyway is only tried again.
-std::uint64_t RandomBits(int attempt) {
-  std::uint64_t bits = 0;
-  if (getrandom(&bits, sizeof bits, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof bits)) {
-    return bits;
-  }
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return (static_cast<std::uint64_t>(now.tv_nsec) ^ (static_cast<std::uint64_t>(getpid()) << 32)) +
-         static_cast<std::uint64_t>(attempt) * 0x9E3779B97F4A7C15u;
-}
-
-// Creates path plus a dot and six random letters or digits, a name no other file has. The file
-// is made with the mode asked for, so the kernel takes the umask off a first file's 0666 as for
-// any file the user makes; the mask is never read or set here, as it is shared by every thread
-// and setting it, even for an instant, would change the files the others make meanwhile.
-int CreateTemporary(const std::string& path, mode_t mode, std::string& temporary) {
-  static constexpr char Letters[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  constexpr std::uint64_t LetterCount = sizeof Letters - 1;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::uint64_t bits = RandomBits(attempt);
-    temporary = path + ".";
-    for (int i = 0; i < 6; ++i) {
-      temporary += Letters[bits % LetterCount];
-      bits /= LetterCount;
-    }
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd >= 0 || errno != EEXIST) {
-      return fd;
-    }
-  }
-  return -1;
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-    if (written < 0 && errno == EINTR) {
-      continue;
-    }
-    if (written <= 0) {
-      if (written == 0) {
-        errno = ENOSPC;
-      }
-      return false;
-    }
-    done += static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
-// Makes the rename itself durable. A failure here loses nothing: the rename has happened.
-void SyncDirectory(const std::string& directory) {
-  const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    fsync(fd);
-    close(fd);
-  }
+  return "";
 }
 
 }  // namespace
 
-bool SaveGame(const PuzzleState& state, std::int16_t hiddenLevelIndex, const std::string& path,
-              int* error) {
-  int ignored = 0;
-  int& failure = error != nullptr ? *error : ignored;
-  const std::string bytes = FormatSaveFile(state, hiddenLevelIndex);
-  // The temporary file sits next to the target, so the rename never crosses a file system.
-  const std::optional<mode_t> keep = ModeToKeep(path);
-  std::string temporary;
-  const int fd = CreateTemporary(path, keep.value_or(0666), temporary);
-  if (fd < 0) {
-    failure = errno;
-    Complain(path, "game not saved: " + SystemError("cannot create a temporary file"));
-    return false;
+bool WriteSaveFile(std::string_view bytes, const std::string& path, int* error) {
+  const DurableWriteResult written = WriteFileDurably(path, bytes);
+  // A folder entry that is not flushed loses nothing: the rename has happened.
+  if (written.Failed == WriteStep::None || written.Failed == WriteStep::FlushFolder) {
+    return true;
   }
-  const auto fail = [&](const char* step) {
-    failure = errno;
-    Complain(path, "game not saved, the old file is kept: " + SystemError(step));
-    unlink(temporary.c_str());
-    return false;
-  };
-  // The kernel took the umask off the kept mode too; it is given back whole.
-  if (keep && fchmod(fd, *keep) != 0) {
-    const int error = errno;
-    close(fd);
-    errno = error;
-    return fail("cannot set permissions");
+  if (error != nullptr) {
+    *error = written.Error;
   }
-  if (!WriteAll(fd, bytes)) {
-    const int error = errno;
-    close(fd);
-    errno = error;
-    return fail("cannot write");
-  }
-  if (fsync(fd) != 0) {
-    const int error = errno;
-    close(fd);
-    errno = error;
-    return fail("cannot flush to disk");
-  }
-  if (close(fd) != 0) {
-    return fail("cannot close");
-  }
-  if (rename(temporary.c_str(), path.c_str()) != 0) {
-    return fail("cannot replace");
-  }
-  SyncDirectory(DirectoryOf(path));
-  return true;
+  const std::string reason =
+      std::string(StepWords(written.Failed)) + ": " + std::strerror(written.Error);
+  Complain(path, written.Failed == WriteStep::CreateTemporary
+                     ? "game not saved: " + reason
+                     : "game not saved, the old file is kept: " + reason);
+  return false;
 }
 
-RestoreResult ReadSavedGame(PuzzleState& state, const std::string& path) {
+bool SaveGame(const PuzzleState& state, std::int16_t hiddenLevelIndex, const std::string& path,
+              int* error) {
+  return WriteSaveFile(FormatSaveFile(state, hiddenLevelIndex), path, error);
+}
+
+RestoreResult ReadSavedGame(PuzzleState& state, const std::string& path,
+                            std::string* restoredBytes) {
   const auto unusable = [](Unusable problem, int error = 0) {
     RestoreResult result;
     result.Problem = problem;
@@ -212,7 +122,13 @@ RestoreResult ReadSavedGame(PuzzleState& state, const std::string& path) {
   }
   bytes.resize(size);
   const RestoreResult result = ParseSaveFile(bytes, state);
-  return result.Restored ? result : unusable(Unusable::Damaged);
+  if (!result.Restored) {
+    return unusable(Unusable::Damaged);
+  }
+  if (restoredBytes != nullptr) {
+    *restoredBytes = std::move(bytes);
+  }
+  return result;
 }
 
 std::string UnusableReason(const RestoreResult& result) {

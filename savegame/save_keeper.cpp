@@ -21,7 +21,7 @@ KeptFile SaveKeeper::KeepUnusable(Unusable problem) {
   return kept;
 }
 
-bool SaveKeeper::Write() {
+bool SaveKeeper::Write(std::string_view bytes) {
   if (unusable_ != Unusable::None) {
     const KeptFile kept = KeepUnusable(unusable_);
     if (unusable_ != Unusable::None) {
@@ -34,15 +34,20 @@ bool SaveKeeper::Write() {
       return false;
     }
   }
-  return SaveGame(state_, hiddenLevelIndex_, path_, &error_);
+  return WriteSaveFile(bytes, path_, &error_);
+}
+
+bool SaveKeeper::InTheFile() {
+  const std::string bytes = FormatSaveFile(state_, hiddenLevelIndex_);
+  // The session manager was given this very game already: the file holds it.
+  return (!committed_.empty() && committed_ == bytes) || Write(bytes);
 }
 
 bool SaveKeeper::SaveForClose() {
   if (ended_) {
     return saved_;
   }
-  // The session manager was given this very game already: the file holds it.
-  if ((!committed_.empty() && committed_ == FormatSaveFile(state_, hiddenLevelIndex_)) || Write()) {
+  if (InTheFile()) {
     ended_ = true;
     saved_ = true;
   }
@@ -54,8 +59,7 @@ void SaveKeeper::SaveAtEnd() {
     return;
   }
   ended_ = true;
-  saved_ =
-      (!committed_.empty() && committed_ == FormatSaveFile(state_, hiddenLevelIndex_)) || Write();
+  saved_ = InTheFile();
 }
 
 void SaveKeeper::EndUnsaved() {
@@ -70,7 +74,7 @@ void SaveKeeper::CommitSessionData() {
     return;
   }
   std::string bytes = FormatSaveFile(state_, hiddenLevelIndex_);
-  if (bytes != committed_ && Write()) {
+  if (bytes != committed_ && Write(bytes)) {
     committed_ = std::move(bytes);
   }
 }

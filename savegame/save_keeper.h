@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/puzzle_state.h"
 #include "savegame/kept_file.h"
@@ -59,8 +60,10 @@ class SaveKeeper {
   void CommitSessionData();
 
  private:
-  // Keeps a pending unusable file aside, then writes the game; false with error_ set.
-  bool Write();
+  // Keeps a pending unusable file aside, then writes the game's bytes; false with error_ set.
+  bool Write(std::string_view bytes);
+  // True when the file holds the game: given to the session manager already, or written now.
+  bool InTheFile();
 
   const PuzzleState& state_;
   std::string path_;
