@@ -11,6 +11,7 @@
 #include "app/data_dir.h"
 #include "app/display_check.h"
 #include "app/translation.h"
+#include "window/key_list.h"
 
 namespace brenvik {
 
@@ -40,16 +41,42 @@ void Print(std::FILE* stream, const QString& text) {
   std::fflush(stream);
 }
 
-// Two columns, the first as wide as its longest entry.
-QString Columns(const QList<QPair<QString, QString>>& rows) {
+// The keys' lines are wrapped to fit a terminal of 80 columns.
+constexpr qsizetype HelpLineWidth = 79;
+
+// text in lines of at most width characters, broken at spaces; a longer word stands alone.
+QStringList Wrapped(const QString& text, qsizetype width) {
+  QStringList lines;
+  QString line;
+  for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+      lines << line;
+      line.clear();
+    }
+    line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+  }
+  lines << line;
+  return lines;
+}
+
+// Two columns, the first as wide as its longest entry; given a line width, the second column is
+// wrapped to keep within it, each further line indented to the column.
+QString Columns(const QList<QPair<QString, QString>>& rows, qsizetype lineWidth = 0) {
   qsizetype width = 0;
   for (const auto& row : rows) {
     width = std::max(width, row.first.size());
   }
+  const qsizetype indent = 2 + width + 2;
   QString text;
   for (const auto& row : rows) {
-    text +=
-        QStringLiteral("  ") + row.first.leftJustified(width + 2) + row.second + QLatin1Char('\n');
+    const QStringList lines = lineWidth > 0
+                                  ? Wrapped(row.second, std::max<qsizetype>(lineWidth - indent, 20))
+                                  : QStringList{row.second};
+    text += QStringLiteral("  ") + row.first.leftJustified(width + 2) + lines.first() +
+            QLatin1Char('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+      text += QString(indent, QLatin1Char(' ')) + lines[i] + QLatin1Char('\n');
+    }
   }
   return text;
 }
@@ -133,29 +160,11 @@ QString HelpText(const QString& dataDir) {
   });
   text += QLatin1Char('\n') + QCoreApplication::translate("brenvik::CommandLine", "Keys:") +
           QLatin1Char('\n');
-  text += Columns({
-      {QCoreApplication::translate("brenvik::CommandLine", "F1"),
-       QCoreApplication::translate("brenvik::CommandLine", "Open How to play.")},
-      {QCoreApplication::translate("brenvik::CommandLine", "Arrow keys"),
-       QCoreApplication::translate("brenvik::CommandLine",
-                                   "Move the cursor from switch to switch.")},
-      {QCoreApplication::translate("brenvik::CommandLine", "Space"),
-       QCoreApplication::translate(
-           "brenvik::CommandLine",
-           "Set or clear the switch under the cursor; next puzzle when solved.")},
-      {QCoreApplication::translate("brenvik::CommandLine", "Enter"),
-       QCoreApplication::translate("brenvik::CommandLine", "Deal a new puzzle (Start).")},
-      {QCoreApplication::translate("brenvik::CommandLine", "Esc"),
-       QCoreApplication::translate("brenvik::CommandLine", "Save and close the game (End).")},
-      {QCoreApplication::translate("brenvik::CommandLine", "Tab, Shift+Tab"),
-       QCoreApplication::translate("brenvik::CommandLine",
-                                   "Move between the board and the panel.")},
-      {QCoreApplication::translate("brenvik::CommandLine", "Alt+T, L, W, H"),
-       QCoreApplication::translate("brenvik::CommandLine",
-                                   "Go to the type, level, width or height list.")},
-      {QCoreApplication::translate("brenvik::CommandLine", "Alt+S, R, E"),
-       QCoreApplication::translate("brenvik::CommandLine", "Start, Reset, End.")},
-  });
+  QList<QPair<QString, QString>> keys;
+  for (const KeyListRow& row : KeyList()) {
+    keys.append({row.Keys, row.Does});
+  }
+  text += Columns(keys, HelpLineWidth);
   text += QLatin1Char('\n') + QCoreApplication::translate("brenvik::CommandLine", "Saved game:") +
           QLatin1Char('\n');
   text += QStringLiteral("  ") +

@@ -78,22 +78,22 @@
 <context>
     <name>brenvik::CommandLine</name>
     <message>
-        <location filename="../app/command_line.cpp" line="78"/>
+        <location filename="../app/command_line.cpp" line="105"/>
         <source>Try &apos;brenvik --help&apos; for the options.</source>
         <translation>Volby ukáže „brenvik --help“.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="85"/>
+        <location filename="../app/command_line.cpp" line="112"/>
         <source>brenvik: unknown option &apos;%1&apos;. %2</source>
         <translation>brenvik: neznámá volba „%1“. %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="97"/>
+        <location filename="../app/command_line.cpp" line="124"/>
         <source>brenvik: unexpected argument &apos;%1&apos;. %2</source>
         <translation>brenvik: nečekaný argument „%1“. %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="116"/>
+        <location filename="../app/command_line.cpp" line="146"/>
         <source>Usage: brenvik [options]
 A puzzle of lights and switches.
 </source>
@@ -102,127 +102,47 @@ Hlavolam se světly a vypínači.
 </translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="119"/>
+        <location filename="../app/command_line.cpp" line="149"/>
         <source>Options:</source>
         <translation>Volby:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="123"/>
+        <location filename="../app/command_line.cpp" line="153"/>
         <source>Show this help and exit.</source>
         <translation>Ukáže tuto nápovědu a skončí.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="125"/>
+        <location filename="../app/command_line.cpp" line="155"/>
         <source>Show the version and exit.</source>
         <translation>Ukáže verzi a skončí.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="127"/>
+        <location filename="../app/command_line.cpp" line="157"/>
         <source>Keep the saved game in the data folder (as the menu entry does).</source>
         <translation>Uloží hru do složky s daty (jako položka v nabídce).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="131"/>
+        <location filename="../app/command_line.cpp" line="161"/>
         <source>Keys:</source>
         <translation>Klávesy:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="134"/>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="135"/>
-        <source>Open How to play.</source>
-        <translation>Otevře „Jak hrát“.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="136"/>
-        <source>Arrow keys</source>
-        <translation>Šipky</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="137"/>
-        <source>Move the cursor from switch to switch.</source>
-        <translation>Posouvají kurzor od vypínače k vypínači.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="139"/>
-        <source>Space</source>
-        <translation>Mezerník</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="140"/>
-        <source>Set or clear the switch under the cursor; next puzzle when solved.</source>
-        <translation>Zapne nebo vypne vypínač pod kurzorem; po vyřešení další hlavolam.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="143"/>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="144"/>
-        <source>Deal a new puzzle (Start).</source>
-        <translation>Nový hlavolam (Start).</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="145"/>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="146"/>
-        <source>Save and close the game (End).</source>
-        <translation>Uloží a zavře hru (Konec).</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="147"/>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Shift+Tab</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="148"/>
-        <source>Move between the board and the panel.</source>
-        <translation>Přejde mezi hrací plochou a panelem.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="150"/>
-        <source>Alt+T, L, W, H</source>
-        <translation>Alt+T, R, A, V</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="151"/>
-        <source>Go to the type, level, width or height list.</source>
-        <translation>Přejde na seznam typu, úrovně, šířky nebo výšky.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="153"/>
-        <source>Alt+S, R, E</source>
-        <translation>Alt+S, Z, K</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="154"/>
-        <source>Start, Reset, End.</source>
-        <translation>Start, Znovu, Konec.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="156"/>
+        <location filename="../app/command_line.cpp" line="168"/>
         <source>Saved game:</source>
         <translation>Uložená hra:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="159"/>
+        <location filename="../app/command_line.cpp" line="171"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
         <translation>Brenvik.dat v adresáři, ze kterého se hra spouští;</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="163"/>
+        <location filename="../app/command_line.cpp" line="175"/>
         <source>with --data-dir (as from the menu) in %1.</source>
         <translation>s --data-dir (jako z nabídky) v %1.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="216"/>
+        <location filename="../app/command_line.cpp" line="225"/>
         <source>%1 is not set</source>
         <extracomment>Said of an environment variable the game looked for a display in; %1 is its name (DISPLAY, WAYLAND_DISPLAY), which stays as it is.</extracomment>
         <translation>%1 není nastavena</translation>
@@ -303,194 +223,194 @@ Dříve uložená hra, pokud nějaká je, zůstává, jak byla.</translation>
 <context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.h" line="102"/>
+        <location filename="../window/form1.h" line="103"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Typ:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="104"/>
+        <location filename="../window/form1.h" line="105"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>Ú&amp;roveň:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="106"/>
+        <location filename="../window/form1.h" line="107"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>Šířk&amp;a:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="108"/>
+        <location filename="../window/form1.h" line="109"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>&amp;Výška:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="110"/>
+        <location filename="../window/form1.h" line="111"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Start</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="112"/>
+        <location filename="../window/form1.h" line="113"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>&amp;Znovu</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="114"/>
+        <location filename="../window/form1.h" line="115"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>&amp;Konec</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="169"/>
+        <location filename="../window/form1.cpp" line="178"/>
         <source>A puzzle of lights and switches</source>
         <translation>Hlavolam se světly a vypínači</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="172"/>
+        <location filename="../window/form1.cpp" line="181"/>
         <source>Board</source>
         <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
         <translation>Hrací plocha</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="174"/>
+        <location filename="../window/form1.cpp" line="183"/>
         <source>Controls</source>
         <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
         <translation>Ovládání</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="175"/>
+        <location filename="../window/form1.cpp" line="184"/>
         <source>The puzzle&apos;s type, level and size, the count and the commands</source>
         <translation>Typ, úroveň a velikost hlavolamu, počítadlo a příkazy</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="177"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Type:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Typ:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="177"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Names the type selector</source>
         <translation>Popisek výběru typu</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="179"/>
+        <location filename="../window/form1.cpp" line="188"/>
         <source>Type</source>
         <extracomment>A screen reader&apos;s name of the type list.</extracomment>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="179"/>
+        <location filename="../window/form1.cpp" line="188"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
         <translation>Typ hlavolamu, A až D: která světla vypínač přepne</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="181"/>
+        <location filename="../window/form1.cpp" line="190"/>
         <source>Level:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Úroveň:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="181"/>
+        <location filename="../window/form1.cpp" line="190"/>
         <source>Names the level selector</source>
         <translation>Popisek výběru úrovně</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="183"/>
+        <location filename="../window/form1.cpp" line="192"/>
         <source>Level</source>
         <extracomment>A screen reader&apos;s name of the level list.</extracomment>
         <translation>Úroveň</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="185"/>
+        <location filename="../window/form1.cpp" line="194"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
         <translation>Úroveň, 1 až %1: čím vyšší, tím víc skrytých vypínačů</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="189"/>
+        <location filename="../window/form1.cpp" line="198"/>
         <source>Width:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Šířka:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="189"/>
+        <location filename="../window/form1.cpp" line="198"/>
         <source>Names the width selector</source>
         <translation>Popisek výběru šířky</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="191"/>
+        <location filename="../window/form1.cpp" line="200"/>
         <source>Width</source>
         <extracomment>A screen reader&apos;s name of the width list.</extracomment>
         <translation>Šířka</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="193"/>
+        <location filename="../window/form1.cpp" line="202"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
         <translation>Sloupce hrací plochy, %1 až %2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="195"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Height:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Výška:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="195"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Names the height selector</source>
         <translation>Popisek výběru výšky</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="197"/>
+        <location filename="../window/form1.cpp" line="206"/>
         <source>Height</source>
         <extracomment>A screen reader&apos;s name of the height list.</extracomment>
         <translation>Výška</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="199"/>
+        <location filename="../window/form1.cpp" line="208"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
         <translation>Řádky hrací plochy, %1 až %2; typ A má jediný řádek</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="202"/>
+        <location filename="../window/form1.cpp" line="211"/>
         <source>Switches set, against the target count</source>
         <translation>Zapnuté vypínače a limit</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="203"/>
+        <location filename="../window/form1.cpp" line="212"/>
         <source>Builds a new puzzle</source>
         <translation>Vytvoří nový hlavolam</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="204"/>
+        <location filename="../window/form1.cpp" line="213"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
         <translation>Vypne vaše vypínače a vrátí hlavolam na začátek</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="205"/>
+        <location filename="../window/form1.cpp" line="214"/>
         <source>Saves the game and closes the window</source>
         <translation>Uloží hru a zavře okno</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="110"/>
-        <location filename="../window/help/how_to_play.cpp" line="181"/>
+        <location filename="../window/form1.h" line="118"/>
+        <location filename="../window/help/how_to_play.cpp" line="184"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
         <translation>Počet:%1/%2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="480"/>
+        <location filename="../window/form1.cpp" line="489"/>
         <source>F1: how to play</source>
         <translation>F1: jak hrát</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="494"/>
+        <location filename="../window/form1.cpp" line="503"/>
         <source>Arrow keys move, Space sets or clears the switch, F1: how to play</source>
         <translation>Šipky posouvají, mezerník zapne nebo vypne vypínač, F1: jak hrát</translation>
     </message>
@@ -498,212 +418,217 @@ Dříve uložená hra, pokud nějaká je, zůstává, jak byla.</translation>
 <context>
     <name>brenvik::HowToPlay</name>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="64"/>
+        <location filename="../window/help/how_to_play.cpp" line="69"/>
         <source>How to play — Brenvik</source>
         <translation>Jak hrát — Brenvik</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="71"/>
-        <location filename="../window/help/how_to_play.cpp" line="133"/>
+        <location filename="../window/help/how_to_play.cpp" line="76"/>
+        <location filename="../window/help/how_to_play.cpp" line="137"/>
         <source>How to play</source>
         <translation>Jak hrát</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="135"/>
+        <location filename="../window/help/how_to_play.cpp" line="139"/>
         <source>A board of lights sits above a board of switches. Every switch flips a fixed pattern of lights, and the game has scrambled the lights with a hidden set of switches.</source>
         <translation>Nad plochou vypínačů leží plocha světel. Každý vypínač přepne pevný vzor světel a hra světla zamíchala skrytou sadou vypínačů.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="138"/>
+        <location filename="../window/help/how_to_play.cpp" line="142"/>
         <source>The goal</source>
         <translation>Cíl</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="140"/>
+        <location filename="../window/help/how_to_play.cpp" line="144"/>
         <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch, or the light above it, to set or clear it.</source>
         <translation>Zapínejte a vypínejte vypínače, dokud světla znovu neukážou cíl: u typu „A“ cílový řádek nahoře, u ostatních typů všechna světla rozsvícená. Klepněte na vypínač nebo na světlo nad ním a přepnete ho.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="144"/>
+        <location filename="../window/help/how_to_play.cpp" line="148"/>
         <source>What one switch flips</source>
         <translation>Co přepne jeden vypínač</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="146"/>
+        <location filename="../window/help/how_to_play.cpp" line="150"/>
         <source>Each picture shows one switch set, below, and the lights it flips, above. &quot;Type&quot; chooses the pattern.</source>
         <translation>Každý obrázek ukazuje dole jeden zapnutý vypínač a nahoře světla, která přepne. „Typ“ volí vzor.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="149"/>
+        <location filename="../window/help/how_to_play.cpp" line="153"/>
         <source>&quot;A&quot;: its own light and the two beside it.</source>
         <translation>„A“: vlastní světlo a dvě vedle něj.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="150"/>
+        <location filename="../window/help/how_to_play.cpp" line="154"/>
         <source>&quot;B&quot;: a plus, its own light and the four around it.</source>
         <translation>„B“: kříž, vlastní světlo a čtyři kolem.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="151"/>
+        <location filename="../window/help/how_to_play.cpp" line="155"/>
         <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
         <translation>„C“: blok 3 × 3 kolem jeho světla.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="152"/>
+        <location filename="../window/help/how_to_play.cpp" line="156"/>
         <source>&quot;D&quot;: the whole row and the whole column.</source>
         <translation>„D“: celý řádek a celý sloupec.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="168"/>
+        <location filename="../window/help/how_to_play.cpp" line="172"/>
         <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
         <translation>Na okraji vzor pokračuje na druhé straně: poslední vypínač řádku přepne i první světlo.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="172"/>
+        <location filename="../window/help/how_to_play.cpp" line="176"/>
         <source>Level and the count</source>
         <translation>Úroveň a počítadlo</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="193"/>
+        <location filename="../window/help/how_to_play.cpp" line="196"/>
         <source>The three verdicts</source>
         <translation>Tři hodnocení</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="174"/>
+        <location filename="../window/help/how_to_play.cpp" line="178"/>
         <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and both a higher &quot;Level&quot; and a larger board raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to a whole number (2.5 to 2, 3.5 to 4), and at least 1.</source>
         <translation>„Šířka“ a „Výška“ určují velikost hrací plochy; u typu „A“, který má jediný řádek, je výběr výšky vypnutý. Hra skryje tolik vypínačů, kolik udává limit, a limit zvyšuje vyšší „Úroveň“ i větší plocha: u typu „A“ se limit rovná úrovni, od šířky 7 je o jeden vyšší; u ostatních typů je to šířka × výška × úroveň ÷ 16, zaokrouhleno na celé číslo (2,5 na 2, 3,5 na 4), a nejméně 1.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="185"/>
+        <location filename="../window/help/how_to_play.cpp" line="188"/>
         <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the lesser verdict.</source>
         <extracomment>%1 is the count label as the panel shows it for one switch set of a target of two, in the panel&apos;s words (&quot;Count:1/2&quot;).</extracomment>
         <translation>Počítadlo ukazuje vaše zapnuté vypínače a limit: „%1“ znamená jeden zapnutý vypínač při limitu dva. Hlavolam vyřešený s více vypínači, než je limit, je vyřešený také, jen s horším hodnocením.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="190"/>
+        <location filename="../window/help/how_to_play.cpp" line="193"/>
         <source>A change of type, level, width or height deals a new puzzle at once, and the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
         <translation>Každá změna typu, úrovně, šířky nebo výšky hned přinese nový hlavolam a vaše zapnuté vypínače zmizí. „Znovu“ vypne vaše vypínače a hlavolam ponechá.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <location filename="../window/help/how_to_play.cpp" line="198"/>
         <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
         <translation>Když světla ukážou cíl, hra ohodnotí vaše vypínače a až do dalšího hlavolamu běží světelná show: u typu „A“ v cílovém řádku, u ostatních typů na všech světlech, jako na těchto dvou snímcích z každé show:</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="199"/>
+        <location filename="../window/help/how_to_play.cpp" line="202"/>
         <source>More switches than the target: all the lights blink together.</source>
         <translation>Víc vypínačů, než je limit: všechna světla blikají současně.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="200"/>
+        <location filename="../window/help/how_to_play.cpp" line="203"/>
         <source>Another set of switches within the target: the columns trade places.</source>
         <translation>Jiné vypínače v rámci limitu: sloupce si vymění místa.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="202"/>
+        <location filename="../window/help/how_to_play.cpp" line="205"/>
         <source>Exactly the hidden switches: one lit column runs across.</source>
         <translation>Přesně skryté vypínače: plochou přeběhne jeden rozsvícený sloupec.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <location filename="../window/help/how_to_play.cpp" line="211"/>
         <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
         <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
         <translation>Když plocha systému žádá méně pohybu, show si ponechá snímky, ale každý ukáže %1 ms místo %2 ms. Klepnutí na plochu, mezerník nebo „Start“ přinese další hlavolam.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="214"/>
+        <location filename="../window/help/how_to_play.cpp" line="217"/>
         <source>Keys</source>
         <translation>Klávesy</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="216"/>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="216"/>
-        <source>Open this page.</source>
-        <translation>Otevře tuto stránku.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="217"/>
-        <source>Left, Right, Up, Down</source>
-        <translation>Vlevo, Vpravo, Nahoru, Dolů</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="218"/>
-        <source>With the board focused, move the cursor one switch, wrapping around the edges. The first arrow only shows the cursor.</source>
-        <translation>Když má plocha fokus, posunou kurzor o jeden vypínač, přes okraje dokola. První šipka jen ukáže kurzor.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="220"/>
-        <source>Space</source>
-        <translation>Mezerník</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="221"/>
-        <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
-        <translation>Zapne nebo vypne vypínač pod kurzorem; během show další hlavolam.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="223"/>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="223"/>
-        <source>Deal a new puzzle (&quot;Start&quot;), unless another button has the focus.</source>
-        <translation>Nový hlavolam („Start“), pokud fokus nemá jiné tlačítko.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="224"/>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="224"/>
-        <source>Save and close the game (&quot;End&quot;). On this page: close the page.</source>
-        <translation>Uloží a zavře hru („Konec“). Na této stránce: zavře stránku.</translation>
-    </message>
-    <message>
         <location filename="../window/help/how_to_play.cpp" line="225"/>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Shift+Tab</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="225"/>
-        <source>Move between the board and the controls of the panel.</source>
-        <translation>Přejde mezi plochou a ovládacími prvky panelu.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="226"/>
-        <source>Alt+T, Alt+L, Alt+W, Alt+H</source>
-        <translation>Alt+T, Alt+R, Alt+A, Alt+V</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="227"/>
-        <source>Go to the type, level, width or height list; the arrow keys then choose.</source>
-        <translation>Přejde na seznam typu, úrovně, šířky nebo výšky; pak vybírají šipky.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="228"/>
-        <source>Alt+S, Alt+R, Alt+E</source>
-        <translation>Alt+S, Alt+Z, Alt+K</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="228"/>
-        <source>Start, Reset, End.</source>
-        <translation>Start, Znovu, Konec.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="237"/>
         <source>Saving</source>
         <translation>Ukládání</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="239"/>
+        <location filename="../window/help/how_to_play.cpp" line="227"/>
         <source>The game is saved whenever it ends, closed or logged out, and is there again at the next start. This page changes nothing in the game.</source>
         <translation>Hra se uloží pokaždé, když skončí, ať zavřením, nebo odhlášením, a při dalším spuštění je zase tu. Tato stránka ve hře nic nemění.</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::KeyList</name>
+    <message>
+        <location filename="../window/key_list.cpp" line="18"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="19"/>
+        <source>Open &quot;How to play&quot;; Esc closes it again.</source>
+        <translation>Otevře okno „Jak hrát“, které Esc zase zavře.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="20"/>
+        <source>Left, Right, Up, Down</source>
+        <translation>Vlevo, Vpravo, Nahoru, Dolů</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="21"/>
+        <source>With the board focused, move the cursor one switch, wrapping around the edges. The first arrow only shows the cursor.</source>
+        <translation>Když má plocha fokus, posunou kurzor o jeden vypínač, přes okraje dokola. První šipka jen ukáže kurzor.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="24"/>
+        <source>Space</source>
+        <translation>Mezerník</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="25"/>
+        <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
+        <translation>Zapne nebo vypne vypínač pod kurzorem; během show další hlavolam.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="28"/>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="29"/>
+        <source>Deal a new puzzle (&quot;Start&quot;), unless another button has the focus.</source>
+        <translation>Nový hlavolam („Start“), pokud fokus nemá jiné tlačítko.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="31"/>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="32"/>
+        <source>Save and close the game (&quot;End&quot;).</source>
+        <translation>Uloží a zavře hru („Konec“).</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="33"/>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="34"/>
+        <source>Move between the board and the controls of the panel.</source>
+        <translation>Přejde mezi plochou a ovládacími prvky panelu.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="38"/>
+        <source>Alt+T, Alt+L, Alt+W, Alt+H</source>
+        <extracomment>The access keys of the type, level, width and height labels, each written Alt+ and the letter the panel&apos;s translation underlines, in this order.</extracomment>
+        <translation>Alt+T, Alt+R, Alt+A, Alt+V</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="39"/>
+        <source>Go to the type, level, width or height list; the arrow keys then choose.</source>
+        <translation>Přejde na seznam typu, úrovně, šířky nebo výšky; pak vybírají šipky.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="43"/>
+        <source>Alt+S, Alt+R, Alt+E</source>
+        <extracomment>The access keys of the Start, Reset and End buttons, each written Alt+ and the letter the panel&apos;s translation underlines, in this order.</extracomment>
+        <translation>Alt+S, Alt+Z, Alt+K</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="44"/>
+        <source>Start, Reset, End.</source>
+        <translation>Start, Znovu, Konec.</translation>
     </message>
 </context>
 <context>

@@ -78,22 +78,22 @@
 <context>
     <name>brenvik::CommandLine</name>
     <message>
-        <location filename="../app/command_line.cpp" line="78"/>
+        <location filename="../app/command_line.cpp" line="105"/>
         <source>Try &apos;brenvik --help&apos; for the options.</source>
         <translation>Prueba «brenvik --help» para ver las opciones.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="85"/>
+        <location filename="../app/command_line.cpp" line="112"/>
         <source>brenvik: unknown option &apos;%1&apos;. %2</source>
         <translation>brenvik: opción desconocida «%1». %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="97"/>
+        <location filename="../app/command_line.cpp" line="124"/>
         <source>brenvik: unexpected argument &apos;%1&apos;. %2</source>
         <translation>brenvik: argumento inesperado «%1». %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="116"/>
+        <location filename="../app/command_line.cpp" line="146"/>
         <source>Usage: brenvik [options]
 A puzzle of lights and switches.
 </source>
@@ -102,127 +102,47 @@ Un rompecabezas de luces e interruptores.
 </translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="119"/>
+        <location filename="../app/command_line.cpp" line="149"/>
         <source>Options:</source>
         <translation>Opciones:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="123"/>
+        <location filename="../app/command_line.cpp" line="153"/>
         <source>Show this help and exit.</source>
         <translation>Mostrar esta ayuda y salir.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="125"/>
+        <location filename="../app/command_line.cpp" line="155"/>
         <source>Show the version and exit.</source>
         <translation>Mostrar la versión y salir.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="127"/>
+        <location filename="../app/command_line.cpp" line="157"/>
         <source>Keep the saved game in the data folder (as the menu entry does).</source>
         <translation>Guardar la partida en la carpeta de datos (como hace la entrada del menú).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="131"/>
+        <location filename="../app/command_line.cpp" line="161"/>
         <source>Keys:</source>
         <translation>Teclas:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="134"/>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="135"/>
-        <source>Open How to play.</source>
-        <translation>Abrir «Cómo jugar».</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="136"/>
-        <source>Arrow keys</source>
-        <translation>Flechas</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="137"/>
-        <source>Move the cursor from switch to switch.</source>
-        <translation>Mover el cursor de interruptor en interruptor.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="139"/>
-        <source>Space</source>
-        <translation>Espacio</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="140"/>
-        <source>Set or clear the switch under the cursor; next puzzle when solved.</source>
-        <translation>Activar o desactivar el interruptor bajo el cursor; una vez resuelto, el siguiente rompecabezas.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="143"/>
-        <source>Enter</source>
-        <translation>Intro</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="144"/>
-        <source>Deal a new puzzle (Start).</source>
-        <translation>Un rompecabezas nuevo (Empezar).</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="145"/>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="146"/>
-        <source>Save and close the game (End).</source>
-        <translation>Guardar y cerrar el juego (Salir).</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="147"/>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Mayús+Tab</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="148"/>
-        <source>Move between the board and the panel.</source>
-        <translation>Pasar del tablero al panel y viceversa.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="150"/>
-        <source>Alt+T, L, W, H</source>
-        <translation>Alt+T, N, A, L</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="151"/>
-        <source>Go to the type, level, width or height list.</source>
-        <translation>Ir a la lista de tipo, nivel, ancho o alto.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="153"/>
-        <source>Alt+S, R, E</source>
-        <translation>Alt+E, R, S</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="154"/>
-        <source>Start, Reset, End.</source>
-        <translation>Empezar, Restablecer, Salir.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="156"/>
+        <location filename="../app/command_line.cpp" line="168"/>
         <source>Saved game:</source>
         <translation>Partida guardada:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="159"/>
+        <location filename="../app/command_line.cpp" line="171"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
         <translation>Brenvik.dat en la carpeta desde la que se inicia el juego;</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="163"/>
+        <location filename="../app/command_line.cpp" line="175"/>
         <source>with --data-dir (as from the menu) in %1.</source>
         <translation>con --data-dir (como desde el menú) en %1.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="216"/>
+        <location filename="../app/command_line.cpp" line="225"/>
         <source>%1 is not set</source>
         <extracomment>Said of an environment variable the game looked for a display in; %1 is its name (DISPLAY, WAYLAND_DISPLAY), which stays as it is.</extracomment>
         <translation>%1 no está definida</translation>
@@ -303,194 +223,194 @@ La partida guardada antes, si la hay, queda como estaba.</translation>
 <context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.h" line="102"/>
+        <location filename="../window/form1.h" line="103"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Tipo:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="104"/>
+        <location filename="../window/form1.h" line="105"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>&amp;Nivel:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="106"/>
+        <location filename="../window/form1.h" line="107"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>&amp;Ancho:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="108"/>
+        <location filename="../window/form1.h" line="109"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>A&amp;lto:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="110"/>
+        <location filename="../window/form1.h" line="111"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Empezar</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="112"/>
+        <location filename="../window/form1.h" line="113"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>&amp;Restablecer</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="114"/>
+        <location filename="../window/form1.h" line="115"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="169"/>
+        <location filename="../window/form1.cpp" line="178"/>
         <source>A puzzle of lights and switches</source>
         <translation>Un rompecabezas de luces e interruptores</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="172"/>
+        <location filename="../window/form1.cpp" line="181"/>
         <source>Board</source>
         <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
         <translation>Tablero</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="174"/>
+        <location filename="../window/form1.cpp" line="183"/>
         <source>Controls</source>
         <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
         <translation>Controles</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="175"/>
+        <location filename="../window/form1.cpp" line="184"/>
         <source>The puzzle&apos;s type, level and size, the count and the commands</source>
         <translation>El tipo, el nivel y el tamaño del rompecabezas, la cuenta y las órdenes</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="177"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Type:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="177"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Names the type selector</source>
         <translation>Rótulo de la lista de tipos</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="179"/>
+        <location filename="../window/form1.cpp" line="188"/>
         <source>Type</source>
         <extracomment>A screen reader&apos;s name of the type list.</extracomment>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="179"/>
+        <location filename="../window/form1.cpp" line="188"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
         <translation>Tipo de rompecabezas, de la A a la D: qué luces cambia un interruptor</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="181"/>
+        <location filename="../window/form1.cpp" line="190"/>
         <source>Level:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Nivel:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="181"/>
+        <location filename="../window/form1.cpp" line="190"/>
         <source>Names the level selector</source>
         <translation>Rótulo de la lista de niveles</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="183"/>
+        <location filename="../window/form1.cpp" line="192"/>
         <source>Level</source>
         <extracomment>A screen reader&apos;s name of the level list.</extracomment>
         <translation>Nivel</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="185"/>
+        <location filename="../window/form1.cpp" line="194"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
         <translation>Nivel, de 1 a %1: cuanto más alto, más interruptores ocultos</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="189"/>
+        <location filename="../window/form1.cpp" line="198"/>
         <source>Width:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Ancho:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="189"/>
+        <location filename="../window/form1.cpp" line="198"/>
         <source>Names the width selector</source>
         <translation>Rótulo de la lista de anchos</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="191"/>
+        <location filename="../window/form1.cpp" line="200"/>
         <source>Width</source>
         <extracomment>A screen reader&apos;s name of the width list.</extracomment>
         <translation>Ancho</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="193"/>
+        <location filename="../window/form1.cpp" line="202"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
         <translation>Columnas del tablero, de %1 a %2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="195"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Height:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Alto:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="195"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Names the height selector</source>
         <translation>Rótulo de la lista de altos</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="197"/>
+        <location filename="../window/form1.cpp" line="206"/>
         <source>Height</source>
         <extracomment>A screen reader&apos;s name of the height list.</extracomment>
         <translation>Alto</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="199"/>
+        <location filename="../window/form1.cpp" line="208"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
         <translation>Filas del tablero, de %1 a %2; el tipo A tiene una sola fila</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="202"/>
+        <location filename="../window/form1.cpp" line="211"/>
         <source>Switches set, against the target count</source>
         <translation>Interruptores activados y el límite</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="203"/>
+        <location filename="../window/form1.cpp" line="212"/>
         <source>Builds a new puzzle</source>
         <translation>Crea un rompecabezas nuevo</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="204"/>
+        <location filename="../window/form1.cpp" line="213"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
         <translation>Desactiva tus interruptores y vuelve al inicio del rompecabezas</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="205"/>
+        <location filename="../window/form1.cpp" line="214"/>
         <source>Saves the game and closes the window</source>
         <translation>Guarda la partida y cierra la ventana</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="110"/>
-        <location filename="../window/help/how_to_play.cpp" line="181"/>
+        <location filename="../window/form1.h" line="118"/>
+        <location filename="../window/help/how_to_play.cpp" line="184"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
         <translation>Cuenta:%1/%2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="480"/>
+        <location filename="../window/form1.cpp" line="489"/>
         <source>F1: how to play</source>
         <translation>F1: cómo jugar</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="494"/>
+        <location filename="../window/form1.cpp" line="503"/>
         <source>Arrow keys move, Space sets or clears the switch, F1: how to play</source>
         <translation>Las flechas mueven, Espacio activa o desactiva el interruptor, F1: cómo jugar</translation>
     </message>
@@ -498,212 +418,217 @@ La partida guardada antes, si la hay, queda como estaba.</translation>
 <context>
     <name>brenvik::HowToPlay</name>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="64"/>
+        <location filename="../window/help/how_to_play.cpp" line="69"/>
         <source>How to play — Brenvik</source>
         <translation>Cómo jugar — Brenvik</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="71"/>
-        <location filename="../window/help/how_to_play.cpp" line="133"/>
+        <location filename="../window/help/how_to_play.cpp" line="76"/>
+        <location filename="../window/help/how_to_play.cpp" line="137"/>
         <source>How to play</source>
         <translation>Cómo jugar</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="135"/>
+        <location filename="../window/help/how_to_play.cpp" line="139"/>
         <source>A board of lights sits above a board of switches. Every switch flips a fixed pattern of lights, and the game has scrambled the lights with a hidden set of switches.</source>
         <translation>Un tablero de luces está sobre un tablero de interruptores. Cada interruptor cambia un patrón fijo de luces, y el juego ha revuelto las luces con una combinación oculta de interruptores.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="138"/>
+        <location filename="../window/help/how_to_play.cpp" line="142"/>
         <source>The goal</source>
         <translation>El objetivo</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="140"/>
+        <location filename="../window/help/how_to_play.cpp" line="144"/>
         <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch, or the light above it, to set or clear it.</source>
         <translation>Activa y desactiva interruptores hasta que las luces vuelvan a mostrar el objetivo: en el tipo «A», la fila objetivo de arriba; en los demás tipos, todas las luces encendidas. Haz clic en un interruptor, o en la luz que tiene encima, para activarlo o desactivarlo.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="144"/>
+        <location filename="../window/help/how_to_play.cpp" line="148"/>
         <source>What one switch flips</source>
         <translation>Qué cambia un interruptor</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="146"/>
+        <location filename="../window/help/how_to_play.cpp" line="150"/>
         <source>Each picture shows one switch set, below, and the lights it flips, above. &quot;Type&quot; chooses the pattern.</source>
         <translation>Cada imagen muestra abajo un interruptor activado y arriba las luces que cambia. «Tipo» elige el patrón.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="149"/>
+        <location filename="../window/help/how_to_play.cpp" line="153"/>
         <source>&quot;A&quot;: its own light and the two beside it.</source>
         <translation>«A»: su propia luz y las dos de al lado.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="150"/>
+        <location filename="../window/help/how_to_play.cpp" line="154"/>
         <source>&quot;B&quot;: a plus, its own light and the four around it.</source>
         <translation>«B»: una cruz, su propia luz y las cuatro de alrededor.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="151"/>
+        <location filename="../window/help/how_to_play.cpp" line="155"/>
         <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
         <translation>«C»: el bloque de 3 × 3 alrededor de su luz.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="152"/>
+        <location filename="../window/help/how_to_play.cpp" line="156"/>
         <source>&quot;D&quot;: the whole row and the whole column.</source>
         <translation>«D»: toda la fila y toda la columna.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="168"/>
+        <location filename="../window/help/how_to_play.cpp" line="172"/>
         <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
         <translation>En un borde, el patrón continúa por el otro lado: el último interruptor de una fila también cambia la primera luz.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="172"/>
+        <location filename="../window/help/how_to_play.cpp" line="176"/>
         <source>Level and the count</source>
         <translation>El nivel y la cuenta</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="193"/>
+        <location filename="../window/help/how_to_play.cpp" line="196"/>
         <source>The three verdicts</source>
         <translation>Los tres veredictos</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="174"/>
+        <location filename="../window/help/how_to_play.cpp" line="178"/>
         <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and both a higher &quot;Level&quot; and a larger board raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to a whole number (2.5 to 2, 3.5 to 4), and at least 1.</source>
         <translation>«Ancho» y «Alto» fijan el tamaño del tablero; en el tipo «A», que tiene una sola fila, la lista del alto está desactivada. El juego oculta tantos interruptores como marca el límite, y tanto un «Nivel» más alto como un tablero más grande lo suben: en el tipo «A» el límite es el nivel, más uno a partir de un ancho de 7; en los demás tipos es ancho × alto × nivel ÷ 16, redondeado a un número entero (2,5 a 2, 3,5 a 4), y como mínimo 1.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="185"/>
+        <location filename="../window/help/how_to_play.cpp" line="188"/>
         <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the lesser verdict.</source>
         <extracomment>%1 is the count label as the panel shows it for one switch set of a target of two, in the panel&apos;s words (&quot;Count:1/2&quot;).</extracomment>
         <translation>La cuenta muestra los interruptores que has activado y el límite: «%1» es un interruptor activado con un límite de dos. Un rompecabezas resuelto con más interruptores que el límite queda resuelto igualmente, con el veredicto menor.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="190"/>
+        <location filename="../window/help/how_to_play.cpp" line="193"/>
         <source>A change of type, level, width or height deals a new puzzle at once, and the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
         <translation>Cualquier cambio de tipo, nivel, ancho o alto da enseguida un rompecabezas nuevo, y los interruptores que habías activado se pierden. «Restablecer» desactiva tus interruptores y conserva el rompecabezas.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <location filename="../window/help/how_to_play.cpp" line="198"/>
         <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
         <translation>Cuando las luces muestran el objetivo, el juego valora tus interruptores y ofrece un espectáculo de luces hasta el siguiente rompecabezas. El tipo «A» lo muestra en la fila objetivo; los demás tipos, en todas las luces, como en estas dos imágenes de cada uno:</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="199"/>
+        <location filename="../window/help/how_to_play.cpp" line="202"/>
         <source>More switches than the target: all the lights blink together.</source>
         <translation>Más interruptores que el límite: todas las luces parpadean a la vez.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="200"/>
+        <location filename="../window/help/how_to_play.cpp" line="203"/>
         <source>Another set of switches within the target: the columns trade places.</source>
         <translation>Otra combinación dentro del límite: las columnas cambian de sitio.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="202"/>
+        <location filename="../window/help/how_to_play.cpp" line="205"/>
         <source>Exactly the hidden switches: one lit column runs across.</source>
         <translation>Exactamente los interruptores ocultos: una columna encendida recorre el tablero.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <location filename="../window/help/how_to_play.cpp" line="211"/>
         <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
         <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
         <translation>Cuando el escritorio pide menos movimiento, el espectáculo conserva sus imágenes pero muestra cada una %1 ms en lugar de %2 ms. Un clic en el tablero, Espacio o «Empezar» da el siguiente rompecabezas.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="214"/>
+        <location filename="../window/help/how_to_play.cpp" line="217"/>
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="216"/>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="216"/>
-        <source>Open this page.</source>
-        <translation>Abrir esta página.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="217"/>
-        <source>Left, Right, Up, Down</source>
-        <translation>Izquierda, Derecha, Arriba, Abajo</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="218"/>
-        <source>With the board focused, move the cursor one switch, wrapping around the edges. The first arrow only shows the cursor.</source>
-        <translation>Con el tablero activo, mover el cursor un interruptor, pasando al otro lado en los bordes. La primera flecha solo muestra el cursor.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="220"/>
-        <source>Space</source>
-        <translation>Espacio</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="221"/>
-        <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
-        <translation>Activar o desactivar el interruptor bajo el cursor; durante el espectáculo, el siguiente rompecabezas.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="223"/>
-        <source>Enter</source>
-        <translation>Intro</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="223"/>
-        <source>Deal a new puzzle (&quot;Start&quot;), unless another button has the focus.</source>
-        <translation>Un rompecabezas nuevo («Empezar»), salvo que otro botón tenga el foco.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="224"/>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="224"/>
-        <source>Save and close the game (&quot;End&quot;). On this page: close the page.</source>
-        <translation>Guardar y cerrar el juego («Salir»). En esta página: cerrar la página.</translation>
-    </message>
-    <message>
         <location filename="../window/help/how_to_play.cpp" line="225"/>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Mayús+Tab</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="225"/>
-        <source>Move between the board and the controls of the panel.</source>
-        <translation>Pasar del tablero a los controles del panel y viceversa.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="226"/>
-        <source>Alt+T, Alt+L, Alt+W, Alt+H</source>
-        <translation>Alt+T, Alt+N, Alt+A, Alt+L</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="227"/>
-        <source>Go to the type, level, width or height list; the arrow keys then choose.</source>
-        <translation>Ir a la lista de tipo, nivel, ancho o alto; luego las flechas eligen.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="228"/>
-        <source>Alt+S, Alt+R, Alt+E</source>
-        <translation>Alt+E, Alt+R, Alt+S</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="228"/>
-        <source>Start, Reset, End.</source>
-        <translation>Empezar, Restablecer, Salir.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="237"/>
         <source>Saving</source>
         <translation>Guardado</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="239"/>
+        <location filename="../window/help/how_to_play.cpp" line="227"/>
         <source>The game is saved whenever it ends, closed or logged out, and is there again at the next start. This page changes nothing in the game.</source>
         <translation>La partida se guarda siempre que termina, al cerrarla o al cerrar la sesión, y vuelve a estar ahí en el siguiente inicio. Esta página no cambia nada del juego.</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::KeyList</name>
+    <message>
+        <location filename="../window/key_list.cpp" line="18"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="19"/>
+        <source>Open &quot;How to play&quot;; Esc closes it again.</source>
+        <translation>Abrir la ventana «Cómo jugar»; Esc la vuelve a cerrar.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="20"/>
+        <source>Left, Right, Up, Down</source>
+        <translation>Izquierda, Derecha, Arriba, Abajo</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="21"/>
+        <source>With the board focused, move the cursor one switch, wrapping around the edges. The first arrow only shows the cursor.</source>
+        <translation>Con el tablero activo, mover el cursor un interruptor, pasando al otro lado en los bordes. La primera flecha solo muestra el cursor.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="24"/>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="25"/>
+        <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
+        <translation>Activar o desactivar el interruptor bajo el cursor; durante el espectáculo, el siguiente rompecabezas.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="28"/>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="29"/>
+        <source>Deal a new puzzle (&quot;Start&quot;), unless another button has the focus.</source>
+        <translation>Un rompecabezas nuevo («Empezar»), salvo que otro botón tenga el foco.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="31"/>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="32"/>
+        <source>Save and close the game (&quot;End&quot;).</source>
+        <translation>Guardar y cerrar el juego («Salir»).</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="33"/>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Mayús+Tab</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="34"/>
+        <source>Move between the board and the controls of the panel.</source>
+        <translation>Pasar del tablero a los controles del panel y viceversa.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="38"/>
+        <source>Alt+T, Alt+L, Alt+W, Alt+H</source>
+        <extracomment>The access keys of the type, level, width and height labels, each written Alt+ and the letter the panel&apos;s translation underlines, in this order.</extracomment>
+        <translation>Alt+T, Alt+N, Alt+A, Alt+L</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="39"/>
+        <source>Go to the type, level, width or height list; the arrow keys then choose.</source>
+        <translation>Ir a la lista de tipo, nivel, ancho o alto; luego las flechas eligen.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="43"/>
+        <source>Alt+S, Alt+R, Alt+E</source>
+        <extracomment>The access keys of the Start, Reset and End buttons, each written Alt+ and the letter the panel&apos;s translation underlines, in this order.</extracomment>
+        <translation>Alt+E, Alt+R, Alt+S</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="44"/>
+        <source>Start, Reset, End.</source>
+        <translation>Empezar, Restablecer, Salir.</translation>
     </message>
 </context>
 <context>

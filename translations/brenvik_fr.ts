@@ -78,22 +78,22 @@
 <context>
     <name>brenvik::CommandLine</name>
     <message>
-        <location filename="../app/command_line.cpp" line="78"/>
+        <location filename="../app/command_line.cpp" line="105"/>
         <source>Try &apos;brenvik --help&apos; for the options.</source>
         <translation>«&#xa0;brenvik --help&#xa0;» affiche les options.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="85"/>
+        <location filename="../app/command_line.cpp" line="112"/>
         <source>brenvik: unknown option &apos;%1&apos;. %2</source>
         <translation>brenvik&#xa0;: option inconnue «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="97"/>
+        <location filename="../app/command_line.cpp" line="124"/>
         <source>brenvik: unexpected argument &apos;%1&apos;. %2</source>
         <translation>brenvik&#xa0;: argument inattendu «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="116"/>
+        <location filename="../app/command_line.cpp" line="146"/>
         <source>Usage: brenvik [options]
 A puzzle of lights and switches.
 </source>
@@ -102,127 +102,47 @@ Un casse-tête de lumières et d’interrupteurs.
 </translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="119"/>
+        <location filename="../app/command_line.cpp" line="149"/>
         <source>Options:</source>
         <translation>Options&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="123"/>
+        <location filename="../app/command_line.cpp" line="153"/>
         <source>Show this help and exit.</source>
         <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="125"/>
+        <location filename="../app/command_line.cpp" line="155"/>
         <source>Show the version and exit.</source>
         <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="127"/>
+        <location filename="../app/command_line.cpp" line="157"/>
         <source>Keep the saved game in the data folder (as the menu entry does).</source>
         <translation>Garder la partie sauvegardée dans le dossier de données (comme l’entrée du menu).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="131"/>
+        <location filename="../app/command_line.cpp" line="161"/>
         <source>Keys:</source>
         <translation>Touches&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="134"/>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="135"/>
-        <source>Open How to play.</source>
-        <translation>Ouvrir «&#xa0;Comment jouer&#xa0;».</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="136"/>
-        <source>Arrow keys</source>
-        <translation>Flèches</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="137"/>
-        <source>Move the cursor from switch to switch.</source>
-        <translation>Déplacer le curseur d’un interrupteur à l’autre.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="139"/>
-        <source>Space</source>
-        <translation>Espace</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="140"/>
-        <source>Set or clear the switch under the cursor; next puzzle when solved.</source>
-        <translation>Activer ou désactiver l’interrupteur sous le curseur&#x202f;; une fois le casse-tête résolu, passer au suivant.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="143"/>
-        <source>Enter</source>
-        <translation>Entrée</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="144"/>
-        <source>Deal a new puzzle (Start).</source>
-        <translation>Nouveau casse-tête (Démarrer).</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="145"/>
-        <source>Esc</source>
-        <translation>Échap</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="146"/>
-        <source>Save and close the game (End).</source>
-        <translation>Sauvegarder et fermer le jeu (Quitter).</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="147"/>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Maj+Tab</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="148"/>
-        <source>Move between the board and the panel.</source>
-        <translation>Passer du plateau au panneau et inversement.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="150"/>
-        <source>Alt+T, L, W, H</source>
-        <translation>Alt+T, N, L, H</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="151"/>
-        <source>Go to the type, level, width or height list.</source>
-        <translation>Aller à la liste du type, du niveau, de la largeur ou de la hauteur.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="153"/>
-        <source>Alt+S, R, E</source>
-        <translation>Alt+D, R, Q</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="154"/>
-        <source>Start, Reset, End.</source>
-        <translation>Démarrer, Recommencer, Quitter.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="156"/>
+        <location filename="../app/command_line.cpp" line="168"/>
         <source>Saved game:</source>
         <translation>Partie sauvegardée&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="159"/>
+        <location filename="../app/command_line.cpp" line="171"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
         <translation>Brenvik.dat dans le dossier d’où le jeu est lancé&#x202f;;</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="163"/>
+        <location filename="../app/command_line.cpp" line="175"/>
         <source>with --data-dir (as from the menu) in %1.</source>
         <translation>avec --data-dir (comme depuis le menu) dans %1.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="216"/>
+        <location filename="../app/command_line.cpp" line="225"/>
         <source>%1 is not set</source>
         <extracomment>Said of an environment variable the game looked for a display in; %1 is its name (DISPLAY, WAYLAND_DISPLAY), which stays as it is.</extracomment>
         <translation>%1 n’est pas définie</translation>
@@ -303,194 +223,194 @@ La partie sauvegardée auparavant, s’il y en a une, reste telle quelle.</trans
 <context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.h" line="102"/>
+        <location filename="../window/form1.h" line="103"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Type&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="104"/>
+        <location filename="../window/form1.h" line="105"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>&amp;Niveau&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="106"/>
+        <location filename="../window/form1.h" line="107"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>&amp;Largeur&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="108"/>
+        <location filename="../window/form1.h" line="109"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>&amp;Hauteur&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="110"/>
+        <location filename="../window/form1.h" line="111"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Démarrer</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="112"/>
+        <location filename="../window/form1.h" line="113"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>&amp;Recommencer</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="114"/>
+        <location filename="../window/form1.h" line="115"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="169"/>
+        <location filename="../window/form1.cpp" line="178"/>
         <source>A puzzle of lights and switches</source>
         <translation>Un casse-tête de lumières et d’interrupteurs</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="172"/>
+        <location filename="../window/form1.cpp" line="181"/>
         <source>Board</source>
         <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
         <translation>Plateau</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="174"/>
+        <location filename="../window/form1.cpp" line="183"/>
         <source>Controls</source>
         <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
         <translation>Commandes</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="175"/>
+        <location filename="../window/form1.cpp" line="184"/>
         <source>The puzzle&apos;s type, level and size, the count and the commands</source>
         <translation>Le type, le niveau et la taille du casse-tête, le compte et les commandes</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="177"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Type:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Type&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="177"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Names the type selector</source>
         <translation>Légende de la liste des types</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="179"/>
+        <location filename="../window/form1.cpp" line="188"/>
         <source>Type</source>
         <extracomment>A screen reader&apos;s name of the type list.</extracomment>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="179"/>
+        <location filename="../window/form1.cpp" line="188"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
         <translation>Type de casse-tête, de A à D&#xa0;: les lumières qu’inverse un interrupteur</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="181"/>
+        <location filename="../window/form1.cpp" line="190"/>
         <source>Level:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Niveau&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="181"/>
+        <location filename="../window/form1.cpp" line="190"/>
         <source>Names the level selector</source>
         <translation>Légende de la liste des niveaux</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="183"/>
+        <location filename="../window/form1.cpp" line="192"/>
         <source>Level</source>
         <extracomment>A screen reader&apos;s name of the level list.</extracomment>
         <translation>Niveau</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="185"/>
+        <location filename="../window/form1.cpp" line="194"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
         <translation>Niveau, de 1 à %1&#xa0;: plus il est élevé, plus il y a d’interrupteurs cachés</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="189"/>
+        <location filename="../window/form1.cpp" line="198"/>
         <source>Width:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Largeur&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="189"/>
+        <location filename="../window/form1.cpp" line="198"/>
         <source>Names the width selector</source>
         <translation>Légende de la liste des largeurs</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="191"/>
+        <location filename="../window/form1.cpp" line="200"/>
         <source>Width</source>
         <extracomment>A screen reader&apos;s name of the width list.</extracomment>
         <translation>Largeur</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="193"/>
+        <location filename="../window/form1.cpp" line="202"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
         <translation>Colonnes du plateau, de %1 à %2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="195"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Height:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Hauteur&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="195"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Names the height selector</source>
         <translation>Légende de la liste des hauteurs</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="197"/>
+        <location filename="../window/form1.cpp" line="206"/>
         <source>Height</source>
         <extracomment>A screen reader&apos;s name of the height list.</extracomment>
         <translation>Hauteur</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="199"/>
+        <location filename="../window/form1.cpp" line="208"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
         <translation>Lignes du plateau, de %1 à %2&#x202f;; le type A n’a qu’une ligne</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="202"/>
+        <location filename="../window/form1.cpp" line="211"/>
         <source>Switches set, against the target count</source>
         <translation>Les interrupteurs activés et l’objectif</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="203"/>
+        <location filename="../window/form1.cpp" line="212"/>
         <source>Builds a new puzzle</source>
         <translation>Crée un nouveau casse-tête</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="204"/>
+        <location filename="../window/form1.cpp" line="213"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
         <translation>Désactive vos interrupteurs et reprend le casse-tête à son début</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="205"/>
+        <location filename="../window/form1.cpp" line="214"/>
         <source>Saves the game and closes the window</source>
         <translation>Sauvegarde la partie et ferme la fenêtre</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="110"/>
-        <location filename="../window/help/how_to_play.cpp" line="181"/>
+        <location filename="../window/form1.h" line="118"/>
+        <location filename="../window/help/how_to_play.cpp" line="184"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
         <translation>Activés&#xa0;:%1/%2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="480"/>
+        <location filename="../window/form1.cpp" line="489"/>
         <source>F1: how to play</source>
         <translation>F1&#xa0;: comment jouer</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="494"/>
+        <location filename="../window/form1.cpp" line="503"/>
         <source>Arrow keys move, Space sets or clears the switch, F1: how to play</source>
         <translation>Les flèches déplacent, Espace active ou désactive l’interrupteur, F1&#xa0;: comment jouer</translation>
     </message>
@@ -498,212 +418,217 @@ La partie sauvegardée auparavant, s’il y en a une, reste telle quelle.</trans
 <context>
     <name>brenvik::HowToPlay</name>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="64"/>
+        <location filename="../window/help/how_to_play.cpp" line="69"/>
         <source>How to play — Brenvik</source>
         <translation>Comment jouer — Brenvik</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="71"/>
-        <location filename="../window/help/how_to_play.cpp" line="133"/>
+        <location filename="../window/help/how_to_play.cpp" line="76"/>
+        <location filename="../window/help/how_to_play.cpp" line="137"/>
         <source>How to play</source>
         <translation>Comment jouer</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="135"/>
+        <location filename="../window/help/how_to_play.cpp" line="139"/>
         <source>A board of lights sits above a board of switches. Every switch flips a fixed pattern of lights, and the game has scrambled the lights with a hidden set of switches.</source>
         <translation>Un plateau de lumières surmonte un plateau d’interrupteurs. Chaque interrupteur inverse un motif fixe de lumières, et le jeu a brouillé les lumières avec une combinaison cachée d’interrupteurs.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="138"/>
+        <location filename="../window/help/how_to_play.cpp" line="142"/>
         <source>The goal</source>
         <translation>Le but</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="140"/>
+        <location filename="../window/help/how_to_play.cpp" line="144"/>
         <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch, or the light above it, to set or clear it.</source>
         <translation>Activez et désactivez des interrupteurs jusqu’à ce que les lumières retrouvent le modèle&#xa0;: pour le type «&#xa0;A&#xa0;», la ligne modèle du haut&#x202f;; pour les autres types, toutes les lumières allumées. Cliquez sur un interrupteur, ou sur la lumière au-dessus, pour l’activer ou le désactiver.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="144"/>
+        <location filename="../window/help/how_to_play.cpp" line="148"/>
         <source>What one switch flips</source>
         <translation>Ce qu’inverse un interrupteur</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="146"/>
+        <location filename="../window/help/how_to_play.cpp" line="150"/>
         <source>Each picture shows one switch set, below, and the lights it flips, above. &quot;Type&quot; chooses the pattern.</source>
         <translation>Chaque image montre en bas un interrupteur activé, et en haut les lumières qu’il inverse. «&#xa0;Type&#xa0;» choisit le motif.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="149"/>
+        <location filename="../window/help/how_to_play.cpp" line="153"/>
         <source>&quot;A&quot;: its own light and the two beside it.</source>
         <translation>«&#xa0;A&#xa0;»&#xa0;: sa propre lumière et ses deux voisines.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="150"/>
+        <location filename="../window/help/how_to_play.cpp" line="154"/>
         <source>&quot;B&quot;: a plus, its own light and the four around it.</source>
         <translation>«&#xa0;B&#xa0;»&#xa0;: une croix, sa propre lumière et les quatre autour.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="151"/>
+        <location filename="../window/help/how_to_play.cpp" line="155"/>
         <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
         <translation>«&#xa0;C&#xa0;»&#xa0;: le carré de 3&#xa0;×&#xa0;3 autour de sa lumière.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="152"/>
+        <location filename="../window/help/how_to_play.cpp" line="156"/>
         <source>&quot;D&quot;: the whole row and the whole column.</source>
         <translation>«&#xa0;D&#xa0;»&#xa0;: toute la ligne et toute la colonne.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="168"/>
+        <location filename="../window/help/how_to_play.cpp" line="172"/>
         <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
         <translation>Au bord, un motif repasse de l’autre côté&#xa0;: le dernier interrupteur d’une ligne inverse aussi la première lumière.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="172"/>
+        <location filename="../window/help/how_to_play.cpp" line="176"/>
         <source>Level and the count</source>
         <translation>Le niveau et le compte</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="193"/>
+        <location filename="../window/help/how_to_play.cpp" line="196"/>
         <source>The three verdicts</source>
         <translation>Les trois verdicts</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="174"/>
+        <location filename="../window/help/how_to_play.cpp" line="178"/>
         <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and both a higher &quot;Level&quot; and a larger board raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to a whole number (2.5 to 2, 3.5 to 4), and at least 1.</source>
         <translation>«&#xa0;Largeur&#xa0;» et «&#xa0;Hauteur&#xa0;» règlent la taille du plateau&#x202f;; pour le type «&#xa0;A&#xa0;», qui n’a qu’une ligne, la liste des hauteurs est inactive. Le jeu cache autant d’interrupteurs que l’objectif en compte, et un «&#xa0;Niveau&#xa0;» plus élevé comme un plus grand plateau l’augmentent&#xa0;: pour le type «&#xa0;A&#xa0;», l’objectif est le niveau, plus un à partir d’une largeur de 7&#x202f;; pour les autres types, c’est largeur&#xa0;×&#xa0;hauteur&#xa0;×&#xa0;niveau ÷ 16, arrondi à l’entier (2,5 à 2, 3,5 à 4), et au moins 1.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="185"/>
+        <location filename="../window/help/how_to_play.cpp" line="188"/>
         <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the lesser verdict.</source>
         <extracomment>%1 is the count label as the panel shows it for one switch set of a target of two, in the panel&apos;s words (&quot;Count:1/2&quot;).</extracomment>
         <translation>Le compte montre les interrupteurs que vous avez activés et l’objectif&#xa0;: «&#xa0;%1&#xa0;» signifie un interrupteur activé pour un objectif de deux. Un casse-tête résolu avec plus d’interrupteurs que l’objectif est tout de même résolu, avec le verdict le plus faible.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="190"/>
+        <location filename="../window/help/how_to_play.cpp" line="193"/>
         <source>A change of type, level, width or height deals a new puzzle at once, and the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
         <translation>Tout changement de type, de niveau, de largeur ou de hauteur lance aussitôt un nouveau casse-tête, et les interrupteurs que vous aviez activés sont perdus. «&#xa0;Recommencer&#xa0;» désactive vos interrupteurs et garde le casse-tête.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <location filename="../window/help/how_to_play.cpp" line="198"/>
         <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
         <translation>Quand les lumières retrouvent le modèle, le jeu juge vos interrupteurs et donne un spectacle de lumières jusqu’au casse-tête suivant. Le type «&#xa0;A&#xa0;» le montre sur la ligne modèle, les autres types sur toutes les lumières, comme dans ces deux images de chacun&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="199"/>
+        <location filename="../window/help/how_to_play.cpp" line="202"/>
         <source>More switches than the target: all the lights blink together.</source>
         <translation>Plus d’interrupteurs que l’objectif&#xa0;: toutes les lumières clignotent ensemble.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="200"/>
+        <location filename="../window/help/how_to_play.cpp" line="203"/>
         <source>Another set of switches within the target: the columns trade places.</source>
         <translation>Une autre combinaison sans dépasser l’objectif&#xa0;: les colonnes échangent leurs places.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="202"/>
+        <location filename="../window/help/how_to_play.cpp" line="205"/>
         <source>Exactly the hidden switches: one lit column runs across.</source>
         <translation>Exactement les interrupteurs cachés&#xa0;: une colonne allumée traverse le plateau.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <location filename="../window/help/how_to_play.cpp" line="211"/>
         <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
         <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
         <translation>Quand le bureau demande moins d’animations, le spectacle garde ses images mais montre chacune %1&#xa0;ms au lieu de %2&#xa0;ms. Un clic sur le plateau, Espace ou «&#xa0;Démarrer&#xa0;» lance le casse-tête suivant.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="214"/>
+        <location filename="../window/help/how_to_play.cpp" line="217"/>
         <source>Keys</source>
         <translation>Touches</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="216"/>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="216"/>
-        <source>Open this page.</source>
-        <translation>Ouvrir cette page.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="217"/>
-        <source>Left, Right, Up, Down</source>
-        <translation>Gauche, Droite, Haut, Bas</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="218"/>
-        <source>With the board focused, move the cursor one switch, wrapping around the edges. The first arrow only shows the cursor.</source>
-        <translation>Quand le plateau a le focus, déplacer le curseur d’un interrupteur, en repassant de l’autre côté aux bords. La première flèche ne fait qu’afficher le curseur.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="220"/>
-        <source>Space</source>
-        <translation>Espace</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="221"/>
-        <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
-        <translation>Activer ou désactiver l’interrupteur sous le curseur&#x202f;; pendant le spectacle, passer au casse-tête suivant.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="223"/>
-        <source>Enter</source>
-        <translation>Entrée</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="223"/>
-        <source>Deal a new puzzle (&quot;Start&quot;), unless another button has the focus.</source>
-        <translation>Nouveau casse-tête («&#xa0;Démarrer&#xa0;»), sauf si un autre bouton a le focus.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="224"/>
-        <source>Esc</source>
-        <translation>Échap</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="224"/>
-        <source>Save and close the game (&quot;End&quot;). On this page: close the page.</source>
-        <translation>Sauvegarder et fermer le jeu («&#xa0;Quitter&#xa0;»). Sur cette page&#xa0;: fermer la page.</translation>
-    </message>
-    <message>
         <location filename="../window/help/how_to_play.cpp" line="225"/>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Maj+Tab</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="225"/>
-        <source>Move between the board and the controls of the panel.</source>
-        <translation>Passer du plateau aux commandes du panneau et inversement.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="226"/>
-        <source>Alt+T, Alt+L, Alt+W, Alt+H</source>
-        <translation>Alt+T, Alt+N, Alt+L, Alt+H</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="227"/>
-        <source>Go to the type, level, width or height list; the arrow keys then choose.</source>
-        <translation>Aller à la liste du type, du niveau, de la largeur ou de la hauteur&#x202f;; les flèches choisissent ensuite.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="228"/>
-        <source>Alt+S, Alt+R, Alt+E</source>
-        <translation>Alt+D, Alt+R, Alt+Q</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="228"/>
-        <source>Start, Reset, End.</source>
-        <translation>Démarrer, Recommencer, Quitter.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="237"/>
         <source>Saving</source>
         <translation>Sauvegarde</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="239"/>
+        <location filename="../window/help/how_to_play.cpp" line="227"/>
         <source>The game is saved whenever it ends, closed or logged out, and is there again at the next start. This page changes nothing in the game.</source>
         <translation>La partie est sauvegardée chaque fois qu’elle se termine, fenêtre fermée ou session quittée, et vous attend au prochain lancement. Cette page ne change rien au jeu.</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::KeyList</name>
+    <message>
+        <location filename="../window/key_list.cpp" line="18"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="19"/>
+        <source>Open &quot;How to play&quot;; Esc closes it again.</source>
+        <translation>Ouvrir la fenêtre «&#xa0;Comment jouer&#xa0;»&#x202f;; Échap la referme.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="20"/>
+        <source>Left, Right, Up, Down</source>
+        <translation>Gauche, Droite, Haut, Bas</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="21"/>
+        <source>With the board focused, move the cursor one switch, wrapping around the edges. The first arrow only shows the cursor.</source>
+        <translation>Quand le plateau a le focus, déplacer le curseur d’un interrupteur, en repassant de l’autre côté aux bords. La première flèche ne fait qu’afficher le curseur.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="24"/>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="25"/>
+        <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
+        <translation>Activer ou désactiver l’interrupteur sous le curseur&#x202f;; pendant le spectacle, passer au casse-tête suivant.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="28"/>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="29"/>
+        <source>Deal a new puzzle (&quot;Start&quot;), unless another button has the focus.</source>
+        <translation>Nouveau casse-tête («&#xa0;Démarrer&#xa0;»), sauf si un autre bouton a le focus.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="31"/>
+        <source>Esc</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="32"/>
+        <source>Save and close the game (&quot;End&quot;).</source>
+        <translation>Sauvegarder et fermer le jeu («&#xa0;Quitter&#xa0;»).</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="33"/>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="34"/>
+        <source>Move between the board and the controls of the panel.</source>
+        <translation>Passer du plateau aux commandes du panneau et inversement.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="38"/>
+        <source>Alt+T, Alt+L, Alt+W, Alt+H</source>
+        <extracomment>The access keys of the type, level, width and height labels, each written Alt+ and the letter the panel&apos;s translation underlines, in this order.</extracomment>
+        <translation>Alt+T, Alt+N, Alt+L, Alt+H</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="39"/>
+        <source>Go to the type, level, width or height list; the arrow keys then choose.</source>
+        <translation>Aller à la liste du type, du niveau, de la largeur ou de la hauteur&#x202f;; les flèches choisissent ensuite.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="43"/>
+        <source>Alt+S, Alt+R, Alt+E</source>
+        <extracomment>The access keys of the Start, Reset and End buttons, each written Alt+ and the letter the panel&apos;s translation underlines, in this order.</extracomment>
+        <translation>Alt+D, Alt+R, Alt+Q</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="44"/>
+        <source>Start, Reset, End.</source>
+        <translation>Démarrer, Recommencer, Quitter.</translation>
     </message>
 </context>
 <context>

@@ -78,22 +78,22 @@
 <context>
     <name>brenvik::CommandLine</name>
     <message>
-        <location filename="../app/command_line.cpp" line="78"/>
+        <location filename="../app/command_line.cpp" line="105"/>
         <source>Try &apos;brenvik --help&apos; for the options.</source>
         <translation>Probeer ‘brenvik --help’ voor de opties.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="85"/>
+        <location filename="../app/command_line.cpp" line="112"/>
         <source>brenvik: unknown option &apos;%1&apos;. %2</source>
         <translation>brenvik: onbekende optie ‘%1’. %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="97"/>
+        <location filename="../app/command_line.cpp" line="124"/>
         <source>brenvik: unexpected argument &apos;%1&apos;. %2</source>
         <translation>brenvik: onverwacht argument ‘%1’. %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="116"/>
+        <location filename="../app/command_line.cpp" line="146"/>
         <source>Usage: brenvik [options]
 A puzzle of lights and switches.
 </source>
@@ -102,127 +102,47 @@ Een puzzel met lampjes en schakelaars.
 </translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="119"/>
+        <location filename="../app/command_line.cpp" line="149"/>
         <source>Options:</source>
         <translation>Opties:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="123"/>
+        <location filename="../app/command_line.cpp" line="153"/>
         <source>Show this help and exit.</source>
         <translation>Deze hulp tonen en afsluiten.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="125"/>
+        <location filename="../app/command_line.cpp" line="155"/>
         <source>Show the version and exit.</source>
         <translation>De versie tonen en afsluiten.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="127"/>
+        <location filename="../app/command_line.cpp" line="157"/>
         <source>Keep the saved game in the data folder (as the menu entry does).</source>
         <translation>Het opgeslagen spel in de gegevensmap bewaren (zoals het menu-item doet).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="131"/>
+        <location filename="../app/command_line.cpp" line="161"/>
         <source>Keys:</source>
         <translation>Toetsen:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="134"/>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="135"/>
-        <source>Open How to play.</source>
-        <translation>‘Zo speel je’ openen.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="136"/>
-        <source>Arrow keys</source>
-        <translation>Pijltjestoetsen</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="137"/>
-        <source>Move the cursor from switch to switch.</source>
-        <translation>De cursor van schakelaar naar schakelaar bewegen.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="139"/>
-        <source>Space</source>
-        <translation>Spatie</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="140"/>
-        <source>Set or clear the switch under the cursor; next puzzle when solved.</source>
-        <translation>De schakelaar onder de cursor aan- of uitzetten; na de oplossing de volgende puzzel.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="143"/>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="144"/>
-        <source>Deal a new puzzle (Start).</source>
-        <translation>Een nieuwe puzzel beginnen (Start).</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="145"/>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="146"/>
-        <source>Save and close the game (End).</source>
-        <translation>Opslaan en het spel sluiten (Afsluiten).</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="147"/>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Shift+Tab</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="148"/>
-        <source>Move between the board and the panel.</source>
-        <translation>Wisselen tussen het speelveld en het paneel.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="150"/>
-        <source>Alt+T, L, W, H</source>
-        <translation>Alt+T, N, B, H</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="151"/>
-        <source>Go to the type, level, width or height list.</source>
-        <translation>Naar de lijst van type, niveau, breedte of hoogte gaan.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="153"/>
-        <source>Alt+S, R, E</source>
-        <translation>Alt+S, W, A</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="154"/>
-        <source>Start, Reset, End.</source>
-        <translation>Start, Wissen, Afsluiten.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="156"/>
+        <location filename="../app/command_line.cpp" line="168"/>
         <source>Saved game:</source>
         <translation>Opgeslagen spel:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="159"/>
+        <location filename="../app/command_line.cpp" line="171"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
         <translation>Brenvik.dat in de map waaruit het spel gestart wordt;</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="163"/>
+        <location filename="../app/command_line.cpp" line="175"/>
         <source>with --data-dir (as from the menu) in %1.</source>
         <translation>met --data-dir (zoals vanuit het menu) in %1.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="216"/>
+        <location filename="../app/command_line.cpp" line="225"/>
         <source>%1 is not set</source>
         <extracomment>Said of an environment variable the game looked for a display in; %1 is its name (DISPLAY, WAYLAND_DISPLAY), which stays as it is.</extracomment>
         <translation>%1 is niet ingesteld</translation>
@@ -303,194 +223,194 @@ Het eerder opgeslagen spel, als dat er is, blijft zoals het was.</translation>
 <context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.h" line="102"/>
+        <location filename="../window/form1.h" line="103"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Type:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="104"/>
+        <location filename="../window/form1.h" line="105"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>&amp;Niveau:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="106"/>
+        <location filename="../window/form1.h" line="107"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>&amp;Breedte:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="108"/>
+        <location filename="../window/form1.h" line="109"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>&amp;Hoogte:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="110"/>
+        <location filename="../window/form1.h" line="111"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Start</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="112"/>
+        <location filename="../window/form1.h" line="113"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>&amp;Wissen</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="114"/>
+        <location filename="../window/form1.h" line="115"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>&amp;Afsluiten</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="169"/>
+        <location filename="../window/form1.cpp" line="178"/>
         <source>A puzzle of lights and switches</source>
         <translation>Een puzzel met lampjes en schakelaars</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="172"/>
+        <location filename="../window/form1.cpp" line="181"/>
         <source>Board</source>
         <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
         <translation>Speelveld</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="174"/>
+        <location filename="../window/form1.cpp" line="183"/>
         <source>Controls</source>
         <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
         <translation>Bediening</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="175"/>
+        <location filename="../window/form1.cpp" line="184"/>
         <source>The puzzle&apos;s type, level and size, the count and the commands</source>
         <translation>Type, niveau en grootte van de puzzel, de teller en de opdrachten</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="177"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Type:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Type:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="177"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Names the type selector</source>
         <translation>Label van de typekeuze</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="179"/>
+        <location filename="../window/form1.cpp" line="188"/>
         <source>Type</source>
         <extracomment>A screen reader&apos;s name of the type list.</extracomment>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="179"/>
+        <location filename="../window/form1.cpp" line="188"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
         <translation>Puzzeltype, A tot D: welke lampjes een schakelaar omzet</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="181"/>
+        <location filename="../window/form1.cpp" line="190"/>
         <source>Level:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Niveau:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="181"/>
+        <location filename="../window/form1.cpp" line="190"/>
         <source>Names the level selector</source>
         <translation>Label van de niveaukeuze</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="183"/>
+        <location filename="../window/form1.cpp" line="192"/>
         <source>Level</source>
         <extracomment>A screen reader&apos;s name of the level list.</extracomment>
         <translation>Niveau</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="185"/>
+        <location filename="../window/form1.cpp" line="194"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
         <translation>Niveau, 1 tot %1: hoe hoger, hoe meer schakelaars verborgen zijn</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="189"/>
+        <location filename="../window/form1.cpp" line="198"/>
         <source>Width:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Breedte:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="189"/>
+        <location filename="../window/form1.cpp" line="198"/>
         <source>Names the width selector</source>
         <translation>Label van de breedtekeuze</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="191"/>
+        <location filename="../window/form1.cpp" line="200"/>
         <source>Width</source>
         <extracomment>A screen reader&apos;s name of the width list.</extracomment>
         <translation>Breedte</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="193"/>
+        <location filename="../window/form1.cpp" line="202"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
         <translation>Kolommen van het speelveld, %1 tot %2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="195"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Height:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Hoogte:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="195"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Names the height selector</source>
         <translation>Label van de hoogtekeuze</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="197"/>
+        <location filename="../window/form1.cpp" line="206"/>
         <source>Height</source>
         <extracomment>A screen reader&apos;s name of the height list.</extracomment>
         <translation>Hoogte</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="199"/>
+        <location filename="../window/form1.cpp" line="208"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
         <translation>Rijen van het speelveld, %1 tot %2; type A heeft maar één rij</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="202"/>
+        <location filename="../window/form1.cpp" line="211"/>
         <source>Switches set, against the target count</source>
         <translation>Schakelaars die aan staan, en het streefgetal</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="203"/>
+        <location filename="../window/form1.cpp" line="212"/>
         <source>Builds a new puzzle</source>
         <translation>Maakt een nieuwe puzzel</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="204"/>
+        <location filename="../window/form1.cpp" line="213"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
         <translation>Zet je schakelaars uit, terug naar het begin van de puzzel</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="205"/>
+        <location filename="../window/form1.cpp" line="214"/>
         <source>Saves the game and closes the window</source>
         <translation>Slaat het spel op en sluit het venster</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="110"/>
-        <location filename="../window/help/how_to_play.cpp" line="181"/>
+        <location filename="../window/form1.h" line="118"/>
+        <location filename="../window/help/how_to_play.cpp" line="184"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
         <translation>Aantal:%1/%2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="480"/>
+        <location filename="../window/form1.cpp" line="489"/>
         <source>F1: how to play</source>
         <translation>F1: zo speel je</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="494"/>
+        <location filename="../window/form1.cpp" line="503"/>
         <source>Arrow keys move, Space sets or clears the switch, F1: how to play</source>
         <translation>Pijltjestoetsen bewegen, Spatie zet de schakelaar aan of uit, F1: zo speel je</translation>
     </message>
@@ -498,212 +418,217 @@ Het eerder opgeslagen spel, als dat er is, blijft zoals het was.</translation>
 <context>
     <name>brenvik::HowToPlay</name>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="64"/>
+        <location filename="../window/help/how_to_play.cpp" line="69"/>
         <source>How to play — Brenvik</source>
         <translation>Zo speel je — Brenvik</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="71"/>
-        <location filename="../window/help/how_to_play.cpp" line="133"/>
+        <location filename="../window/help/how_to_play.cpp" line="76"/>
+        <location filename="../window/help/how_to_play.cpp" line="137"/>
         <source>How to play</source>
         <translation>Zo speel je</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="135"/>
+        <location filename="../window/help/how_to_play.cpp" line="139"/>
         <source>A board of lights sits above a board of switches. Every switch flips a fixed pattern of lights, and the game has scrambled the lights with a hidden set of switches.</source>
         <translation>Een veld met lampjes ligt boven een veld met schakelaars. Elke schakelaar zet een vast patroon van lampjes om, en het spel heeft de lampjes door elkaar gehusseld met verborgen schakelaars.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="138"/>
+        <location filename="../window/help/how_to_play.cpp" line="142"/>
         <source>The goal</source>
         <translation>Het doel</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="140"/>
+        <location filename="../window/help/how_to_play.cpp" line="144"/>
         <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch, or the light above it, to set or clear it.</source>
         <translation>Zet schakelaars aan en uit tot de lampjes het doel weer tonen: bij type ‘A’ de doelrij bovenaan, bij de andere types alle lampjes aan. Klik op een schakelaar, of op het lampje erboven, om hem aan of uit te zetten.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="144"/>
+        <location filename="../window/help/how_to_play.cpp" line="148"/>
         <source>What one switch flips</source>
         <translation>Wat één schakelaar omzet</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="146"/>
+        <location filename="../window/help/how_to_play.cpp" line="150"/>
         <source>Each picture shows one switch set, below, and the lights it flips, above. &quot;Type&quot; chooses the pattern.</source>
         <translation>Elke afbeelding toont onderaan één schakelaar die aan staat, en bovenaan de lampjes die hij omzet. ‘Type’ kiest het patroon.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="149"/>
+        <location filename="../window/help/how_to_play.cpp" line="153"/>
         <source>&quot;A&quot;: its own light and the two beside it.</source>
         <translation>‘A’: zijn eigen lampje en de twee ernaast.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="150"/>
+        <location filename="../window/help/how_to_play.cpp" line="154"/>
         <source>&quot;B&quot;: a plus, its own light and the four around it.</source>
         <translation>‘B’: een plus, zijn eigen lampje en de vier eromheen.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="151"/>
+        <location filename="../window/help/how_to_play.cpp" line="155"/>
         <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
         <translation>‘C’: het blok van 3 × 3 rond zijn lampje.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="152"/>
+        <location filename="../window/help/how_to_play.cpp" line="156"/>
         <source>&quot;D&quot;: the whole row and the whole column.</source>
         <translation>‘D’: de hele rij en de hele kolom.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="168"/>
+        <location filename="../window/help/how_to_play.cpp" line="172"/>
         <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
         <translation>Aan een rand loopt een patroon door aan de andere kant: de laatste schakelaar van een rij zet ook het eerste lampje om.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="172"/>
+        <location filename="../window/help/how_to_play.cpp" line="176"/>
         <source>Level and the count</source>
         <translation>Niveau en de teller</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="193"/>
+        <location filename="../window/help/how_to_play.cpp" line="196"/>
         <source>The three verdicts</source>
         <translation>De drie oordelen</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="174"/>
+        <location filename="../window/help/how_to_play.cpp" line="178"/>
         <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and both a higher &quot;Level&quot; and a larger board raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to a whole number (2.5 to 2, 3.5 to 4), and at least 1.</source>
         <translation>‘Breedte’ en ‘Hoogte’ bepalen de grootte van het speelveld; bij type ‘A’, dat maar één rij heeft, staat de hoogtekeuze uit. Het spel verbergt zoveel schakelaars als het streefgetal, en zowel een hoger ‘Niveau’ als een groter veld verhogen dat: bij type ‘A’ is het streefgetal het niveau, plus één vanaf een breedte van 7; bij de andere types breedte × hoogte × niveau ÷ 16, afgerond op een heel getal (2,5 naar 2, 3,5 naar 4), en minstens 1.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="185"/>
+        <location filename="../window/help/how_to_play.cpp" line="188"/>
         <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the lesser verdict.</source>
         <extracomment>%1 is the count label as the panel shows it for one switch set of a target of two, in the panel&apos;s words (&quot;Count:1/2&quot;).</extracomment>
         <translation>De teller toont de schakelaars die je hebt aangezet en het streefgetal: ‘%1’ is één schakelaar aan bij een streefgetal van twee. Een puzzel die met meer schakelaars dan het streefgetal is opgelost, is toch opgelost, met het mindere oordeel.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="190"/>
+        <location filename="../window/help/how_to_play.cpp" line="193"/>
         <source>A change of type, level, width or height deals a new puzzle at once, and the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
         <translation>Elke wijziging van type, niveau, breedte of hoogte geeft meteen een nieuwe puzzel, en de schakelaars die je had aangezet zijn weg. ‘Wissen’ zet je schakelaars uit en houdt de puzzel.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <location filename="../window/help/how_to_play.cpp" line="198"/>
         <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
         <translation>Als de lampjes het doel tonen, beoordeelt het spel je schakelaars en volgt er een lichtshow tot de volgende puzzel. Bij type ‘A’ verschijnt de show in de doelrij, bij de andere types op alle lampjes, zoals in deze twee beelden van elke show:</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="199"/>
+        <location filename="../window/help/how_to_play.cpp" line="202"/>
         <source>More switches than the target: all the lights blink together.</source>
         <translation>Meer schakelaars dan het streefgetal: alle lampjes knipperen tegelijk.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="200"/>
+        <location filename="../window/help/how_to_play.cpp" line="203"/>
         <source>Another set of switches within the target: the columns trade places.</source>
         <translation>Andere schakelaars binnen het streefgetal: de kolommen wisselen van plaats.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="202"/>
+        <location filename="../window/help/how_to_play.cpp" line="205"/>
         <source>Exactly the hidden switches: one lit column runs across.</source>
         <translation>Precies de verborgen schakelaars: één verlichte kolom loopt over het veld.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <location filename="../window/help/how_to_play.cpp" line="211"/>
         <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
         <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
         <translation>Vraagt het bureaublad om minder beweging, dan houdt de show zijn beelden maar toont elk %1 ms in plaats van %2 ms. Een klik op het veld, Spatie of ‘Start’ geeft de volgende puzzel.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="214"/>
+        <location filename="../window/help/how_to_play.cpp" line="217"/>
         <source>Keys</source>
         <translation>Toetsen</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="216"/>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="216"/>
-        <source>Open this page.</source>
-        <translation>Deze pagina openen.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="217"/>
-        <source>Left, Right, Up, Down</source>
-        <translation>Links, Rechts, Omhoog, Omlaag</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="218"/>
-        <source>With the board focused, move the cursor one switch, wrapping around the edges. The first arrow only shows the cursor.</source>
-        <translation>Met de focus op het veld de cursor één schakelaar verplaatsen, over de randen heen. De eerste pijl toont alleen de cursor.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="220"/>
-        <source>Space</source>
-        <translation>Spatie</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="221"/>
-        <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
-        <translation>De schakelaar onder de cursor aan- of uitzetten; tijdens de lichtshow de volgende puzzel.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="223"/>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="223"/>
-        <source>Deal a new puzzle (&quot;Start&quot;), unless another button has the focus.</source>
-        <translation>Een nieuwe puzzel beginnen (‘Start’), tenzij een andere knop de focus heeft.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="224"/>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="224"/>
-        <source>Save and close the game (&quot;End&quot;). On this page: close the page.</source>
-        <translation>Opslaan en het spel sluiten (‘Afsluiten’). Op deze pagina: de pagina sluiten.</translation>
-    </message>
-    <message>
         <location filename="../window/help/how_to_play.cpp" line="225"/>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Shift+Tab</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="225"/>
-        <source>Move between the board and the controls of the panel.</source>
-        <translation>Wisselen tussen het veld en de bediening in het paneel.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="226"/>
-        <source>Alt+T, Alt+L, Alt+W, Alt+H</source>
-        <translation>Alt+T, Alt+N, Alt+B, Alt+H</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="227"/>
-        <source>Go to the type, level, width or height list; the arrow keys then choose.</source>
-        <translation>Naar de lijst van type, niveau, breedte of hoogte gaan; daarna kiezen de pijltjestoetsen.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="228"/>
-        <source>Alt+S, Alt+R, Alt+E</source>
-        <translation>Alt+S, Alt+W, Alt+A</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="228"/>
-        <source>Start, Reset, End.</source>
-        <translation>Start, Wissen, Afsluiten.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="237"/>
         <source>Saving</source>
         <translation>Opslaan</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="239"/>
+        <location filename="../window/help/how_to_play.cpp" line="227"/>
         <source>The game is saved whenever it ends, closed or logged out, and is there again at the next start. This page changes nothing in the game.</source>
         <translation>Het spel wordt opgeslagen zodra het eindigt, bij sluiten of afmelden, en staat er bij de volgende start weer. Deze pagina verandert niets aan het spel.</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::KeyList</name>
+    <message>
+        <location filename="../window/key_list.cpp" line="18"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="19"/>
+        <source>Open &quot;How to play&quot;; Esc closes it again.</source>
+        <translation>Het venster ‘Zo speel je’ openen; Esc sluit het weer.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="20"/>
+        <source>Left, Right, Up, Down</source>
+        <translation>Links, Rechts, Omhoog, Omlaag</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="21"/>
+        <source>With the board focused, move the cursor one switch, wrapping around the edges. The first arrow only shows the cursor.</source>
+        <translation>Met de focus op het veld de cursor één schakelaar verplaatsen, over de randen heen. De eerste pijl toont alleen de cursor.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="24"/>
+        <source>Space</source>
+        <translation>Spatie</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="25"/>
+        <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
+        <translation>De schakelaar onder de cursor aan- of uitzetten; tijdens de lichtshow de volgende puzzel.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="28"/>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="29"/>
+        <source>Deal a new puzzle (&quot;Start&quot;), unless another button has the focus.</source>
+        <translation>Een nieuwe puzzel beginnen (‘Start’), tenzij een andere knop de focus heeft.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="31"/>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="32"/>
+        <source>Save and close the game (&quot;End&quot;).</source>
+        <translation>Opslaan en het spel sluiten (‘Afsluiten’).</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="33"/>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="34"/>
+        <source>Move between the board and the controls of the panel.</source>
+        <translation>Wisselen tussen het veld en de bediening in het paneel.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="38"/>
+        <source>Alt+T, Alt+L, Alt+W, Alt+H</source>
+        <extracomment>The access keys of the type, level, width and height labels, each written Alt+ and the letter the panel&apos;s translation underlines, in this order.</extracomment>
+        <translation>Alt+T, Alt+N, Alt+B, Alt+H</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="39"/>
+        <source>Go to the type, level, width or height list; the arrow keys then choose.</source>
+        <translation>Naar de lijst van type, niveau, breedte of hoogte gaan; daarna kiezen de pijltjestoetsen.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="43"/>
+        <source>Alt+S, Alt+R, Alt+E</source>
+        <extracomment>The access keys of the Start, Reset and End buttons, each written Alt+ and the letter the panel&apos;s translation underlines, in this order.</extracomment>
+        <translation>Alt+S, Alt+W, Alt+A</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="44"/>
+        <source>Start, Reset, End.</source>
+        <translation>Start, Wissen, Afsluiten.</translation>
     </message>
 </context>
 <context>

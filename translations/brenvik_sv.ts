@@ -78,22 +78,22 @@
 <context>
     <name>brenvik::CommandLine</name>
     <message>
-        <location filename="../app/command_line.cpp" line="78"/>
+        <location filename="../app/command_line.cpp" line="105"/>
         <source>Try &apos;brenvik --help&apos; for the options.</source>
         <translation>Prova ”brenvik --help” för alternativen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="85"/>
+        <location filename="../app/command_line.cpp" line="112"/>
         <source>brenvik: unknown option &apos;%1&apos;. %2</source>
         <translation>brenvik: okänt alternativ ”%1”. %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="97"/>
+        <location filename="../app/command_line.cpp" line="124"/>
         <source>brenvik: unexpected argument &apos;%1&apos;. %2</source>
         <translation>brenvik: oväntat argument ”%1”. %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="116"/>
+        <location filename="../app/command_line.cpp" line="146"/>
         <source>Usage: brenvik [options]
 A puzzle of lights and switches.
 </source>
@@ -102,127 +102,47 @@ Ett pussel med lampor och brytare.
 </translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="119"/>
+        <location filename="../app/command_line.cpp" line="149"/>
         <source>Options:</source>
         <translation>Alternativ:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="123"/>
+        <location filename="../app/command_line.cpp" line="153"/>
         <source>Show this help and exit.</source>
         <translation>Visa den här hjälpen och avsluta.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="125"/>
+        <location filename="../app/command_line.cpp" line="155"/>
         <source>Show the version and exit.</source>
         <translation>Visa versionen och avsluta.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="127"/>
+        <location filename="../app/command_line.cpp" line="157"/>
         <source>Keep the saved game in the data folder (as the menu entry does).</source>
         <translation>Spara spelet i datamappen (som menyposten gör).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="131"/>
+        <location filename="../app/command_line.cpp" line="161"/>
         <source>Keys:</source>
         <translation>Tangenter:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="134"/>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="135"/>
-        <source>Open How to play.</source>
-        <translation>Öppna ”Så spelar du”.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="136"/>
-        <source>Arrow keys</source>
-        <translation>Piltangenter</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="137"/>
-        <source>Move the cursor from switch to switch.</source>
-        <translation>Flytta markören från brytare till brytare.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="139"/>
-        <source>Space</source>
-        <translation>Blanksteg</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="140"/>
-        <source>Set or clear the switch under the cursor; next puzzle when solved.</source>
-        <translation>Slå på eller av brytaren under markören; när det är löst, nästa pussel.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="143"/>
-        <source>Enter</source>
-        <translation>Retur</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="144"/>
-        <source>Deal a new puzzle (Start).</source>
-        <translation>Börja ett nytt pussel (Starta).</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="145"/>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="146"/>
-        <source>Save and close the game (End).</source>
-        <translation>Spara och stäng spelet (Avsluta).</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="147"/>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tabb, Skift+Tabb</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="148"/>
-        <source>Move between the board and the panel.</source>
-        <translation>Växla mellan spelplanen och panelen.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="150"/>
-        <source>Alt+T, L, W, H</source>
-        <translation>Alt+T, N, B, H</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="151"/>
-        <source>Go to the type, level, width or height list.</source>
-        <translation>Gå till listan för typ, nivå, bredd eller höjd.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="153"/>
-        <source>Alt+S, R, E</source>
-        <translation>Alt+S, R, A</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="154"/>
-        <source>Start, Reset, End.</source>
-        <translation>Starta, Rensa, Avsluta.</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line.cpp" line="156"/>
+        <location filename="../app/command_line.cpp" line="168"/>
         <source>Saved game:</source>
         <translation>Sparat spel:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="159"/>
+        <location filename="../app/command_line.cpp" line="171"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
         <translation>Brenvik.dat i katalogen som spelet startas från;</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="163"/>
+        <location filename="../app/command_line.cpp" line="175"/>
         <source>with --data-dir (as from the menu) in %1.</source>
         <translation>med --data-dir (som från menyn) i %1.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="216"/>
+        <location filename="../app/command_line.cpp" line="225"/>
         <source>%1 is not set</source>
         <extracomment>Said of an environment variable the game looked for a display in; %1 is its name (DISPLAY, WAYLAND_DISPLAY), which stays as it is.</extracomment>
         <translation>%1 är inte satt</translation>
@@ -303,194 +223,194 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
 <context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.h" line="102"/>
+        <location filename="../window/form1.h" line="103"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Typ:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="104"/>
+        <location filename="../window/form1.h" line="105"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>&amp;Nivå:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="106"/>
+        <location filename="../window/form1.h" line="107"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>&amp;Bredd:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="108"/>
+        <location filename="../window/form1.h" line="109"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>&amp;Höjd:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="110"/>
+        <location filename="../window/form1.h" line="111"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Starta</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="112"/>
+        <location filename="../window/form1.h" line="113"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>&amp;Rensa</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="114"/>
+        <location filename="../window/form1.h" line="115"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>&amp;Avsluta</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="169"/>
+        <location filename="../window/form1.cpp" line="178"/>
         <source>A puzzle of lights and switches</source>
         <translation>Ett pussel med lampor och brytare</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="172"/>
+        <location filename="../window/form1.cpp" line="181"/>
         <source>Board</source>
         <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
         <translation>Spelplan</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="174"/>
+        <location filename="../window/form1.cpp" line="183"/>
         <source>Controls</source>
         <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
         <translation>Kontroller</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="175"/>
+        <location filename="../window/form1.cpp" line="184"/>
         <source>The puzzle&apos;s type, level and size, the count and the commands</source>
         <translation>Pusslets typ, nivå och storlek, räknaren och kommandona</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="177"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Type:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Typ:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="177"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Names the type selector</source>
         <translation>Etikett för typvalet</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="179"/>
+        <location filename="../window/form1.cpp" line="188"/>
         <source>Type</source>
         <extracomment>A screen reader&apos;s name of the type list.</extracomment>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="179"/>
+        <location filename="../window/form1.cpp" line="188"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
         <translation>Pusseltyp, A till D: vilka lampor en brytare växlar</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="181"/>
+        <location filename="../window/form1.cpp" line="190"/>
         <source>Level:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Nivå:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="181"/>
+        <location filename="../window/form1.cpp" line="190"/>
         <source>Names the level selector</source>
         <translation>Etikett för nivåvalet</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="183"/>
+        <location filename="../window/form1.cpp" line="192"/>
         <source>Level</source>
         <extracomment>A screen reader&apos;s name of the level list.</extracomment>
         <translation>Nivå</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="185"/>
+        <location filename="../window/form1.cpp" line="194"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
         <translation>Nivå, 1 till %1: ju högre, desto fler dolda brytare</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="189"/>
+        <location filename="../window/form1.cpp" line="198"/>
         <source>Width:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Bredd:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="189"/>
+        <location filename="../window/form1.cpp" line="198"/>
         <source>Names the width selector</source>
         <translation>Etikett för breddvalet</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="191"/>
+        <location filename="../window/form1.cpp" line="200"/>
         <source>Width</source>
         <extracomment>A screen reader&apos;s name of the width list.</extracomment>
         <translation>Bredd</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="193"/>
+        <location filename="../window/form1.cpp" line="202"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
         <translation>Spelplanens kolumner, %1 till %2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="195"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Height:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Höjd:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="195"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Names the height selector</source>
         <translation>Etikett för höjdvalet</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="197"/>
+        <location filename="../window/form1.cpp" line="206"/>
         <source>Height</source>
         <extracomment>A screen reader&apos;s name of the height list.</extracomment>
         <translation>Höjd</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="199"/>
+        <location filename="../window/form1.cpp" line="208"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
         <translation>Spelplanens rader, %1 till %2; typ A har en enda rad</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="202"/>
+        <location filename="../window/form1.cpp" line="211"/>
         <source>Switches set, against the target count</source>
         <translation>Påslagna brytare och gränsen</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="203"/>
+        <location filename="../window/form1.cpp" line="212"/>
         <source>Builds a new puzzle</source>
         <translation>Skapar ett nytt pussel</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="204"/>
+        <location filename="../window/form1.cpp" line="213"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
         <translation>Slår av dina brytare, tillbaka till pusslets början</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="205"/>
+        <location filename="../window/form1.cpp" line="214"/>
         <source>Saves the game and closes the window</source>
         <translation>Sparar spelet och stänger fönstret</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="110"/>
-        <location filename="../window/help/how_to_play.cpp" line="181"/>
+        <location filename="../window/form1.h" line="118"/>
+        <location filename="../window/help/how_to_play.cpp" line="184"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
         <translation>Antal:%1/%2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="480"/>
+        <location filename="../window/form1.cpp" line="489"/>
         <source>F1: how to play</source>
         <translation>F1: så spelar du</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="494"/>
+        <location filename="../window/form1.cpp" line="503"/>
         <source>Arrow keys move, Space sets or clears the switch, F1: how to play</source>
         <translation>Piltangenterna flyttar, Blanksteg slår på eller av brytaren, F1: så spelar du</translation>
     </message>
@@ -498,212 +418,217 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
 <context>
     <name>brenvik::HowToPlay</name>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="64"/>
+        <location filename="../window/help/how_to_play.cpp" line="69"/>
         <source>How to play — Brenvik</source>
         <translation>Så spelar du — Brenvik</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="71"/>
-        <location filename="../window/help/how_to_play.cpp" line="133"/>
+        <location filename="../window/help/how_to_play.cpp" line="76"/>
+        <location filename="../window/help/how_to_play.cpp" line="137"/>
         <source>How to play</source>
         <translation>Så spelar du</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="135"/>
+        <location filename="../window/help/how_to_play.cpp" line="139"/>
         <source>A board of lights sits above a board of switches. Every switch flips a fixed pattern of lights, and the game has scrambled the lights with a hidden set of switches.</source>
         <translation>En plan med lampor ligger ovanför en plan med brytare. Varje brytare växlar ett fast mönster av lampor, och spelet har blandat lamporna med en dold uppsättning brytare.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="138"/>
+        <location filename="../window/help/how_to_play.cpp" line="142"/>
         <source>The goal</source>
         <translation>Målet</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="140"/>
+        <location filename="../window/help/how_to_play.cpp" line="144"/>
         <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch, or the light above it, to set or clear it.</source>
         <translation>Slå på och av brytare tills lamporna visar målet igen: för typ ”A” målraden överst, för de andra typerna alla lampor tända. Klicka på en brytare, eller lampan ovanför den, för att växla den.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="144"/>
+        <location filename="../window/help/how_to_play.cpp" line="148"/>
         <source>What one switch flips</source>
         <translation>Vad en brytare växlar</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="146"/>
+        <location filename="../window/help/how_to_play.cpp" line="150"/>
         <source>Each picture shows one switch set, below, and the lights it flips, above. &quot;Type&quot; chooses the pattern.</source>
         <translation>Varje bild visar en påslagen brytare nederst och lamporna den växlar överst. ”Typ” väljer mönstret.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="149"/>
+        <location filename="../window/help/how_to_play.cpp" line="153"/>
         <source>&quot;A&quot;: its own light and the two beside it.</source>
         <translation>”A”: sin egen lampa och de två bredvid.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="150"/>
+        <location filename="../window/help/how_to_play.cpp" line="154"/>
         <source>&quot;B&quot;: a plus, its own light and the four around it.</source>
         <translation>”B”: ett plus, sin egen lampa och de fyra runt om.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="151"/>
+        <location filename="../window/help/how_to_play.cpp" line="155"/>
         <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
         <translation>”C”: blocket på 3 × 3 runt sin lampa.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="152"/>
+        <location filename="../window/help/how_to_play.cpp" line="156"/>
         <source>&quot;D&quot;: the whole row and the whole column.</source>
         <translation>”D”: hela raden och hela kolumnen.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="168"/>
+        <location filename="../window/help/how_to_play.cpp" line="172"/>
         <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
         <translation>Vid en kant fortsätter mönstret på andra sidan: radens sista brytare växlar också den första lampan.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="172"/>
+        <location filename="../window/help/how_to_play.cpp" line="176"/>
         <source>Level and the count</source>
         <translation>Nivå och räknaren</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="193"/>
+        <location filename="../window/help/how_to_play.cpp" line="196"/>
         <source>The three verdicts</source>
         <translation>De tre omdömena</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="174"/>
+        <location filename="../window/help/how_to_play.cpp" line="178"/>
         <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and both a higher &quot;Level&quot; and a larger board raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to a whole number (2.5 to 2, 3.5 to 4), and at least 1.</source>
         <translation>”Bredd” och ”Höjd” ger spelplanens storlek; i typ ”A”, som har en enda rad, är höjdvalet avstängt. Spelet döljer lika många brytare som gränsen anger, och både en högre ”Nivå” och en större spelplan höjer den: i typ ”A” är gränsen nivån, plus en från bredden 7; i de andra typerna bredd × höjd × nivå ÷ 16, avrundat till ett heltal (2,5 till 2, 3,5 till 4), och minst 1.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="185"/>
+        <location filename="../window/help/how_to_play.cpp" line="188"/>
         <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the lesser verdict.</source>
         <extracomment>%1 is the count label as the panel shows it for one switch set of a target of two, in the panel&apos;s words (&quot;Count:1/2&quot;).</extracomment>
         <translation>Räknaren visar brytarna du har slagit på och gränsen: ”%1” är en påslagen brytare med gränsen två. Ett pussel som löses med fler brytare än gränsen är ändå löst, med det sämre omdömet.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="190"/>
+        <location filename="../window/help/how_to_play.cpp" line="193"/>
         <source>A change of type, level, width or height deals a new puzzle at once, and the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
         <translation>Varje ändring av typ, nivå, bredd eller höjd ger genast ett nytt pussel, och brytarna du hade slagit på försvinner. ”Rensa” slår av dina brytare och behåller pusslet.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <location filename="../window/help/how_to_play.cpp" line="198"/>
         <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
         <translation>När lamporna visar målet bedömer spelet dina brytare och visar en ljusshow fram till nästa pussel: i typ ”A” i målraden, i de andra typerna på alla lampor, som i de här två bilderna av varje show:</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="199"/>
+        <location filename="../window/help/how_to_play.cpp" line="202"/>
         <source>More switches than the target: all the lights blink together.</source>
         <translation>Fler brytare än gränsen: alla lampor blinkar samtidigt.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="200"/>
+        <location filename="../window/help/how_to_play.cpp" line="203"/>
         <source>Another set of switches within the target: the columns trade places.</source>
         <translation>Andra brytare inom gränsen: kolumnerna byter plats.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="202"/>
+        <location filename="../window/help/how_to_play.cpp" line="205"/>
         <source>Exactly the hidden switches: one lit column runs across.</source>
         <translation>Exakt de dolda brytarna: en tänd kolumn löper över planen.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="208"/>
+        <location filename="../window/help/how_to_play.cpp" line="211"/>
         <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
         <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
         <translation>När skrivbordet ber om mindre rörelse behåller showen sina bilder men visar varje i %1 ms i stället för %2 ms. Ett klick på planen, Blanksteg eller ”Starta” ger nästa pussel.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="214"/>
+        <location filename="../window/help/how_to_play.cpp" line="217"/>
         <source>Keys</source>
         <translation>Tangenter</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="216"/>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="216"/>
-        <source>Open this page.</source>
-        <translation>Öppna den här sidan.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="217"/>
-        <source>Left, Right, Up, Down</source>
-        <translation>Vänster, Höger, Upp, Ned</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="218"/>
-        <source>With the board focused, move the cursor one switch, wrapping around the edges. The first arrow only shows the cursor.</source>
-        <translation>Flytta markören en brytare när spelplanen har fokus, runt kanterna. Den första pilen visar bara markören.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="220"/>
-        <source>Space</source>
-        <translation>Blanksteg</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="221"/>
-        <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
-        <translation>Slå på eller av brytaren under markören; under ljusshowen: nästa pussel.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="223"/>
-        <source>Enter</source>
-        <translation>Retur</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="223"/>
-        <source>Deal a new puzzle (&quot;Start&quot;), unless another button has the focus.</source>
-        <translation>Börja ett nytt pussel (”Starta”), om inte en annan knapp har fokus.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="224"/>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="224"/>
-        <source>Save and close the game (&quot;End&quot;). On this page: close the page.</source>
-        <translation>Spara och stäng spelet (”Avsluta”). På den här sidan: stäng sidan.</translation>
-    </message>
-    <message>
         <location filename="../window/help/how_to_play.cpp" line="225"/>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tabb, Skift+Tabb</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="225"/>
-        <source>Move between the board and the controls of the panel.</source>
-        <translation>Växla mellan spelplanen och panelens kontroller.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="226"/>
-        <source>Alt+T, Alt+L, Alt+W, Alt+H</source>
-        <translation>Alt+T, Alt+N, Alt+B, Alt+H</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="227"/>
-        <source>Go to the type, level, width or height list; the arrow keys then choose.</source>
-        <translation>Gå till listan för typ, nivå, bredd eller höjd; sedan väljer piltangenterna.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="228"/>
-        <source>Alt+S, Alt+R, Alt+E</source>
-        <translation>Alt+S, Alt+R, Alt+A</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="228"/>
-        <source>Start, Reset, End.</source>
-        <translation>Starta, Rensa, Avsluta.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="237"/>
         <source>Saving</source>
         <translation>Sparande</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="239"/>
+        <location filename="../window/help/how_to_play.cpp" line="227"/>
         <source>The game is saved whenever it ends, closed or logged out, and is there again at the next start. This page changes nothing in the game.</source>
         <translation>Spelet sparas varje gång det avslutas, när det stängs eller vid utloggning, och finns där igen vid nästa start. Den här sidan ändrar inget i spelet.</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::KeyList</name>
+    <message>
+        <location filename="../window/key_list.cpp" line="18"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="19"/>
+        <source>Open &quot;How to play&quot;; Esc closes it again.</source>
+        <translation>Öppna fönstret ”Så spelar du”; Esc stänger det igen.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="20"/>
+        <source>Left, Right, Up, Down</source>
+        <translation>Vänster, Höger, Upp, Ned</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="21"/>
+        <source>With the board focused, move the cursor one switch, wrapping around the edges. The first arrow only shows the cursor.</source>
+        <translation>Flytta markören en brytare när spelplanen har fokus, runt kanterna. Den första pilen visar bara markören.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="24"/>
+        <source>Space</source>
+        <translation>Blanksteg</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="25"/>
+        <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
+        <translation>Slå på eller av brytaren under markören; under ljusshowen: nästa pussel.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="28"/>
+        <source>Enter</source>
+        <translation>Retur</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="29"/>
+        <source>Deal a new puzzle (&quot;Start&quot;), unless another button has the focus.</source>
+        <translation>Börja ett nytt pussel (”Starta”), om inte en annan knapp har fokus.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="31"/>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="32"/>
+        <source>Save and close the game (&quot;End&quot;).</source>
+        <translation>Spara och stäng spelet (”Avsluta”).</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="33"/>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tabb, Skift+Tabb</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="34"/>
+        <source>Move between the board and the controls of the panel.</source>
+        <translation>Växla mellan spelplanen och panelens kontroller.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="38"/>
+        <source>Alt+T, Alt+L, Alt+W, Alt+H</source>
+        <extracomment>The access keys of the type, level, width and height labels, each written Alt+ and the letter the panel&apos;s translation underlines, in this order.</extracomment>
+        <translation>Alt+T, Alt+N, Alt+B, Alt+H</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="39"/>
+        <source>Go to the type, level, width or height list; the arrow keys then choose.</source>
+        <translation>Gå till listan för typ, nivå, bredd eller höjd; sedan väljer piltangenterna.</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="43"/>
+        <source>Alt+S, Alt+R, Alt+E</source>
+        <extracomment>The access keys of the Start, Reset and End buttons, each written Alt+ and the letter the panel&apos;s translation underlines, in this order.</extracomment>
+        <translation>Alt+S, Alt+R, Alt+A</translation>
+    </message>
+    <message>
+        <location filename="../window/key_list.cpp" line="44"/>
+        <source>Start, Reset, End.</source>
+        <translation>Starta, Rensa, Avsluta.</translation>
     </message>
 </context>
 <context>

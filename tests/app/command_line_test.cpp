@@ -12,6 +12,7 @@
 
 #include "app/command_line.h"
 #include "app/translation.h"
+#include "window/key_list.h"
 
 namespace brenvik {
 namespace {
@@ -95,11 +96,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseCommandLineTest, ::testing::ValuesIn(Comman
 TEST(HelpText, NamesTheOptionsTheKeysAndTheSave) {
   const QString help = HelpText(QStringLiteral("/home/ann/.local/share/brenvik"));
   for (const char* part :
-       {"--help", "--version", "--data-dir", "F1", "Arrow keys", "Space", "Enter", "Esc", "Tab",
-        "Alt+S", "Brenvik.dat", "/home/ann/.local/share/brenvik"}) {
+       {"--help", "--version", "--data-dir", "F1", "Left, Right, Up, Down", "Space", "Enter", "Esc",
+        "Tab", "Alt+S", "Brenvik.dat", "/home/ann/.local/share/brenvik"}) {
     EXPECT_TRUE(help.contains(QString::fromLatin1(part))) << part;
   }
   EXPECT_EQ(VersionText(), QStringLiteral("brenvik " BRENVIK_VERSION));
+}
+
+// In every language: each key and all of what it does, the lines wrapped within 80 columns.
+TEST(HelpText, WrapsEveryKeyOfTheListWithinEightyColumnsInEveryLanguage) {
+  int argc = 1;
+  char name[] = "brenvik_app_tests";
+  char* argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv);
+  QStringList languages = QStringLiteral(BRENVIK_LANGUAGES).split(QLatin1Char(','));
+  languages.prepend(QStringLiteral("en"));
+  for (const QString& language : languages) {
+    SCOPED_TRACE(language.toStdString());
+    QTranslator translator;
+    if (language != QLatin1String("en")) {
+      ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/brenvik_") + language));
+      QCoreApplication::installTranslator(&translator);
+    }
+    const QString help = HelpText(QStringLiteral("/home/ann/.local/share/brenvik"));
+    const QList<KeyListRow> keys = KeyList();
+    QCoreApplication::removeTranslator(&translator);
+
+    const qsizetype from = help.indexOf(keys.first().Keys);
+    const qsizetype to = help.indexOf(QStringLiteral("\n\n"), from);
+    ASSERT_GE(from, 0);
+    const QString section = help.mid(from, to - from);
+    for (const QString& line : section.split(QLatin1Char('\n'))) {
+      EXPECT_LE(line.size(), 79) << line.toStdString();
+    }
+    const QString unwrapped = section.simplified();
+    for (const KeyListRow& row : keys) {
+      EXPECT_TRUE(unwrapped.contains(row.Keys + QLatin1Char(' '))) << row.Keys.toStdString();
+      EXPECT_TRUE(unwrapped.contains(row.Does.simplified())) << row.Does.toStdString();
+    }
+  }
 }
 
 struct TranslationCase {

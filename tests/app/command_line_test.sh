@@ -49,7 +49,7 @@ for option in --help -h; do
   run "$brenvik" "$option"
   [ "$status" -eq 0 ] || fail "$option: status $status"
   [ -z "$err" ] || fail "$option wrote to standard error: $err"
-  for part in "Usage: brenvik" --help --version --data-dir "Arrow keys" Space Esc Alt+S \
+  for part in "Usage: brenvik" --help --version --data-dir "Left, Right, Up, Down" Space Esc Alt+S \
     Brenvik.dat "$HOME/.local/share/brenvik"; do
     grep -qF -- "$part" <<<"$out" || fail "$option: the usage does not mention '$part'"
   done

@@ -30,6 +30,7 @@
 #include "engine/puzzle_state.h"
 #include "window/board_view.h"
 #include "window/help/how_to_play.h"
+#include "window/key_list.h"
 
 namespace brenvik::testing {
 namespace {
@@ -128,6 +129,16 @@ TEST_F(HelpFixture, PageListsEveryKeyOfTheManualPage) {
     EXPECT_TRUE(text.contains(key)) << key.toStdString();
   }
   EXPECT_TRUE(text.contains(QLatin1String("400 ms instead of 50 ms")));
+}
+
+// The manual page names the keys of the list --help and this page are made from, in its order.
+TEST(KeyList, IsTheManualPagesKeys) {
+  QStringList keys;
+  for (const KeyListRow& row : KeyList()) {
+    keys << row.Keys;
+  }
+  EXPECT_EQ(ManualPageKeys().join(QLatin1String(" | ")).toStdString(),
+            keys.join(QLatin1String(" | ")).toStdString());
 }
 
 TEST_F(HelpFixture, FitsOnA1024By768ScreenWithNothingCutAtTheSides) {

@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include "window/key_list.h"
 #include "window/panel_layout.h"
 #include "window_test_support.h"
 
@@ -256,7 +257,7 @@ QString AccessKey(const QString& text) {
   return at < 0 ? QString() : text.mid(at + 1, 1).toLower();
 }
 
-// The letters a key list names, "Alt+T, L, W, H" or "Alt+T, Alt+L, Alt+W, Alt+H", lower-cased.
+// The letters a key list names, "Alt+T, Alt+L, Alt+W, Alt+H", lower-cased.
 QStringList KeysNamed(const QString& list) {
   QStringList keys;
   for (QString key : list.split(QLatin1Char(','))) {
@@ -284,15 +285,16 @@ TEST_P(InEveryLanguage, AccessKeysAreUniqueAndTheHelpNamesThem) {
   EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), 7) << Shown(all.join(QLatin1Char(' ')));
   EXPECT_FALSE(all.contains(QString()));
 
-  // --help and How to play tell the same keys.
-  EXPECT_EQ(KeysNamed(QCoreApplication::translate("brenvik::CommandLine", "Alt+T, L, W, H")),
-            lists);
-  EXPECT_EQ(KeysNamed(QCoreApplication::translate("brenvik::CommandLine", "Alt+S, R, E")), buttons);
-  EXPECT_EQ(
-      KeysNamed(QCoreApplication::translate("brenvik::HowToPlay", "Alt+T, Alt+L, Alt+W, Alt+H")),
-      lists);
-  EXPECT_EQ(KeysNamed(QCoreApplication::translate("brenvik::HowToPlay", "Alt+S, Alt+R, Alt+E")),
-            buttons);
+  // The key list that --help and How to play are made from names the lists' keys, then the
+  // buttons'.
+  QStringList named;
+  for (const KeyListRow& row : KeyList()) {
+    if (row.Keys.startsWith(QLatin1String("Alt+"))) {
+      named << KeysNamed(row.Keys).join(QLatin1Char(' '));
+    }
+  }
+  EXPECT_EQ(named, (QStringList{lists.join(QLatin1Char(' ')), buttons.join(QLatin1Char(' '))}))
+      << Shown(named.join(QLatin1String(" | ")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InEveryLanguage, ::testing::ValuesIn(LanguageNames()),
@@ -431,8 +433,9 @@ TEST(ShippedTranslationFiles, KeepPlaceholdersAndTranslateEveryText) {
     }
     EXPECT_FALSE(xml.hasError()) << Shown(xml.errorString());
     // The menu entry's and the software centre's texts stay beside the game's.
-    for (const char* expected : {"DesktopEntry", "AppStream", "brenvik::Form1", "brenvik::Reader",
-                                 "brenvik::HowToPlay", "brenvik::CommandLine"}) {
+    for (const char* expected :
+         {"DesktopEntry", "AppStream", "brenvik::Form1", "brenvik::Reader", "brenvik::HowToPlay",
+          "brenvik::CommandLine", "brenvik::KeyList"}) {
       EXPECT_TRUE(contexts.contains(QLatin1String(expected))) << expected;
     }
     EXPECT_GT(messages, 100);

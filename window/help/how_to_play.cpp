@@ -22,6 +22,7 @@
 #include "platform/reduced_motion.h"
 #include "platform/window_placement.h"
 #include "window/help/help_pictures.h"
+#include "window/key_list.h"
 
 namespace brenvik {
 
@@ -214,25 +215,10 @@ QString HowToPlay::PageHtml() const {
                         .arg(CelebrationIntervalMs(false)));
 
   html += heading(2, tr("Keys"));
-  const QString keys[][2] = {
-      {tr("F1"), tr("Open this page.")},
-      {tr("Left, Right, Up, Down"),
-       tr("With the board focused, move the cursor one switch, wrapping around the edges. The "
-          "first arrow only shows the cursor.")},
-      {tr("Space"),
-       tr("Set or clear the switch under the cursor; during the light show, deal the next "
-          "puzzle.")},
-      {tr("Enter"), tr("Deal a new puzzle (\"Start\"), unless another button has the focus.")},
-      {tr("Esc"), tr("Save and close the game (\"End\"). On this page: close the page.")},
-      {tr("Tab, Shift+Tab"), tr("Move between the board and the controls of the panel.")},
-      {tr("Alt+T, Alt+L, Alt+W, Alt+H"),
-       tr("Go to the type, level, width or height list; the arrow keys then choose.")},
-      {tr("Alt+S, Alt+R, Alt+E"), tr("Start, Reset, End.")},
-  };
   html += QStringLiteral("<table cellspacing=\"4\">");
-  for (const auto& key : keys) {
+  for (const KeyListRow& row : KeyList()) {
     html += QStringLiteral("<tr><td valign=\"top\"><b>%1</b></td><td>%2</td></tr>")
-                .arg(Escaped(key[0]), Escaped(key[1]));
+                .arg(Escaped(row.Keys), Escaped(row.Does));
   }
   html += QStringLiteral("</table>");
 
