@@ -33,31 +33,14 @@ QRectF SpriteStrip::Source(int index, qreal ratio) const {
   return SpriteSource(Pixmap(ratio), index, CellSize);
 }
 
-namespace {
-
-// The grid whose values a shown row draws: the light show, while it runs, over its rows.
-const Grid& GridOf(const PuzzleState& state, ShownRow row) {
-  if (row.LightShow && state.Celebration != CelebrationNone) {
-    return state.AnimGrid;
-  }
-  switch (row.Kind) {
-    case RowKind::Goal:
-      return state.Goal;
-    case RowKind::Lights:
-      return state.Lights;
-    case RowKind::Switches:
-      break;
-  }
-  return state.Switches;
-}
-
-}  // namespace
-
 void PaintBoard(QPainter& painter, const PuzzleState& state, const SpriteStrip& img) {
   CellCopier cells(painter, img.Pixmap(painter.device()->devicePixelRatioF()), CellSize);
+  const bool celebrating = state.Celebration != CelebrationNone;
   for (int shown = 0; shown < RowsShown(state); ++shown) {
     const ShownRow row = RowShown(state, shown);
-    const GridRow& values = GridOf(state, row)[row.GridRow];
+    // The light show, while it runs, is drawn over its rows.
+    const Grid& grid = row.LightShow && celebrating ? state.AnimGrid : GridOf(state, row.Kind);
+    const GridRow& values = grid[row.GridRow];
     const int first = row.Kind == RowKind::Switches ? SpriteSwitchOff : SpriteLightOff;
     for (int column = 0; column < state.BoardWidth; ++column) {
       cells.Copy(column, shown, first + values[column]);

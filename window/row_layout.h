@@ -34,6 +34,19 @@ constexpr ShownRow LightsAboveSwitches(int rows, int shownRow) {
   return {RowKind::Switches, shownRow - rows, false};
 }
 
+// The grid whose values a row of that kind shows, the light show aside.
+constexpr const Grid& GridOf(const PuzzleState& state, RowKind kind) {
+  switch (kind) {
+    case RowKind::Goal:
+      return state.Goal;
+    case RowKind::Lights:
+      return state.Lights;
+    case RowKind::Switches:
+      break;
+  }
+  return state.Switches;
+}
+
 // Rows of cells on the board.
 constexpr int RowsShown(const PuzzleState& state) {
   return SingleRowShown(state) ? 3 : 2 * state.BoardHeight;
