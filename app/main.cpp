@@ -6,7 +6,7 @@
 #include "app/save_folder.h"
 #include "app/shutdown_watch.h"
 #include "app/translation.h"
-#include "platform/window_system.h"
+#include "platform/wayland/buffer_integration.h"
 #include "window/form1.h"
 
 int main(int argc, char* argv[]) {

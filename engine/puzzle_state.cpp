@@ -18,9 +18,9 @@ int Wrap(int i, int k, int n) {
 
 void SetDefaults(PuzzleState& state) {
   state.GameType = TypeA;
-  state.PlayRows = 1;
   state.BoardWidth = 8;
   state.BoardHeight = 4;
+  state.PlayRows = RowsInPlay(state.GameType, state.BoardHeight);
   state.Level = 1;
 }
 

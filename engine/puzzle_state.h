@@ -27,6 +27,12 @@ constexpr std::int16_t LevelsOf(std::int16_t gameType) {
   return gameType == TypeA ? 3 : 8;
 }
 
+// The rows of switches in play on a board of that height: type A plays one row, the other types
+// every row of the board.
+constexpr std::int16_t RowsInPlay(std::int16_t gameType, std::int16_t boardHeight) {
+  return gameType == TypeA ? std::int16_t{1} : boardHeight;
+}
+
 inline constexpr std::int16_t CelebrationNone = 0;
 inline constexpr std::int16_t CelebrationOverTarget = 1;  // more switches set than TargetCount
 inline constexpr std::int16_t CelebrationWithinTarget =
@@ -38,7 +44,7 @@ struct PuzzleState {
   std::int16_t Level = 1;
   std::int16_t BoardWidth = 8;
   std::int16_t BoardHeight = 4;
-  // 1 for type A, BoardHeight for the other types.
+  // RowsInPlay(GameType, BoardHeight).
   std::int16_t PlayRows = 1;
   std::int16_t TargetCount = 0;
   std::int16_t PressCount = 0;

@@ -2,10 +2,7 @@
 #include "platform/window_system.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QObject>
 #include <QPointer>
@@ -19,24 +16,6 @@ namespace brenvik {
 bool WindowSystemPlacesWindows() {
   // Qt's Wayland platforms are all named "wayland" or "wayland-" something.
   return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-void PaintWithSharedMemoryOnly() {
-  constexpr const char* Variable = "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION";
-  // The integration is bound to the Qt it was built against (platform/wayland/CMakeLists.txt).
-  if (qEnvironmentVariableIsSet(Variable) || qstrcmp(qVersion(), QT_VERSION_STR) != 0) {
-    return;
-  }
-  // Where platform/wayland/CMakeLists.txt puts it, in the build tree and once installed; a name Qt
-  // cannot find would cost the window its title bar and print two warnings.
-  const QString program = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
-  const QString plugins = QFileInfo(program).absolutePath() + QStringLiteral("/../lib/brenvik");
-  if (!QFileInfo::exists(plugins + QStringLiteral("/wayland-graphics-integration-client/"
-                                                  "libbrenvik_shared_memory_buffers.so"))) {
-    return;
-  }
-  QCoreApplication::addLibraryPath(plugins);
-  qputenv(Variable, "brenvik-shared-memory");
 }
 
 namespace {

@@ -5,14 +5,6 @@ class QWidget;
 
 namespace brenvik {
 
-// Under Wayland, keeps the GPU driver out of a program that paints with the raster engine
-// alone: chooses the game's own client buffer integration (shared memory only) for Qt's
-// Wayland platform, so that Qt draws its title bar without initialising EGL. Leaves an
-// integration the user chose in the environment, and does nothing where the integration was
-// not built or cannot be found, or Qt is not the version it was built against. Called before
-// the QApplication exists, while no other thread reads the environment.
-void PaintWithSharedMemoryOnly();
-
 // True where the window system places windows itself and ignores the program's moves, as a
 // Wayland compositor does; the window then neither centres itself nor waits for its frame to
 // centre by.

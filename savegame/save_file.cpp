@@ -21,8 +21,8 @@ constexpr int GridsInFile = 4;
 
 // The largest target the scramble can set for a type: its largest board at its last level.
 constexpr std::int16_t LargestTarget(std::int16_t gameType) {
-  const auto rows = static_cast<std::int16_t>(gameType == TypeA ? 1 : MaxBoardSide);
-  return TargetCountFor(gameType, MaxBoardSide, rows, LevelsOf(gameType));
+  return TargetCountFor(gameType, MaxBoardSide, RowsInPlay(gameType, MaxBoardSide),
+                        LevelsOf(gameType));
 }
 
 // The grids in the order of the grid line.
@@ -211,7 +211,7 @@ RestoreResult ParseSaveFile(std::string_view bytes, PuzzleState& state) {
   const std::int16_t maxTarget = LargestTarget(restored.GameType);
   if (!InRange(restored.Level, 1, visibleItems) ||
       !InRange(hiddenLevelIndex, 0, static_cast<std::int16_t>(hiddenItems - 1)) ||
-      restored.PlayRows != (typeA ? 1 : restored.BoardHeight) ||
+      restored.PlayRows != RowsInPlay(restored.GameType, restored.BoardHeight) ||
       !InRange(restored.TargetCount, 1, maxTarget)) {
     return {};
   }

@@ -1,4 +1,4 @@
-// Rounding, the rows shown and the hit test of the board.
+// Rounding and the hit test of the board.
 #include "window/board_geometry.h"
 
 #include <cmath>
@@ -17,10 +17,6 @@ double RoundHalfEven(double value) {
   return std::fmod(down, 2.0) == 0.0 ? down : down + 1.0;
 }
 
-int RowsShown(const PuzzleState& state) {
-  return state.PlayRows == 1 ? 3 : 2 * state.BoardHeight;
-}
-
 std::optional<SwitchPosition> HitTest(const PuzzleState& state, QPointF position) {
   const double x = RoundHalfEven(position.x());
   const double y = RoundHalfEven(position.y());
@@ -31,14 +27,7 @@ std::optional<SwitchPosition> HitTest(const PuzzleState& state, QPointF position
   }
   const auto column = static_cast<std::int16_t>(static_cast<int>(x) / CellSize);
   const int row = static_cast<int>(y) / CellSize;
-  if (state.PlayRows == 1) {
-    return SwitchPosition{column, 0};
-  }
-  return SwitchPosition{column, static_cast<std::int16_t>(row % state.BoardHeight)};
-}
-
-int SwitchRowShown(const PuzzleState& state, int row) {
-  return state.PlayRows == 1 ? 2 : state.BoardHeight + row;
+  return SwitchPosition{column, static_cast<std::int16_t>(RowShown(state, row).GridRow)};
 }
 
 }  // namespace brenvik

@@ -30,55 +30,20 @@ const QPixmap& SpriteStrip::Pixmap(qreal ratio) const {
 }
 
 QRectF SpriteStrip::Source(int index, qreal ratio) const {
-  const qreal scale = Pixmap(ratio).devicePixelRatio();
-  return {index * CellSize * scale, 0.0, CellSize * scale, CellSize * scale};
+  return SpriteSource(Pixmap(ratio), index, CellSize);
 }
 
-namespace {
-
-// One paint draws from one strip; its four source rectangles are worked out once.
-class CellCopier {
- public:
-  CellCopier(QPainter& painter, const SpriteStrip& img)
-      : painter_(painter), pixmap_(img.Pixmap(painter.device()->devicePixelRatioF())) {
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    for (int sprite = 0; sprite < 4; ++sprite) {
-      sources_[sprite] = img.Source(sprite, ratio);
-    }
-  }
-
-  void Copy(int column, int row, int sprite) {
-    painter_.drawPixmap(QRectF(column * CellSize, row * CellSize, CellSize, CellSize), pixmap_,
-                        sources_[sprite]);
-  }
-
- private:
-  QPainter& painter_;
-  const QPixmap& pixmap_;
-  QRectF sources_[4];
-};
-
-}  // namespace
-
 void PaintBoard(QPainter& painter, const PuzzleState& state, const SpriteStrip& img) {
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  CellCopier cells(painter, img);
+  CellCopier cells(painter, img.Pixmap(painter.device()->devicePixelRatioF()), CellSize);
   const bool celebrating = state.Celebration != CelebrationNone;
-  if (state.PlayRows == 1) {
+  for (int shown = 0; shown < RowsShown(state); ++shown) {
+    const ShownRow row = RowShown(state, shown);
+    // The light show, while it runs, is drawn over its rows.
+    const Grid& grid = row.LightShow && celebrating ? state.AnimGrid : GridOf(state, row.Kind);
+    const GridRow& values = grid[row.GridRow];
+    const int first = row.Kind == RowKind::Switches ? SpriteSwitchOff : SpriteLightOff;
     for (int column = 0; column < state.BoardWidth; ++column) {
-      const Grid& top = celebrating ? state.AnimGrid : state.Goal;
-      cells.Copy(column, 0, SpriteLightOff + top[0][column]);
-      cells.Copy(column, 1, SpriteLightOff + state.Lights[0][column]);
-      cells.Copy(column, 2, SpriteSwitchOff + state.Switches[0][column]);
-    }
-    return;
-  }
-  const Grid& lights = celebrating ? state.AnimGrid : state.Lights;
-  for (int row = 0; row < state.BoardHeight; ++row) {
-    for (int column = 0; column < state.BoardWidth; ++column) {
-      cells.Copy(column, row, SpriteLightOff + lights[row][column]);
-      cells.Copy(column, state.BoardHeight + row, SpriteSwitchOff + state.Switches[row][column]);
+      cells.Copy(column, shown, first + values[column]);
     }
   }
 }

@@ -14,6 +14,7 @@
 
 #include "engine/puzzle_state.h"
 #include "window/board_geometry.h"
+#include "window/sprites.h"
 
 class QFocusEvent;
 class QKeyEvent;
@@ -22,10 +23,6 @@ class QPaintEvent;
 class QPainter;
 
 namespace brenvik {
-
-// Sprite indexes in the strip: a light cell shows its value, a switch cell 2 plus its value.
-inline constexpr int SpriteLightOff = 0;
-inline constexpr int SpriteSwitchOff = 2;
 
 // Img, the sprite strip: four 32 x 32 cells side by side, never shown itself. It comes twice:
 // as drawn for a screen of one device pixel per board pixel, and drawn at twice the size (its

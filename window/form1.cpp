@@ -391,7 +391,7 @@ void Form1::ShowCount() {
 void Form1::CmType_Click() {
   State.GameType = static_cast<std::int16_t>(CmType->currentIndex() + 1);
   const bool typeA = State.GameType == TypeA;
-  State.PlayRows = typeA ? std::int16_t{1} : State.BoardHeight;
+  State.PlayRows = RowsInPlay(State.GameType, State.BoardHeight);
   State.Level =
       static_cast<std::int16_t>(1 + (typeA ? CmCount->currentIndex() : CmLevel->currentIndex()));
   NoteHiddenLevel();
@@ -440,7 +440,7 @@ void Form1::CmHeight_Click() {
   }
   // Only reachable in types B to D, where the rows in play are the board's height.
   State.BoardHeight = static_cast<std::int16_t>(CmHeight->currentIndex() + FirstHeight);
-  State.PlayRows = State.BoardHeight;
+  State.PlayRows = RowsInPlay(State.GameType, State.BoardHeight);
   FitWindow();
   NewPuzzle();
 }

@@ -3,10 +3,10 @@
 
 #include <QColor>
 #include <QPainter>
-#include <QRectF>
 
 #include "engine/celebration.h"
 #include "engine/puzzle_state.h"
+#include "window/row_layout.h"
 
 namespace brenvik {
 
@@ -15,20 +15,21 @@ SpriteGrid SwitchPicture(std::int16_t type, int width, int height, int x, int y)
   state.GameType = type;
   state.BoardWidth = static_cast<std::int16_t>(width);
   state.BoardHeight = static_cast<std::int16_t>(height);
-  state.PlayRows = static_cast<std::int16_t>(type == TypeA ? 1 : height);
+  state.PlayRows = RowsInPlay(type, state.BoardHeight);
   ApplySwitch(state, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
 
+  // The board's rows without type A's goal row: the lights above the switches.
   const int rows = state.PlayRows;
   SpriteGrid grid{width, 2 * rows, {}};
   grid.Cells.reserve(static_cast<std::size_t>(width * 2 * rows));
-  for (int row = 0; row < rows; ++row) {
+  for (int shown = 0; shown < grid.Rows; ++shown) {
+    const ShownRow row = LightsAboveSwitches(rows, shown);
     for (int column = 0; column < width; ++column) {
-      grid.Cells.push_back(HelpLightOff + state.Lights[row][column]);
-    }
-  }
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < width; ++column) {
-      grid.Cells.push_back(column == x && row == y ? HelpSwitchOn : HelpSwitchOff);
+      if (row.Kind == RowKind::Lights) {
+        grid.Cells.push_back(SpriteLightOff + state.Lights[row.GridRow][column]);
+      } else {
+        grid.Cells.push_back(column == x && row.GridRow == y ? SpriteSwitchOn : SpriteSwitchOff);
+      }
     }
   }
   return grid;
@@ -39,7 +40,7 @@ SpriteGrid CelebrationPicture(std::int16_t celebration, int width, int height, i
   state.GameType = TypeB;
   state.BoardWidth = static_cast<std::int16_t>(width);
   state.BoardHeight = static_cast<std::int16_t>(height);
-  state.PlayRows = static_cast<std::int16_t>(height);
+  state.PlayRows = RowsInPlay(state.GameType, state.BoardHeight);
   state.Celebration = celebration;
   state.AnimPhase = 0;
 
@@ -51,7 +52,7 @@ SpriteGrid CelebrationPicture(std::int16_t celebration, int width, int height, i
     for (int row = 0; row < height; ++row) {
       for (int column = 0; column < width; ++column) {
         grid.Cells[static_cast<std::size_t>(row * columns + frame * (width + 1) + column)] =
-            HelpLightOff + state.AnimGrid[row][column];
+            SpriteLightOff + state.AnimGrid[row][column];
       }
     }
   }
@@ -65,16 +66,13 @@ QPixmap DrawPicture(const SpriteGrid& grid, const QPixmap& strip) {
   picture.setDevicePixelRatio(ratio);
   picture.fill(Qt::transparent);
   QPainter painter(&picture);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  CellCopier cells(painter, strip, cell);
   for (int row = 0; row < grid.Rows; ++row) {
     for (int column = 0; column < grid.Columns; ++column) {
       const int sprite = grid.At(row, column);
-      if (sprite == HelpBlank) {
-        continue;
+      if (sprite != HelpBlank) {
+        cells.Copy(column, row, sprite);
       }
-      painter.drawPixmap(QRectF(column * cell, row * cell, cell, cell), strip,
-                         QRectF(sprite * cell * ratio, 0.0, cell * ratio, cell * ratio));
     }
   }
   return picture;

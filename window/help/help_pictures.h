@@ -8,13 +8,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "window/sprites.h"
+
 namespace brenvik {
 
-// The strip's cells, in the order the board draws them from.
-inline constexpr int HelpLightOff = 0;
-inline constexpr int HelpLightOn = 1;
-inline constexpr int HelpSwitchOff = 2;
-inline constexpr int HelpSwitchOn = 3;
 // Nothing drawn: the gap between two frames of a light show.
 inline constexpr int HelpBlank = -1;
 
@@ -22,7 +19,7 @@ inline constexpr int HelpBlank = -1;
 struct SpriteGrid {
   int Columns = 0;
   int Rows = 0;
-  std::vector<int> Cells;  // Rows * Columns sprite indexes or HelpBlank
+  std::vector<int> Cells;  // Rows * Columns sprite indexes (window/sprites.h) or HelpBlank
 
   int At(int row, int column) const {
     return Cells[static_cast<std::size_t>(row * Columns + column)];
