@@ -122,9 +122,11 @@ TEST(HelpText, WrapsEveryKeyOfTheListWithinEightyColumnsInEveryLanguage) {
     const QList<KeyListRow> keys = KeyList();
     QCoreApplication::removeTranslator(&translator);
 
-    const qsizetype from = help.indexOf(keys.first().Keys);
+    // From the line of the first key to the blank line after the last.
+    const qsizetype first = help.indexOf(keys.first().Keys);
+    ASSERT_GE(first, 0);
+    const qsizetype from = help.lastIndexOf(QLatin1Char('\n'), first) + 1;
     const qsizetype to = help.indexOf(QStringLiteral("\n\n"), from);
-    ASSERT_GE(from, 0);
     const QString section = help.mid(from, to - from);
     for (const QString& line : section.split(QLatin1Char('\n'))) {
       EXPECT_LE(line.size(), 79) << line.toStdString();
