@@ -21,6 +21,7 @@ class QFrame;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
+class QShowEvent;
 class QTimer;
 
 namespace brenvik {
@@ -32,9 +33,6 @@ struct Form1Options {
   std::unique_ptr<RandomSource> Random;
   // The saved game, read at start-up and written at close; relative to the working directory.
   std::string SavePath = SaveFileName;
-  // The D-Bus address of the bus on which the desktop settings portal is asked for the
-  // reduced-motion setting; empty for the session bus.
-  QString SettingsBus;
 };
 
 // The window runs start-up (Form1_Load) as it is created and saves at close (Form1_Unload),
@@ -54,6 +52,7 @@ class Form1 final : public QWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   friend class Form1Driver;
@@ -128,7 +127,7 @@ class Form1 final : public QWidget {
   // The help window over this one, built the first time it is asked for.
   void ShowHelp();
   // The light show's pace follows the desktop's reduced-motion setting, also while it runs.
-  void WatchMotionSetting(const QString& bus);
+  void WatchMotionSetting();
   void Motion_Changed(bool reduced);
 
   // The record and the sprite strip are shared with the board view, which draws them and may
