@@ -1,7 +1,6 @@
 // Reading the desktop's colour scheme from the settings portal.
 #include "platform/color_scheme.h"
 
-#include <QAtomicInteger>
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
@@ -9,11 +8,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
-#include <QEvent>
-#include <QTimer>
 #include <QVariant>
-
-#include <utility>
 
 namespace brenvik {
 
@@ -58,30 +53,9 @@ QVariant Unwrapped(QVariant value) {
   return value;
 }
 
-QString NextConnectionName() {
-  static QAtomicInteger<int> count;
-  return QStringLiteral("brenvik-color-scheme-%1").arg(count.fetchAndAddRelaxed(1));
-}
-
 }  // namespace
 
-ColorScheme::ColorScheme(QObject& window) : ColorScheme(window, std::nullopt) {}
-
-ColorScheme::ColorScheme(QObject& window, const QString& busAddress)
-    : ColorScheme(window, std::optional<QString>(busAddress)) {}
-
-ColorScheme::ColorScheme(QObject& window, std::optional<QString> busAddress)
-    : QObject(&window),
-      busAddress_(std::move(busAddress)),
-      connectionName_(busAddress_ ? NextConnectionName() : QString()) {
-  window.installEventFilter(this);
-}
-
-ColorScheme::~ColorScheme() {
-  if (opened_ && !connectionName_.isEmpty()) {
-    QDBusConnection::disconnectFromBus(connectionName_);
-  }
-}
+ColorScheme::ColorScheme(QObject* parent) : QObject(parent) {}
 
 bool ColorScheme::Settled() const {
   for (const Answer answer : answers_) {
@@ -92,20 +66,12 @@ bool ColorScheme::Settled() const {
   return true;
 }
 
-bool ColorScheme::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Show && watched == parent()) {
-    watched->removeEventFilter(this);
-    // Once the window is on screen: the screen reader's bridge has asked for the session bus
-    // by then, so this finds it open and waits for nothing.
-    QTimer::singleShot(0, this, &ColorScheme::Open);
+void ColorScheme::Watch() {
+  if (watching_) {
+    return;
   }
-  return false;
-}
-
-void ColorScheme::Open() {
-  opened_ = true;
-  QDBusConnection bus = busAddress_ ? QDBusConnection::connectToBus(*busAddress_, connectionName_)
-                                    : QDBusConnection::sessionBus();
+  watching_ = true;
+  QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) {
     answers_.fill(Answer::Absent);
     Decide();

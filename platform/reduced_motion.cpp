@@ -1,7 +1,6 @@
 // Reading the desktop's reduced-motion setting from the settings portal.
 #include "platform/reduced_motion.h"
 
-#include <QAtomicInteger>
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
@@ -9,16 +8,13 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
-#include <QMetaObject>
-#include <QMutex>
-#include <QMutexLocker>
+#include <QStringList>
 #include <QVariant>
 
-#include <functional>
-#include <memory>
+#include <array>
+#include <initializer_list>
 #include <optional>
-#include <thread>
-#include <utility>
+#include <vector>
 
 namespace brenvik {
 
@@ -28,16 +24,17 @@ const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString SettingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
 
-struct Source {
+struct Setting {
   const char* NameSpace;
   const char* Key;
   // Whether the value asks for less motion; nothing when it is not a value of this setting.
   std::optional<bool> (*Reduces)(const QVariant& value);
 };
 
-// In this order: the first the portal has decides. The desktop-neutral key only exists in newer
-// portals; GNOME's and KDE's own settings stand in for it elsewhere.
-const std::array<Source, 3> Sources = {{
+enum SettingIndex : std::size_t { AppearanceSetting, GnomeSetting, KdeSetting };
+
+const std::array<Setting, 3> Settings = {{
+    // Desktop-neutral; only newer portals have it.
     {"org.freedesktop.appearance", "reduced-motion",
      [](const QVariant& value) -> std::optional<bool> {
        bool ok = false;
@@ -51,7 +48,8 @@ const std::array<Source, 3> Sources = {{
        }
        return !value.toBool();
      }},
-    // KDE's portal hands the value over as kdeglobals holds it, which may be text.
+    // KDE's portal hands the value over as kdeglobals holds it, which may be text. Any factor
+    // above 0 still animates, only faster or slower; 0 turns animations off.
     {"org.kde.kdeglobals.KDE", "AnimationDurationFactor",
      [](const QVariant& value) -> std::optional<bool> {
        bool ok = false;
@@ -59,6 +57,41 @@ const std::array<Source, 3> Sources = {{
        return ok ? std::optional<bool>(factor == 0.0) : std::nullopt;
      }},
 }};
+
+enum class Desktop : std::uint8_t { Kde, Gnome, Other };
+
+// The first entry of XDG_CURRENT_DESKTOP that names KDE or a desktop built on GNOME's settings.
+Desktop RunningDesktop() {
+  const QStringList names =
+      qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+  for (const QString& name : names) {
+    if (name.compare(QLatin1String("KDE"), Qt::CaseInsensitive) == 0) {
+      return Desktop::Kde;
+    }
+    for (const char* gnome : {"GNOME", "GNOME-Classic", "GNOME-Flashback", "Unity", "Budgie"}) {
+      if (name.compare(QLatin1String(gnome), Qt::CaseInsensitive) == 0) {
+        return Desktop::Gnome;
+      }
+    }
+  }
+  return Desktop::Other;
+}
+
+// The desktop-neutral key first, then the running desktop's own. Debian installs the KDE and
+// GTK portal parts together, so on KDE the portal also answers GNOME's key, with GNOME's
+// default rather than anything the player chose: another desktop's key counts only where the
+// running desktop is neither.
+std::vector<std::size_t> SettingsInOrder(Desktop desktop) {
+  switch (desktop) {
+    case Desktop::Kde:
+      return {AppearanceSetting, KdeSetting};
+    case Desktop::Gnome:
+      return {AppearanceSetting, GnomeSetting};
+    case Desktop::Other:
+      break;
+  }
+  return {AppearanceSetting, GnomeSetting, KdeSetting};
+}
 
 // Read wraps the value in one more variant than ReadOne; a signal's value comes as ReadOne's.
 QVariant Unwrapped(QVariant value) {
@@ -68,78 +101,27 @@ QVariant Unwrapped(QVariant value) {
   return value;
 }
 
-QString NextConnectionName() {
-  static QAtomicInteger<int> count;
-  return QStringLiteral("brenvik-reduced-motion-%1").arg(count.fetchAndAddRelaxed(1));
-}
-
 }  // namespace
 
-ReducedMotion::ReducedMotion(QObject* parent) : ReducedMotion(std::nullopt, parent) {}
-
-ReducedMotion::ReducedMotion(const QString& busAddress, QObject* parent)
-    : ReducedMotion(std::optional<QString>(busAddress), parent) {}
-
-ReducedMotion::ReducedMotion(std::optional<QString> busAddress, QObject* parent)
-    : QObject(parent), connectionName_(busAddress ? NextConnectionName() : QString()) {
-  std::function<QDBusConnection()> open = [] { return QDBusConnection::sessionBus(); };
-  if (busAddress) {
-    open = [address = *busAddress, name = connectionName_] {
-      return QDBusConnection::connectToBus(address, name);
-    };
-  }
-  // Opening a connection waits for the bus's first answer, as long as the bus takes: a thread
-  // of its own waits for it, so a slow or stalled bus delays nothing but the setting. The
-  // thread needs nobody to clean up after it, also when this object or the whole program ends
-  // first: what it shares with this object goes with the last of the two.
-  opening_ = std::make_shared<Opening>();
-  opening_->Owner = this;
-  std::thread([open = std::move(open), opening = opening_, name = connectionName_] {
-    const QDBusConnection bus = open();
-    const QMutexLocker lock(&opening->Mutex);
-    opening->Opened = true;
-    if (opening->Owner == nullptr) {
-      // Nobody asks any more; a private connection closes again.
-      if (!name.isEmpty()) {
-        QDBusConnection::disconnectFromBus(name);
-      }
-      return;
-    }
-    // Queued to the owner's thread; dropped with the owner should it go before the call runs.
-    ReducedMotion* owner = opening->Owner;
-    QMetaObject::invokeMethod(
-        owner, [owner, bus] { owner->BusOpened(bus); }, Qt::QueuedConnection);
-  }).detach();
-}
-
-ReducedMotion::~ReducedMotion() {
-  bool opened = false;
-  {
-    // Once this is done, the thread that opens the bus no longer reaches this object.
-    const QMutexLocker lock(&opening_->Mutex);
-    opening_->Owner = nullptr;
-    opened = opening_->Opened;
-  }
-  // A private connection that is open by now closes here; one the thread is still opening, it
-  // closes itself once it is open. Closing it while the toolkit's bus thread still sets it up
-  // crashed that thread.
-  if (opened && !connectionName_.isEmpty()) {
-    QDBusConnection::disconnectFromBus(connectionName_);
+ReducedMotion::ReducedMotion(QObject* parent) : QObject(parent) {
+  for (const std::size_t setting : SettingsInOrder(RunningDesktop())) {
+    readings_.push_back({setting});
   }
 }
 
-bool ReducedMotion::Settled() const {
-  for (const Answer answer : answers_) {
-    if (answer == Answer::Pending) {
-      return false;
-    }
+void ReducedMotion::Watch() {
+  if (watching_) {
+    return;
   }
-  return true;
-}
-
-void ReducedMotion::BusOpened(QDBusConnection bus) {
+  watching_ = true;
+  // Qt opens the session bus once for the whole program, at its first use, and keeps it; in
+  // the game, Qt's accessibility bridge has opened it before the window is shown, so this
+  // returns at once.
+  QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) {
-    answers_.fill(Answer::Absent);
+    for (Reading& reading : readings_) {
+      reading.State = Answer::Absent;
+    }
     Decide();
     return;
   }
@@ -150,62 +132,73 @@ void ReducedMotion::BusOpened(QDBusConnection bus) {
   qRegisterMetaType<QDBusVariant>();
   bus.connect(QString(), PortalPath, SettingsInterface, QStringLiteral("SettingChanged"), this,
               SLOT(SettingChanged(QString, QString, QDBusVariant)));
-  for (std::size_t source = 0; source < Sources.size(); ++source) {
-    Read(bus, source, false);
+  for (std::size_t reading = 0; reading < readings_.size(); ++reading) {
+    Read(bus, reading, false);
   }
 }
 
-void ReducedMotion::Read(const QDBusConnection& bus, std::size_t source, bool oldPortal) {
+bool ReducedMotion::Settled() const {
+  for (const Reading& reading : readings_) {
+    if (reading.State == Answer::Pending) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void ReducedMotion::Read(const QDBusConnection& bus, std::size_t reading, bool oldPortal) {
+  const Setting& setting = Settings[readings_[reading].Setting];
   QDBusMessage call = QDBusMessage::createMethodCall(
       PortalService, PortalPath, SettingsInterface,
       oldPortal ? QStringLiteral("Read") : QStringLiteral("ReadOne"));
-  call << QString::fromLatin1(Sources[source].NameSpace)
-       << QString::fromLatin1(Sources[source].Key);
+  call << QString::fromLatin1(setting.NameSpace) << QString::fromLatin1(setting.Key);
+  // The watcher goes with this object: an answer that comes later is dropped by Qt.
   auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this,
-          [this, bus, source, oldPortal](QDBusPendingCallWatcher* finished) {
+          [this, bus, reading, oldPortal](QDBusPendingCallWatcher* finished) {
             finished->deleteLater();
             const QDBusPendingReply<QDBusVariant> reply = *finished;
             if (reply.isError()) {
               // Portals before version 2 only have Read.
               if (!oldPortal && reply.error().type() == QDBusError::UnknownMethod) {
-                Read(bus, source, true);
+                Read(bus, reading, true);
                 return;
               }
-              answers_[source] = Answer::Absent;
+              readings_[reading].State = Answer::Absent;
               Decide();
               return;
             }
-            Take(source, reply.argumentAt(0));
+            Take(reading, reply.argumentAt(0));
           });
 }
 
-void ReducedMotion::Take(std::size_t source, const QVariant& value) {
-  const std::optional<bool> reduces = Sources[source].Reduces(Unwrapped(value));
-  answers_[source] = !reduces ? Answer::Absent : *reduces ? Answer::Reduce : Answer::Full;
+void ReducedMotion::Take(std::size_t reading, const QVariant& value) {
+  const std::optional<bool> reduces =
+      Settings[readings_[reading].Setting].Reduces(Unwrapped(value));
+  readings_[reading].State = !reduces ? Answer::Absent : *reduces ? Answer::Reduce : Answer::Full;
   Decide();
 }
 
 void ReducedMotion::SettingChanged(const QString& nameSpace, const QString& key,
                                    const QDBusVariant& value) {
-  for (std::size_t source = 0; source < Sources.size(); ++source) {
-    if (nameSpace == QLatin1String(Sources[source].NameSpace) &&
-        key == QLatin1String(Sources[source].Key)) {
-      Take(source, value.variant());
+  for (std::size_t reading = 0; reading < readings_.size(); ++reading) {
+    const Setting& setting = Settings[readings_[reading].Setting];
+    if (nameSpace == QLatin1String(setting.NameSpace) && key == QLatin1String(setting.Key)) {
+      Take(reading, value.variant());
     }
   }
 }
 
 void ReducedMotion::Decide() {
   // A setting decides only once every setting before it has answered, so that a lower one
-  // never shows for a moment before the portal's own key overrides it.
+  // never shows for a moment before a higher one overrides it.
   bool reduced = false;
-  for (const Answer answer : answers_) {
-    if (answer == Answer::Pending) {
+  for (const Reading& reading : readings_) {
+    if (reading.State == Answer::Pending) {
       return;
     }
-    if (answer != Answer::Absent) {
-      reduced = answer == Answer::Reduce;
+    if (reading.State != Answer::Absent) {
+      reduced = reading.State == Answer::Reduce;
       break;
     }
   }
