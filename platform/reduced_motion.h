@@ -4,15 +4,8 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 
-#include <cstddef>
-#include <cstdint>
-#include <vector>
-
-class QDBusConnection;
-class QDBusVariant;
-class QVariant;
+#include "platform/portal_settings.h"
 
 namespace brenvik {
 
@@ -30,38 +23,19 @@ class ReducedMotion final : public QObject {
   // of them before Watch.
   explicit ReducedMotion(QObject* parent = nullptr);
 
-  // Asks the portal on the session bus, from this object's thread, and follows the setting
-  // from then on; only the first call asks. The calls are sent without waiting for their
-  // answers, on the connection Qt keeps for the whole program: once a window is shown, Qt's
-  // accessibility bridge has opened it already.
-  void Watch();
+  // Asks the portal on the session bus and follows the setting from then on; only the first
+  // call asks (PortalSettings::Watch).
+  void Watch() { portal_.Watch(); }
 
-  bool Reduced() const { return reduced_; }
+  bool Reduced() const { return portal_.Answer(); }
   // Every read made by Watch has been answered, or there was no bus to ask.
-  bool Settled() const;
+  bool Settled() const { return portal_.Settled(); }
 
  signals:
   void ReducedChanged(bool reduced);
 
- private slots:
-  void SettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
-
  private:
-  // Where a setting stands: not answered yet, not offered by the portal, or its verdict.
-  enum class Answer : std::uint8_t { Pending, Absent, Reduce, Full };
-  struct Reading {
-    std::size_t Setting;  // which of the settings the program knows
-    Answer State = Answer::Pending;
-  };
-
-  void Read(const QDBusConnection& bus, std::size_t reading, bool oldPortal);
-  void Take(std::size_t reading, const QVariant& value);
-  void Decide();
-
-  // The settings read, in the order they decide.
-  std::vector<Reading> readings_;
-  bool watching_ = false;
-  bool reduced_ = false;
+  PortalSettings portal_;
 };
 
 }  // namespace brenvik
