@@ -66,12 +66,16 @@ QPalette DarkPalette() {
   return palette;
 }
 
-DarkStyle::DarkStyle(QWidget& window, QWidget& board, const QString& busAddress)
+DarkStyle::DarkStyle(QWidget& window, QWidget& board)
     : QObject(&window),
-      scheme_(busAddress.isEmpty() ? new ColorScheme(window) : new ColorScheme(window, busAddress)),
+      scheme_(new ColorScheme(this)),
       board_(&board),
       desktop_(QApplication::palette()) {
   connect(scheme_, &ColorScheme::DarkChanged, this, &DarkStyle::Follow);
+}
+
+void DarkStyle::Watch() {
+  scheme_->Watch();
 }
 
 DarkStyle::~DarkStyle() {

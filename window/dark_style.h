@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QPalette>
 #include <QPointer>
-#include <QString>
 
 class QWidget;
 
@@ -23,10 +22,13 @@ class DarkStyle final : public QObject {
   Q_OBJECT
 
  public:
-  // Follows the desktop's colour scheme read on the session bus, or on the bus at busAddress
-  // when it is not empty; a child of window. board keeps its palette throughout.
-  DarkStyle(QWidget& window, QWidget& board, const QString& busAddress);
+  // Follows the desktop's colour scheme once Watch is called; a child of window. board keeps
+  // its palette throughout.
+  DarkStyle(QWidget& window, QWidget& board);
   ~DarkStyle() override;
+
+  // Reads the colour scheme from the session bus, without waiting; only the first call asks.
+  void Watch();
 
   const ColorScheme& Scheme() const { return *scheme_; }
 

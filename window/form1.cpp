@@ -10,9 +10,11 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QStringList>
 #include <QTimer>
 
@@ -116,8 +118,8 @@ Form1::Form1(Form1Options options)
 
   CreateControls();
   OfferHelp();
-  WatchMotionSetting(options.SettingsBus);
-  darkStyle_ = new DarkStyle(*this, *Pict, options.SettingsBus);
+  WatchMotionSetting();
+  darkStyle_ = new DarkStyle(*this, *Pict);
   Form1_Load();
   // Where a compositor places the window, Qt may draw the title bar itself, with a maximise
   // button whatever the window's flags say.
@@ -508,10 +510,10 @@ void Form1::ShowHelp() {
   ShowHowToPlay(*this, Img.Pixmap(devicePixelRatioF()));
 }
 
-void Form1::WatchMotionSetting(const QString& bus) {
-  // The setting is read in the background; until the answer comes the light show keeps its
-  // usual pace, so start-up never waits on the bus.
-  motion_ = bus.isEmpty() ? new ReducedMotion(this) : new ReducedMotion(bus, this);
+void Form1::WatchMotionSetting() {
+  // The portal is asked once the window is shown (showEvent); until the answer comes the
+  // light show keeps its usual pace, so start-up never waits on the bus.
+  motion_ = new ReducedMotion(this);
   connect(motion_, &ReducedMotion::ReducedChanged, this, &Form1::Motion_Changed);
   Motion_Changed(motion_->Reduced());
 }
@@ -539,6 +541,18 @@ void Form1::keyPressEvent(QKeyEvent* event) {
     }
   }
   QWidget::keyPressEvent(event);
+}
+
+void Form1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Queued, so that the window's own showing comes first; only the first show asks, on the
+  // session bus Qt's accessibility bridge opened while the window was made.
+  QMetaObject::invokeMethod(this, &Form1::WatchDesktopSettings, Qt::QueuedConnection);
+}
+
+void Form1::WatchDesktopSettings() {
+  motion_->Watch();
+  darkStyle_->Watch();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

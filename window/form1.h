@@ -23,6 +23,7 @@ class QKeyEvent;
 class QLabel;
 class QMessageBox;
 class QPushButton;
+class QShowEvent;
 class QTimer;
 
 namespace brenvik {
@@ -36,9 +37,6 @@ struct Form1Options {
   std::unique_ptr<RandomSource> Random;
   // The saved game, read at start-up and written at close; relative to the working directory.
   std::string SavePath = SaveFileName;
-  // The D-Bus address of the bus on which the desktop settings portal is asked for the
-  // reduced-motion setting and the colour scheme; empty for the session bus.
-  QString SettingsBus;
 };
 
 // The window runs start-up (Form1_Load) as it is created and saves at close (Form1_Unload),
@@ -60,6 +58,7 @@ class Form1 final : public QWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   friend class Form1Driver;
@@ -137,8 +136,10 @@ class Form1 final : public QWidget {
   // The help window over this one, built the first time it is asked for.
   void ShowHelp();
   // The light show's pace follows the desktop's reduced-motion setting, also while it runs.
-  void WatchMotionSetting(const QString& bus);
+  void WatchMotionSetting();
   void Motion_Changed(bool reduced);
+  // The desktop's settings the window follows, asked for together once it is shown.
+  void WatchDesktopSettings();
 
   // The record and the sprite strip are shared with the board view, which draws them and may
   // still read them while this window's QWidget part takes the view down after these members.

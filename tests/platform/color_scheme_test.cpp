@@ -1,9 +1,8 @@
-// The desktop's colour scheme read from a stand-in settings portal on a private bus of the
-// test's own: the portal's key and GNOME's, in their order, old portals, a change while the
-// program runs, and nothing asked before the window is shown.
+// The desktop's colour scheme read from a stand-in settings portal on the test program's own
+// session bus: the portal's key and GNOME's, in their order, old portals, a change while the
+// program runs, nothing asked before it is told to, and no bus at all.
 #include <QCoreApplication>
-#include <QEvent>
-#include <QObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QString>
 #include <QStringList>
@@ -15,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/color_scheme.h"
-#include "portal_fixture.h"
+#include "tests/platform/portal_fixture.h"
+#include "tests/platform/private_bus.h"
+#include "tests/platform/settings_probe.h"
 
 namespace brenvik::testing {
 namespace {
@@ -23,10 +24,8 @@ namespace {
 const QString Scheme = QStringLiteral("org.freedesktop.appearance color-scheme");
 const QString GnomeScheme = QStringLiteral("org.gnome.desktop.interface color-scheme");
 
-// Stands in for the window: the scheme is read once it has been shown.
-void Shown(QObject& window) {
-  QEvent shown(QEvent::Show);
-  QCoreApplication::sendEvent(&window, &shown);
+PrivateBus& SessionBus() {
+  return SessionBusEnvironment::Bus();
 }
 
 bool WaitSettled(const ColorScheme& scheme) {
@@ -48,11 +47,9 @@ class SchemeSettings : public ::testing::TestWithParam<SchemeCase> {};
 
 TEST_P(SchemeSettings, TheFirstKeyThePortalHasDecides) {
   const SchemeCase& row = GetParam();
-  PrivateBus bus;
-  Portal portal(bus, row.Settings, row.Old);
-  QObject window;
-  ColorScheme scheme(window, bus.Address());
-  Shown(window);
+  Portal portal(SessionBus(), row.Settings, row.Old);
+  ColorScheme scheme;
+  scheme.Watch();
   ASSERT_TRUE(WaitSettled(scheme));
   EXPECT_EQ(scheme.Dark(), row.Dark);
 }
@@ -76,12 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ColorSchemeFollows, DarkThenLightWhileRunning) {
-  PrivateBus bus;
-  Portal portal(bus, {Scheme + " u 0"});
-  QObject window;
-  ColorScheme scheme(window, bus.Address());
+  Portal portal(SessionBus(), {Scheme + " u 0"});
+  ColorScheme scheme;
   QSignalSpy changes(&scheme, &ColorScheme::DarkChanged);
-  Shown(window);
+  scheme.Watch();
   ASSERT_TRUE(WaitSettled(scheme));
   EXPECT_FALSE(scheme.Dark());
   portal.Change(Scheme + " u 1");
@@ -93,30 +88,26 @@ TEST(ColorSchemeFollows, DarkThenLightWhileRunning) {
   EXPECT_EQ(changes[1][0].toBool(), false);
 }
 
-TEST(ColorSchemeAsks, NothingBeforeTheWindowIsShown) {
-  PrivateBus bus;
+TEST(ColorSchemeAsks, NothingBeforeWatch) {
+  PrivateBus& bus = SessionBus();
   Portal portal(bus, {Scheme + " u 1"});
-  // A bus that answers nothing: a reader that opened it before the window is shown would hold
-  // the start-up here until the bus gave up.
+  // A bus that answers nothing: a reader that asked before Watch would hold the start-up here
+  // until the bus gave up.
   bus.Stall();
-  QObject window;
-  ColorScheme scheme(window, bus.Address());
+  const auto resume = qScopeGuard([&bus] { bus.Resume(); });
+  ColorScheme scheme;
   QCoreApplication::processEvents();
   EXPECT_FALSE(scheme.Settled());
   EXPECT_FALSE(scheme.Dark());
   bus.Resume();
-  Shown(window);
+  scheme.Watch();
   ASSERT_TRUE(WaitSettled(scheme));
   EXPECT_TRUE(scheme.Dark());
 }
 
 TEST(ColorSchemeAsks, NoBusIsNoPreference) {
-  PrivateBus bus;
-  QObject window;
-  ColorScheme scheme(window, bus.Missing());
-  Shown(window);
-  ASSERT_TRUE(WaitSettled(scheme));
-  EXPECT_FALSE(scheme.Dark());
+  EXPECT_EQ(ProbeVerdict(QStringLiteral("scheme"), SessionBus().Missing()),
+            QStringLiteral("light"));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // A stand-in for the desktop settings portal on a private bus: it offers the settings it is
 // given, answers Read and (unless told it is an old portal) ReadOne as the real one does, and
 // changes a setting, with the portal's signal, for each line "NAMESPACE KEY TYPE VALUE" on its
-// standard input. It prints "ready" once it owns the portal's name.
+// standard input. It prints "ready" once it owns the portal's name, and gives the name up when
+// its standard input ends.
 //
 //   fake_portal ADDRESS [--old] [NAMESPACE KEY TYPE VALUE]...   TYPE: u, b, d or s
 #include <QByteArray>
@@ -20,6 +21,7 @@
 
 namespace {
 
+const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString SettingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
 
@@ -96,8 +98,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i + 3 < arguments.size(); i += 4) {
     settings.Set(arguments[i], arguments[i + 1], Value(arguments[i + 2], arguments[i + 3]));
   }
-  if (!bus.registerVirtualObject(PortalPath, &settings) ||
-      !bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"))) {
+  if (!bus.registerVirtualObject(PortalPath, &settings) || !bus.registerService(PortalService)) {
     std::fprintf(stderr, "fake_portal: cannot register\n");
     return 1;
   }
@@ -108,6 +109,9 @@ int main(int argc, char** argv) {
     char chunk[512];
     const ssize_t got = read(STDIN_FILENO, chunk, sizeof chunk);
     if (got <= 0) {
+      // The name is free again by the time this program has ended, for the next test's portal
+      // on the same bus.
+      bus.unregisterService(PortalService);
       QCoreApplication::quit();
       return;
     }

@@ -17,6 +17,7 @@
 
 #include "platform/color_scheme.h"
 #include "tests/platform/portal_fixture.h"
+#include "tests/platform/private_bus.h"
 #include "window/dark_style.h"
 #include "window_test_support.h"
 
@@ -63,9 +64,7 @@ class DarkStyleTest : public FormFixture {
 };
 
 TEST_F(DarkStyleTest, PanelTurnsDarkAndBackWhileTheBoardKeepsItsPixels) {
-  PrivateBus bus;
-  Portal portal(bus, {Scheme + " u 1"});
-  SettingsBus = bus.Address();
+  Portal portal(SessionBusEnvironment::Bus(), {Scheme + " u 1"});
   const QPalette desktop = QApplication::palette();
   Form1Driver& form = StartShown();
   ASSERT_TRUE(QTest::qWaitFor([&form] { return IsDark(*form.FrMain); }, AnswerTimeoutMs))
@@ -95,9 +94,7 @@ TEST_F(DarkStyleTest, DesktopPaletteThatIsDarkAlreadyStaysAsItIs) {
   QPalette own = DarkPalette();
   own.setColor(QPalette::Window, QColor(0x2a, 0x2e, 0x32));
   QApplication::setPalette(own);
-  PrivateBus bus;
-  Portal portal(bus, {Scheme + " u 1"});
-  SettingsBus = bus.Address();
+  Portal portal(SessionBusEnvironment::Bus(), {Scheme + " u 1"});
   Form1Driver& form = StartShown();
   ASSERT_TRUE(QTest::qWaitFor([&form] { return form.Dark.Scheme().Settled(); }, AnswerTimeoutMs));
   ASSERT_TRUE(form.Dark.Scheme().Dark());

@@ -1,10 +1,15 @@
 // The window tests (and the help window's, and the endings') run offscreen unless told
-// otherwise, also when CTest lists them at build time without their environment.
+// otherwise, also when CTest lists them at build time without their environment. A shown
+// window reads the desktop's reduced-motion setting from the session bus: the process's is a
+// private one, so that no desktop's setting reaches a test's window unless the test brings a
+// stand-in portal of its own.
 #include <QApplication>
 #include <QByteArray>
 #include <QString>
 
 #include <gtest/gtest.h>
+
+#include "tests/platform/private_bus.h"
 
 namespace {
 
@@ -29,5 +34,7 @@ int main(int argc, char** argv) {
   defaultHandler = qInstallMessageHandler(QuietHandler);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  // Owned and deleted by GoogleTest.
+  ::testing::AddGlobalTestEnvironment(new brenvik::testing::SessionBusEnvironment);
   return RUN_ALL_TESTS();
 }

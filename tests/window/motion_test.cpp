@@ -1,8 +1,11 @@
 // The light show's pace follows the desktop's reduced-motion setting: a frame every 400 ms when
 // the desktop asks for less motion, every 50 ms otherwise and wherever no portal answers, also
-// changed while a show runs, which keeps its frames and their order.
+// changed while a show runs, which keeps its frames and their order. The window asks once it is
+// shown, on the test program's own session bus, where a test may start a stand-in portal.
+#include <QCoreApplication>
 #include <QObject>
 #include <QSignalSpy>
+#include <QString>
 #include <QTest>
 #include <QTimer>
 
@@ -13,8 +16,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/celebration.h"
+#include "platform/color_scheme.h"
 #include "platform/reduced_motion.h"
 #include "tests/platform/portal_fixture.h"
+#include "tests/platform/private_bus.h"
 #include "window_test_support.h"
 
 namespace brenvik::testing {
@@ -43,7 +48,7 @@ class ShowPace : public FormFixture, public ::testing::WithParamInterface<PaceCa
 
 TEST_P(ShowPace, TimerTicksAtThePaceTheDesktopAsksFor) {
   const PaceCase& pace = GetParam();
-  Form1Driver& form = Start();
+  Form1Driver& form = StartShown();
   ASSERT_TRUE(QTest::qWaitFor([&form] { return form.Motion.Settled(); }, AnswerTimeoutMs));
   for (const bool reduced : pace.Before) {
     form.MotionChanged(reduced);
@@ -104,10 +109,9 @@ TEST_F(FormFixture, ShowKeepsTheEnginesFramesInOrderWhenThePaceChanges) {
 
 // The whole way, from a stand-in portal on a private bus to the window's timer.
 TEST_F(FormFixture, PortalsSettingAndItsChangeReachTheRunningShow) {
-  PrivateBus bus;
-  Portal portal(bus, {Gnome + " b false"});
-  SettingsBus = bus.Address();
-  Form1Driver& form = Start();
+  const DesktopIs desktop("GNOME");
+  Portal portal(SessionBusEnvironment::Bus(), {Gnome + " b false"});
+  Form1Driver& form = StartShown();
   ASSERT_TRUE(QTest::qWaitFor([&form] { return form.Timer1->interval() == 400; }, AnswerTimeoutMs))
       << "the portal's setting never reached the timer";
   StartShow(form);
@@ -124,12 +128,50 @@ TEST_F(FormFixture, PortalsSettingAndItsChangeReachTheRunningShow) {
 }
 
 TEST_F(FormFixture, BusWithoutAPortalKeepsTheUsualPace) {
-  PrivateBus bus;
-  SettingsBus = bus.Address();
-  Form1Driver& form = Start();
+  Form1Driver& form = StartShown();
   ASSERT_TRUE(QTest::qWaitFor([&form] { return form.Motion.Settled(); }, AnswerTimeoutMs));
   StartShow(form);
   EXPECT_EQ(form.Timer1->interval(), 50);
+}
+
+// Start-up asks nothing: the portal is asked once the window is shown, for the reduced-motion
+// setting and the colour scheme alike.
+TEST_F(FormFixture, PortalIsAskedOnceTheWindowIsShown) {
+  Portal portal(
+      SessionBusEnvironment::Bus(),
+      {Appearance + " u 1", QStringLiteral("org.freedesktop.appearance color-scheme u 1")});
+  Form1Driver& form = Start();
+  // The portal answers in the order it was asked: once a reader made after the window has all
+  // of its answers, the window would have had its own, had it asked.
+  ReducedMotion later;
+  later.Watch();
+  ASSERT_TRUE(QTest::qWaitFor([&later] { return later.Settled(); }, AnswerTimeoutMs));
+  EXPECT_FALSE(form.Motion.Settled());
+  EXPECT_FALSE(form.Dark.Scheme().Settled());
+  EXPECT_EQ(form.Timer1->interval(), 50);
+
+  form.Window.show();
+  ASSERT_TRUE(QTest::qWaitFor([&form] { return form.Timer1->interval() == 400; }, AnswerTimeoutMs))
+      << "the portal's setting never reached the timer";
+  ASSERT_TRUE(QTest::qWaitFor([&form] { return form.Dark.Scheme().Dark(); }, AnswerTimeoutMs))
+      << "the colour scheme was never read";
+}
+
+// A window closed before the portal answers: the answers come to nothing, and the next
+// window's, which come after them, still arrive.
+TEST_F(FormFixture, WindowGoneBeforeThePortalAnswers) {
+  Portal portal(SessionBusEnvironment::Bus(), {Appearance + " u 1"});
+  portal.Stall();
+  StartShown();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(driver_->Motion.Settled());
+  driver_.reset();
+  form_.reset();
+
+  portal.Resume();
+  Form1Driver& form = StartShown();
+  ASSERT_TRUE(QTest::qWaitFor([&form] { return form.Motion.Settled(); }, AnswerTimeoutMs));
+  EXPECT_EQ(form.Timer1->interval(), 400);
 }
 
 }  // namespace

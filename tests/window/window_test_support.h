@@ -66,26 +66,20 @@ class FormFixture : public ::testing::Test {
 
   bool SaveFileExists() const { return QFile::exists(QString::fromStdString(SavePath())); }
 
-  QString NoBus() const {
-    return QStringLiteral("unix:path=") + dir_.filePath(QStringLiteral("no-bus"));
-  }
-
   Form1Driver& Start(std::uint64_t seed = 7) {
     auto random = std::make_unique<CountingRandom>(seed);
     random_ = random.get();
     Form1Options options;
     options.Random = std::move(random);
     options.SavePath = SavePathOverride.empty() ? SavePath() : SavePathOverride;
-    // A bus that does not exist: no desktop's reduced-motion setting reaches a test's window,
-    // and the light show keeps its usual pace, unless the test brings a portal of its own.
-    options.SettingsBus = SettingsBus.isEmpty() ? NoBus() : SettingsBus;
     driver_.reset();
     form_ = std::make_unique<Form1>(std::move(options));
     driver_ = std::make_unique<Form1Driver>(*form_);
     return *driver_;
   }
 
-  // Shown and active, as keys and access keys need.
+  // Shown and active, as keys and access keys need; shown, the window also reads the desktop's
+  // reduced-motion setting.
   Form1Driver& StartShown(std::uint64_t seed = 7) {
     Form1Driver& form = Start(seed);
     form.Window.show();
@@ -96,8 +90,6 @@ class FormFixture : public ::testing::Test {
 
   std::size_t Draws() const { return random_->Draws(); }
 
-  // Where the next Start's window reads the desktop settings portal; empty for NoBus().
-  QString SettingsBus;
   // The next Start's save file instead of SavePath(), when not empty.
   std::string SavePathOverride;
   QTemporaryDir dir_;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs a test binary where Qt's accessibility bridge is on, as it is for a screen reader: an X
-# display of its own (Xvfb), a private D-Bus session with the accessibility bus in it, and
-# QT_LINUX_ACCESSIBILITY_ALWAYS_ON, so that QAccessible::isActive() becomes true without a
-# reader running. Offscreen Qt has no bridge, and with none active Qt hands no accessibility
+# display of its own (Xvfb), a private D-Bus session that starts no services, with the
+# accessibility bus in it, and QT_LINUX_ACCESSIBILITY_ALWAYS_ON, so that
+# QAccessible::isActive() becomes true without a reader running. Offscreen Qt has no bridge, and with none active Qt hands no accessibility
 # event to anyone.
 #
 #   with_screen_reader.sh <test binary> [arguments...]
@@ -15,7 +15,28 @@ if [ "${1:-}" != "--inside" ]; then
       exit 77
     fi
   done
-  exec dbus-run-session -- bash "$0" --inside "$@"
+  # A session bus that starts no services: the system's session configuration would start
+  # the desktop's real portals where they are installed, and a real portal's settings must not
+  # reach a test's window (nor its document portal's mount outlive the test).
+  bus=$(mktemp -d)
+  trap 'rm -rf "$bus"' EXIT
+  cat >"$bus/session.conf" <<CONFIG
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONFIG
+  status=0
+  dbus-run-session --config-file="$bus/session.conf" -- bash "$0" --inside "$@" || status=$?
+  exit "$status"
 fi
 shift
 
