@@ -576,7 +576,7 @@ Dříve uložená hra, pokud nějaká je, zůstává, jak byla.</translation>
     <message>
         <location filename="../window/key_list.cpp" line="25"/>
         <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
-        <translation>Zapne nebo vypne vypínač pod kurzorem; během show další hlavolam.</translation>
+        <translation>Zapne nebo vypne vypínač pod kurzorem; během show přejde na další hlavolam.</translation>
     </message>
     <message>
         <location filename="../window/key_list.cpp" line="28"/>

@@ -576,7 +576,7 @@ Das zuvor gespeicherte Spiel, falls vorhanden, bleibt, wie es war.</translation>
     <message>
         <location filename="../window/key_list.cpp" line="25"/>
         <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
-        <translation>Den Schalter unter dem Cursor umlegen; während der Lichtshow das nächste Rätsel.</translation>
+        <translation>Den Schalter unter dem Cursor umlegen; während der Lichtshow das nächste Rätsel beginnen.</translation>
     </message>
     <message>
         <location filename="../window/key_list.cpp" line="28"/>

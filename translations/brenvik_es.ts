@@ -576,7 +576,7 @@ La partida guardada antes, si la hay, queda como estaba.</translation>
     <message>
         <location filename="../window/key_list.cpp" line="25"/>
         <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
-        <translation>Activar o desactivar el interruptor bajo el cursor; durante el espectáculo, el siguiente rompecabezas.</translation>
+        <translation>Activar o desactivar el interruptor bajo el cursor; durante el espectáculo, pasar al siguiente rompecabezas.</translation>
     </message>
     <message>
         <location filename="../window/key_list.cpp" line="28"/>

@@ -576,7 +576,7 @@ La partita salvata in precedenza, se c’è, resta com’era.</translation>
     <message>
         <location filename="../window/key_list.cpp" line="25"/>
         <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
-        <translation>Attiva o disattiva l’interruttore sotto il cursore; durante lo spettacolo, dà il prossimo rompicapo.</translation>
+        <translation>Attiva o disattiva l’interruttore sotto il cursore; durante lo spettacolo, passa al rompicapo successivo.</translation>
     </message>
     <message>
         <location filename="../window/key_list.cpp" line="28"/>

@@ -576,7 +576,7 @@ Het eerder opgeslagen spel, als dat er is, blijft zoals het was.</translation>
     <message>
         <location filename="../window/key_list.cpp" line="25"/>
         <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
-        <translation>De schakelaar onder de cursor aan- of uitzetten; tijdens de lichtshow de volgende puzzel.</translation>
+        <translation>De schakelaar onder de cursor aan- of uitzetten; tijdens de lichtshow de volgende puzzel starten.</translation>
     </message>
     <message>
         <location filename="../window/key_list.cpp" line="28"/>

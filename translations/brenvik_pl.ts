@@ -576,7 +576,7 @@ Wcześniej zapisana gra, jeśli jest, pozostaje bez zmian.</translation>
     <message>
         <location filename="../window/key_list.cpp" line="25"/>
         <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
-        <translation>Włącza lub wyłącza przełącznik pod kursorem; podczas pokazu daje następną łamigłówkę.</translation>
+        <translation>Włącza lub wyłącza przełącznik pod kursorem; podczas pokazu przechodzi do następnej łamigłówki.</translation>
     </message>
     <message>
         <location filename="../window/key_list.cpp" line="28"/>

@@ -576,7 +576,7 @@ O jogo salvo antes, se houver, continua como estava.</translation>
     <message>
         <location filename="../window/key_list.cpp" line="25"/>
         <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
-        <translation>Liga ou desliga o interruptor sob o cursor; durante o show, o próximo quebra-cabeça.</translation>
+        <translation>Liga ou desliga o interruptor sob o cursor; durante o show, passa para o próximo quebra-cabeça.</translation>
     </message>
     <message>
         <location filename="../window/key_list.cpp" line="28"/>

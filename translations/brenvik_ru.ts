@@ -576,7 +576,7 @@ The game saved before, if any, is left as it was.</source>
     <message>
         <location filename="../window/key_list.cpp" line="25"/>
         <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
-        <translation>Включить или выключить переключатель под курсором; во время шоу — следующая головоломка.</translation>
+        <translation>Включить или выключить переключатель под курсором; во время шоу — перейти к следующей головоломке.</translation>
     </message>
     <message>
         <location filename="../window/key_list.cpp" line="28"/>

@@ -576,7 +576,7 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
     <message>
         <location filename="../window/key_list.cpp" line="25"/>
         <source>Set or clear the switch under the cursor; during the light show, deal the next puzzle.</source>
-        <translation>Slå på eller av brytaren under markören; under ljusshowen: nästa pussel.</translation>
+        <translation>Slå på eller av brytaren under markören; under ljusshowen, gå vidare till nästa pussel.</translation>
     </message>
     <message>
         <location filename="../window/key_list.cpp" line="28"/>
