@@ -63,7 +63,15 @@ class Form1 final : public QWidget {
  private:
   friend class Form1Driver;
 
+  // The window's controls, in the order that gives the board the first focus.
   void CreateControls();
+  // The names the game calls the controls by, and what a screen reader says of each.
+  void NameControls();
+  // Each control to the handler that runs for it.
+  void ConnectControls();
+  // Tab goes from the board through the panel's selectors and buttons; the board starts with
+  // the focus.
+  void OrderFocus();
   void PlaceControls();
   void Form1_Load();
   // Saves at the close; false when the player's close must wait for the player's answer.
