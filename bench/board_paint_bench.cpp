@@ -22,12 +22,14 @@
 #include <vector>
 
 #include "engine/puzzle_state.h"
+#include "tests/window/form1_parts.h"
 #include "window/board_view.h"
 #include "window/form1.h"
-#include "window/form1_driver.h"
 
 namespace brenvik {
 namespace {
+
+using testing::Form1Parts;
 
 // The largest board the game offers.
 constexpr int Side = MaxBoardSide;
@@ -48,7 +50,7 @@ constexpr char SavedBoard[] =
 struct Game {
   QTemporaryDir dir;
   Form1* window = nullptr;
-  Form1Driver* form = nullptr;
+  Form1Parts* form = nullptr;
 
   Game() {
     const std::string path = dir.filePath(QStringLiteral("Brenvik.dat")).toStdString();
@@ -56,7 +58,7 @@ struct Game {
     Form1Options options;
     options.SavePath = path;
     window = new Form1(std::move(options));
-    form = new Form1Driver(*window);
+    form = new Form1Parts(*window);
     const QRect board = form->Pict->contentsRect();
     if (form->State.PlayRows != Side || board.width() != Side * CellSize ||
         board.height() != 2 * Side * CellSize) {
@@ -74,7 +76,7 @@ Game& TheGame() {
 
 // The board view's paint path: a painter on a board-sized image and PaintBoard, the cells only.
 void BM_PaintBoard(benchmark::State& bench) {
-  const Form1Driver& form = *TheGame().form;
+  const Form1Parts& form = *TheGame().form;
   QImage image(Side * CellSize, 2 * Side * CellSize, QImage::Format_RGB32);
   for (auto _ : bench) {
     QPainter painter(&image);
@@ -89,7 +91,7 @@ BENCHMARK(BM_PaintBoard);
 
 // The whole widget as a paint request draws it: the parent's background, the frame, the cells.
 void BM_PictRender(benchmark::State& bench) {
-  const Form1Driver& form = *TheGame().form;
+  const Form1Parts& form = *TheGame().form;
   QImage image(form.Pict->size(), QImage::Format_RGB32);
   for (auto _ : bench) {
     form.Pict->render(&image);
@@ -103,7 +105,7 @@ BENCHMARK(BM_PictRender);
 // Only the cells' rectangle, as a repaint of the interior alone asks for: no background, and the
 // frame clipped away.
 void BM_PictRenderInterior(benchmark::State& bench) {
-  const Form1Driver& form = *TheGame().form;
+  const Form1Parts& form = *TheGame().form;
   QImage image(form.Pict->size(), QImage::Format_RGB32);
   const QRegion interior(form.Pict->contentsRect());
   for (auto _ : bench) {

@@ -39,6 +39,12 @@ inline constexpr std::int16_t CelebrationWithinTarget =
     2;                                               // another set of switches, within target
 inline constexpr std::int16_t CelebrationExact = 3;  // exactly the hidden switches
 
+// How long each frame of a light show stays: the same frames at a pace of at most 1.25 flashes
+// a second for a player who asks for less motion.
+constexpr int CelebrationIntervalMs(bool reducedMotion) {
+  return reducedMotion ? 400 : 50;
+}
+
 struct PuzzleState {
   std::int16_t GameType = TypeA;
   std::int16_t Level = 1;

@@ -9,12 +9,6 @@
 
 namespace brenvik {
 
-// How long each frame of a light show stays: the same frames at a pace of at most 1.25 flashes
-// a second when the desktop asks for less motion.
-constexpr int CelebrationIntervalMs(bool reduced) {
-  return reduced ? 400 : 50;
-}
-
 class ReducedMotion final : public QObject {
   Q_OBJECT
 

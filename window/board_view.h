@@ -81,6 +81,11 @@ class BoardView final : public QFrame {
 
   // The puzzle the board shows; its accessible interface reads the cells from it.
   const PuzzleState& Puzzle() const { return *state_; }
+  // The sprites it draws the board with.
+  const SpriteStrip& Img() const { return *img_; }
+  // A press at position in board pixels, the frame left out, as a mouse press on the board
+  // makes it; beside the cells it does nothing.
+  void PressAt(QPointF position);
   // What a press on that switch does, as a screen reader's action asks: the cursor goes there
   // hidden, then the switch is pressed.
   void PressSwitch(SwitchPosition position);
@@ -110,12 +115,7 @@ class BoardView final : public QFrame {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  // The tests' driver presses the mouse at a position in board pixels.
-  friend class Form1Driver;
-
   void Pict_Paint();
-  // A press at position in board pixels, the frame left out; beside the cells it does nothing.
-  void PressAt(QPointF position);
   // Where a press landed: the cursor goes there, hidden, so a mouse player never sees it and
   // the keys go on from where the mouse was.
   void PlaceCursorHidden(SwitchPosition position);

@@ -117,6 +117,9 @@ Form1::Form1(Form1Options options)
   setFont(panelFont);
 
   CreateControls();
+  NameControls();
+  ConnectControls();
+  OrderFocus();
   OfferHelp();
   WatchMotionSetting();
   darkStyle_ = new DarkStyle(*this, *Pict);
@@ -135,12 +138,9 @@ void Form1::CreateControls() {
   Timer1 = new QTimer(this);
   Timer1->setInterval(CelebrationIntervalMs(false));
   Timer1->setTimerType(Qt::PreciseTimer);
-  connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 
   // The board comes first, so it is first in the tab order and takes the focus at the start.
   Pict = new BoardView(record_, strip_, this);
-  connect(Pict, &BoardView::SwitchPressed, this, &Form1::Pict_MouseDown);
-  ListenToBoard(*Pict);
 
   FrMain = new QFrame(this);
   FrMain->setFrameShape(QFrame::NoFrame);
@@ -164,7 +164,11 @@ void Form1::CreateControls() {
   CbStart = NewButton(FrMain, tr(StartCaption));
   CbReset = NewButton(FrMain, tr(ResetCaption));
   CnEnd = NewButton(FrMain, tr(EndCaption));
+  // The board overlaps the panel's last pixel column and is drawn over it.
+  Pict->raise();
+}
 
+void Form1::NameControls() {
   // Named as the game calls them, for anyone inspecting the window.
   const std::pair<QObject*, const char*> names[] = {
       {Timer1, "Timer1"},   {Pict, "Pict"},       {FrMain, "FrMain"},     {LbType, "LbType"},
@@ -214,7 +218,9 @@ void Form1::CreateControls() {
   Describe(CbStart, {}, tr("Builds a new puzzle"));
   Describe(CbReset, {}, tr("Clears your switches, back to the puzzle's start"));
   Describe(CnEnd, {}, tr("Saves the game and closes the window"));
+}
 
+void Form1::OrderFocus() {
   setTabOrder(Pict, CmType);
   setTabOrder(CmType, CmCount);
   setTabOrder(CmCount, CmLevel);
@@ -223,10 +229,13 @@ void Form1::CreateControls() {
   setTabOrder(CmHeight, CbStart);
   setTabOrder(CbStart, CbReset);
   setTabOrder(CbReset, CnEnd);
-  // The board overlaps the panel's last pixel column and is drawn over it.
-  Pict->raise();
   Pict->setFocus();
+}
 
+void Form1::ConnectControls() {
+  connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+  connect(Pict, &BoardView::SwitchPressed, this, &Form1::Pict_MouseDown);
+  ListenToBoard(*Pict);
   // Every change of either level selector, by the user or by the code, keeps the cached index.
   connect(CmCount, &QComboBox::currentIndexChanged, this, &Form1::NoteHiddenLevel);
   connect(CmLevel, &QComboBox::currentIndexChanged, this, &Form1::NoteHiddenLevel);

@@ -42,8 +42,7 @@ struct Form1Options {
 // The window runs start-up (Form1_Load) as it is created and saves at close (Form1_Unload),
 // however it is closed; when the player closed it and the save failed, the player is asked
 // what to do before anything is lost. It shows the game and forwards what the player does to the
-// engine; its record, its controls and its handlers are its own (tests reach them through
-// Form1Driver).
+// engine; its controls and its handlers are its own, the controls named as the game calls them.
 class Form1 final : public QWidget {
   Q_OBJECT
 
@@ -54,6 +53,11 @@ class Form1 final : public QWidget {
   // The save at the game's end and the session manager's saves, for the endings the system
   // chooses instead of the player.
   SaveKeeper& Keeper() { return keeper_; }
+  // The game the window plays: the record the board shows and the keeper saves.
+  PuzzleState& Game() { return State; }
+  // Layout units (1/1440 inch) per screen pixel, across and down, as start-up measured them.
+  std::int16_t TwipsPerPixelX() const { return TwipsX; }
+  std::int16_t TwipsPerPixelY() const { return TwipsY; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -61,9 +65,15 @@ class Form1 final : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  friend class Form1Driver;
-
+  // The window's controls, in the order that gives the board the first focus.
   void CreateControls();
+  // The names the game calls the controls by, and what a screen reader says of each.
+  void NameControls();
+  // Each control to the handler that runs for it.
+  void ConnectControls();
+  // Tab goes from the board through the panel's selectors and buttons; the board starts with
+  // the focus.
+  void OrderFocus();
   void PlaceControls();
   void Form1_Load();
   // Saves at the close; false when the player's close must wait for the player's answer.

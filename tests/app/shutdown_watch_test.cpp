@@ -25,7 +25,7 @@ namespace {
 constexpr char CelebratingTypeA[] = "1,2,1,8,4,3,3,3,5\r\n0712071203360336\r\n";
 
 // What the close path saves: the record and the index read from the hidden selector itself.
-std::string AsCloseSaves(const Form1Driver& form) {
+std::string AsCloseSaves(const Form1Parts& form) {
   const QComboBox* hidden = form.State.GameType == TypeA ? form.CmLevel : form.CmCount;
   return FormatSaveFile(form.State, static_cast<std::int16_t>(hidden->currentIndex()));
 }
@@ -33,7 +33,7 @@ std::string AsCloseSaves(const Form1Driver& form) {
 class SignalEndings : public FormFixture, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SignalEndings, CloseThroughTheClosePathAndSaveOnce) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   const ShutdownWatch watch(form.Window, form.Keeper);
   form.Pict_MouseDown(QPointF(100, 10));  // column 3
   ASSERT_EQ(form.State.PressCount, 1);
@@ -130,7 +130,7 @@ TEST_P(SignalDispositions, AreGivenBackWhenTheWatchGoes) {
   ASSERT_EQ(sigaction(row.Signal, &previous, nullptr), 0);
   const struct sigaction before = Disposition(row.Signal);
 
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   {
     const ShutdownWatch watch(form.Window, form.Keeper);
     const struct sigaction during = Disposition(row.Signal);
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
 // changes what that index must be in another way.
 struct HiddenLevelCase {
   const char* Name;
-  std::function<void(Form1Driver&)> Change;
+  std::function<void(Form1Parts&)> Change;
 };
 
 void PrintTo(const HiddenLevelCase& row, std::ostream* out) {
@@ -193,7 +193,7 @@ class SaveAtExit : public FormFixture, public ::testing::WithParamInterface<Hidd
 
 TEST_P(SaveAtExit, WritesWhatTheCloseWouldWrite) {
   WriteSaveFile(CelebratingTypeA);
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   GetParam().Change(form);
   const std::string expected = AsCloseSaves(form);
   form.SaveAtExit();
@@ -208,28 +208,28 @@ TEST_P(SaveAtExit, WritesWhatTheCloseWouldWrite) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, SaveAtExit,
-    ::testing::Values(HiddenLevelCase{"as restored, during the celebration", [](Form1Driver&) {}},
+    ::testing::Values(HiddenLevelCase{"as restored, during the celebration", [](Form1Parts&) {}},
                       HiddenLevelCase{"type C chosen: CmCount is hidden now",
-                                      [](Form1Driver& f) { Choose(f.CmType, 2); }},
+                                      [](Form1Parts& f) { Choose(f.CmType, 2); }},
                       HiddenLevelCase{"type C, then a level chosen: the hidden one stays",
-                                      [](Form1Driver& f) {
+                                      [](Form1Parts& f) {
                                         Choose(f.CmType, 2);
                                         Choose(f.CmLevel, 6);
                                       }},
                       HiddenLevelCase{
                           "type C, then back to A: CmLevel is hidden again at its own index",
-                          [](Form1Driver& f) {
+                          [](Form1Parts& f) {
                             Choose(f.CmType, 2);
                             Choose(f.CmType, 0);
                           }},
                       HiddenLevelCase{"the hidden selector set from code",
-                                      [](Form1Driver& f) { f.CmLevel->setCurrentIndex(2); }}),
+                                      [](Form1Parts& f) { f.CmLevel->setCurrentIndex(2); }}),
     [](const ::testing::TestParamInfo<HiddenLevelCase>& info) {
       return std::to_string(info.index);
     });
 
 TEST_F(FormFixture, SaveAtExitAfterTheCloseWritesNothing) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   form.Window.close();
   ASSERT_TRUE(SaveFileExists());
   ASSERT_TRUE(QFile::remove(QString::fromStdString(SavePath())));
@@ -240,7 +240,7 @@ TEST_F(FormFixture, SaveAtExitAfterTheCloseWritesNothing) {
 // The session manager is given the game; the program may then end without a close (a signal, a
 // lost display) or with one, or the logout may be called off and play go on.
 TEST_F(FormFixture, SessionSaveThenAnUnchangedEndingWritesNothingMore) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   form.Pict_MouseDown(QPointF(100, 10));
   form.CommitSessionData();
   EXPECT_EQ(ReadSaveFile(), AsCloseSaves(form));
@@ -253,7 +253,7 @@ TEST_F(FormFixture, SessionSaveThenAnUnchangedEndingWritesNothingMore) {
 }
 
 TEST_F(FormFixture, SessionSaveThenPlayGoesOnAndTheCloseSavesTheNewGame) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   form.CommitSessionData();
   const std::string committed = ReadSaveFile();
   form.Pict_MouseDown(QPointF(100, 10));

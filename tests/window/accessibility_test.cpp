@@ -40,7 +40,7 @@ std::string Name(QAccessibleInterface* iface) {
   return iface->text(QAccessible::Name).toStdString();
 }
 
-QAccessibleTableInterface* Table(Form1Driver& form) {
+QAccessibleTableInterface* Table(Form1Parts& form) {
   QAccessibleInterface* board = Interface(form.Pict);
   return board != nullptr ? board->tableInterface() : nullptr;
 }
@@ -52,7 +52,7 @@ QPointF CellCentre(int row, int column) {
 
 struct ControlCase {
   const char* Name;
-  std::function<QObject*(Form1Driver&)> Control;
+  std::function<QObject*(Form1Parts&)> Control;
   QAccessible::Role Role;
   const char* Expected;
   const char* Value;  // the current item of a selector, else nullptr
@@ -67,7 +67,7 @@ class ControlsAsReadAloud : public FormFixture,
 
 TEST_P(ControlsAsReadAloud, EachControlHasItsNameRoleAndADescription) {
   const ControlCase& control = GetParam();
-  Form1Driver& form = Start();
+  Form1Parts& form = Start();
   QAccessibleInterface* iface = Interface(control.Control(form));
   ASSERT_NE(iface, nullptr);
   ASSERT_TRUE(iface->isValid());
@@ -87,52 +87,52 @@ TEST_P(ControlsAsReadAloud, EachControlHasItsNameRoleAndADescription) {
 }
 
 template <typename Control>
-std::function<QObject*(Form1Driver&)> Get(Control* const Form1Driver::*member) {
-  return [member](Form1Driver& form) -> QObject* { return form.*member; };
+std::function<QObject*(Form1Parts&)> Get(Control* const Form1Parts::*member) {
+  return [member](Form1Parts& form) -> QObject* { return form.*member; };
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, ControlsAsReadAloud,
     ::testing::Values(
         ControlCase{"the window is a frame, not a filler",
-                    [](Form1Driver& f) -> QObject* { return &f.Window; }, QAccessible::Window,
+                    [](Form1Parts& f) -> QObject* { return &f.Window; }, QAccessible::Window,
                     "Brenvik", nullptr},
-        ControlCase{"the panel groups, it is no second frame", Get(&Form1Driver::FrMain),
+        ControlCase{"the panel groups, it is no second frame", Get(&Form1Parts::FrMain),
                     QAccessible::Grouping, "Controls", nullptr},
-        ControlCase{"the board is a table", Get(&Form1Driver::Pict), QAccessible::Table, "Board",
+        ControlCase{"the board is a table", Get(&Form1Parts::Pict), QAccessible::Table, "Board",
                     nullptr},
         // Qt alone names a selector after its current item ("A"), whatever it is told.
-        ControlCase{"type selector by its label", Get(&Form1Driver::CmType), QAccessible::ComboBox,
+        ControlCase{"type selector by its label", Get(&Form1Parts::CmType), QAccessible::ComboBox,
                     "Type", "A"},
-        ControlCase{"type A's level selector", Get(&Form1Driver::CmCount), QAccessible::ComboBox,
+        ControlCase{"type A's level selector", Get(&Form1Parts::CmCount), QAccessible::ComboBox,
                     "Level", "1"},
-        ControlCase{"the other types' level selector, hidden", Get(&Form1Driver::CmLevel),
+        ControlCase{"the other types' level selector, hidden", Get(&Form1Parts::CmLevel),
                     QAccessible::ComboBox, "Level", "1"},
-        ControlCase{"width selector", Get(&Form1Driver::CmWidth), QAccessible::ComboBox, "Width",
+        ControlCase{"width selector", Get(&Form1Parts::CmWidth), QAccessible::ComboBox, "Width",
                     "8"},
-        ControlCase{"height selector, greyed", Get(&Form1Driver::CmHeight), QAccessible::ComboBox,
+        ControlCase{"height selector, greyed", Get(&Form1Parts::CmHeight), QAccessible::ComboBox,
                     "Height", "4"},
         // Qt would read the access key's "&" out with the caption.
-        ControlCase{"type label", Get(&Form1Driver::LbType), QAccessible::StaticText,
+        ControlCase{"type label", Get(&Form1Parts::LbType), QAccessible::StaticText,
                     "Type:", nullptr},
-        ControlCase{"level label", Get(&Form1Driver::LbLevel), QAccessible::StaticText,
+        ControlCase{"level label", Get(&Form1Parts::LbLevel), QAccessible::StaticText,
                     "Level:", nullptr},
-        ControlCase{"width label", Get(&Form1Driver::LbWid), QAccessible::StaticText,
+        ControlCase{"width label", Get(&Form1Parts::LbWid), QAccessible::StaticText,
                     "Width:", nullptr},
-        ControlCase{"height label", Get(&Form1Driver::LbHeight), QAccessible::StaticText,
+        ControlCase{"height label", Get(&Form1Parts::LbHeight), QAccessible::StaticText,
                     "Height:", nullptr},
-        ControlCase{"count label by its text", Get(&Form1Driver::LbCount), QAccessible::StaticText,
+        ControlCase{"count label by its text", Get(&Form1Parts::LbCount), QAccessible::StaticText,
                     "Count:0/2", nullptr},
-        ControlCase{"Start without its &", Get(&Form1Driver::CbStart), QAccessible::Button, "Start",
+        ControlCase{"Start without its &", Get(&Form1Parts::CbStart), QAccessible::Button, "Start",
                     nullptr},
-        ControlCase{"Reset without its &", Get(&Form1Driver::CbReset), QAccessible::Button, "Reset",
+        ControlCase{"Reset without its &", Get(&Form1Parts::CbReset), QAccessible::Button, "Reset",
                     nullptr},
-        ControlCase{"End without its &", Get(&Form1Driver::CnEnd), QAccessible::Button, "End",
+        ControlCase{"End without its &", Get(&Form1Parts::CnEnd), QAccessible::Button, "End",
                     nullptr}),
     [](const ::testing::TestParamInfo<ControlCase>& info) { return std::to_string(info.index); });
 
 TEST_F(FormFixture, SelectorKeepsItsNameFollowsItsItemAndIsLabelledByItsLabel) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   Choose(form.CmWidth, 2);
   QAccessibleInterface* width = Interface(form.CmWidth);
   EXPECT_EQ(Name(width), "Width");
@@ -153,7 +153,7 @@ TEST_F(FormFixture, SelectorKeepsItsNameFollowsItsItemAndIsLabelledByItsLabel) {
 }
 
 TEST_F(FormFixture, CountLabelIsReadAsItsCurrentText) {
-  Form1Driver& form = Start();
+  Form1Parts& form = Start();
   ClearBoard(form.State);
   form.Pict_MouseDown(CellCentre(2, 3));
   EXPECT_EQ(Name(Interface(form.LbCount)), "Count:1/2");
@@ -179,7 +179,7 @@ class BoardAsTable : public FormFixture, public ::testing::WithParamInterface<Sh
 
 TEST_P(BoardAsTable, HasARowForEachRowShownAndAColumnForEachColumn) {
   const ShapeCase& shape = GetParam();
-  Form1Driver& form = Start();
+  Form1Parts& form = Start();
   Choose(form.CmType, shape.TypeIndex);
   Choose(form.CmWidth, shape.Width - 4);
   if (shape.TypeIndex != 0) {
@@ -254,7 +254,7 @@ class BoardCells : public FormFixture, public ::testing::WithParamInterface<Cell
 
 TEST_P(BoardCells, CellNamesWhatWhereAndHowItStands) {
   const CellCase& expected = GetParam();
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   Choose(form.CmType, expected.TypeIndex);
   FillNamedBoard(form.State, expected.Celebration);
 
@@ -324,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CellCase>& info) { return std::to_string(info.index); });
 
 TEST_F(FormFixture, SwitchCellPressesAsAClickDoes) {
-  Form1Driver& form = Start();
+  Form1Parts& form = Start();
   ClearBoard(form.State);
   QAccessibleInterface* cell = Table(form)->cellAt(2, 4);
   cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -351,7 +351,7 @@ void PrintTo(const VerdictCase& row, std::ostream* out) {
 class BoardVerdicts : public FormFixture, public ::testing::WithParamInterface<VerdictCase> {};
 
 TEST_P(BoardVerdicts, CelebratingBoardNamesItsVerdictAndIsAnimated) {
-  Form1Driver& form = Start();
+  Form1Parts& form = Start();
   form.State.Celebration = GetParam().Celebration;
   QAccessibleInterface* board = Interface(form.Pict);
   EXPECT_THAT(board->text(QAccessible::Description).toStdString(),
@@ -453,7 +453,7 @@ class ReaderListening : public FormFixture {
     return cells;
   }
 
-  static std::vector<const Caught*> BoardEvents(const Form1Driver& form) {
+  static std::vector<const Caught*> BoardEvents(const Form1Parts& form) {
     std::vector<const Caught*> events;
     QAccessibleInterface* board = Interface(form.Pict);
     for (const Caught& caught : CaughtEvents()) {
@@ -464,7 +464,7 @@ class ReaderListening : public FormFixture {
     return events;
   }
 
-  static std::map<std::pair<int, int>, std::string> CellNames(Form1Driver& form) {
+  static std::map<std::pair<int, int>, std::string> CellNames(Form1Parts& form) {
     std::map<std::pair<int, int>, std::string> names;
     QAccessibleTableInterface* table = Table(form);
     for (int row = 0; row < table->rowCount(); ++row) {
@@ -493,8 +493,8 @@ class ReaderListening : public FormFixture {
 struct ChangeCase {
   const char* Name;
   int TypeIndex;
-  std::function<void(Form1Driver&)> Before;  // played before the reader starts
-  std::function<void(Form1Driver&)> Change;
+  std::function<void(Form1Parts&)> Before;  // played before the reader starts
+  std::function<void(Form1Parts&)> Change;
 };
 
 void PrintTo(const ChangeCase& change, std::ostream* out) {
@@ -505,7 +505,7 @@ class CellChanges : public ReaderListening, public ::testing::WithParamInterface
 
 TEST_P(CellChanges, ReaderHearsOfExactlyTheCellsThatChanged) {
   const ChangeCase& change = GetParam();
-  Form1Driver& form = Start();
+  Form1Parts& form = Start();
   Choose(form.CmType, change.TypeIndex);
   ClearBoard(form.State);
   change.Before(form);
@@ -529,34 +529,34 @@ TEST_P(CellChanges, ReaderHearsOfExactlyTheCellsThatChanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, CellChanges,
-    ::testing::Values(ChangeCase{"press in type A", 0, [](Form1Driver&) {},
-                                 [](Form1Driver& f) { f.Pict_MouseDown(CellCentre(2, 4)); }},
+    ::testing::Values(ChangeCase{"press in type A", 0, [](Form1Parts&) {},
+                                 [](Form1Parts& f) { f.Pict_MouseDown(CellCentre(2, 4)); }},
                       ChangeCase{"press on the last column, whose pattern wraps", 0,
-                                 [](Form1Driver&) {},
-                                 [](Form1Driver& f) { f.Pict_MouseDown(CellCentre(1, 7)); }},
+                                 [](Form1Parts&) {},
+                                 [](Form1Parts& f) { f.Pict_MouseDown(CellCentre(1, 7)); }},
                       ChangeCase{"press clearing a switch", 0,
-                                 [](Form1Driver& f) { f.Pict_MouseDown(CellCentre(2, 4)); },
-                                 [](Form1Driver& f) { f.Pict_MouseDown(CellCentre(2, 4)); }},
-                      ChangeCase{"press in a grid of type B", 1, [](Form1Driver&) {},
-                                 [](Form1Driver& f) { f.Pict_MouseDown(CellCentre(6, 3)); }},
-                      ChangeCase{"press in a grid of type D", 3, [](Form1Driver&) {},
-                                 [](Form1Driver& f) { f.Pict_MouseDown(CellCentre(0, 0)); }},
+                                 [](Form1Parts& f) { f.Pict_MouseDown(CellCentre(2, 4)); },
+                                 [](Form1Parts& f) { f.Pict_MouseDown(CellCentre(2, 4)); }},
+                      ChangeCase{"press in a grid of type B", 1, [](Form1Parts&) {},
+                                 [](Form1Parts& f) { f.Pict_MouseDown(CellCentre(6, 3)); }},
+                      ChangeCase{"press in a grid of type D", 3, [](Form1Parts&) {},
+                                 [](Form1Parts& f) { f.Pict_MouseDown(CellCentre(0, 0)); }},
                       ChangeCase{"reset takes back two switches", 2,
-                                 [](Form1Driver& f) {
+                                 [](Form1Parts& f) {
                                    f.Pict_MouseDown(CellCentre(1, 1));
                                    f.Pict_MouseDown(CellCentre(6, 5));
                                  },
-                                 [](Form1Driver& f) { f.CbReset->click(); }},
+                                 [](Form1Parts& f) { f.CbReset->click(); }},
                       ChangeCase{"Start builds a new puzzle of the same shape", 0,
-                                 [](Form1Driver& f) { f.Pict_MouseDown(CellCentre(2, 2)); },
-                                 [](Form1Driver& f) { f.CbStart->click(); }},
+                                 [](Form1Parts& f) { f.Pict_MouseDown(CellCentre(2, 2)); },
+                                 [](Form1Parts& f) { f.CbStart->click(); }},
                       ChangeCase{"a new level builds a new puzzle", 1,
-                                 [](Form1Driver& f) { f.Pict_MouseDown(CellCentre(5, 2)); },
-                                 [](Form1Driver& f) { Choose(f.CmLevel, 4); }}),
+                                 [](Form1Parts& f) { f.Pict_MouseDown(CellCentre(5, 2)); },
+                                 [](Form1Parts& f) { Choose(f.CmLevel, 4); }}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::to_string(info.index); });
 
 TEST_F(ReaderListening, PressInTypeAIsToldAsTheSwitchAndTheThreeLightsItFlips) {
-  Form1Driver& form = Start();
+  Form1Parts& form = Start();
   ClearBoard(form.State);
   ReaderStarts();
   CellNames(form);
@@ -575,7 +575,7 @@ TEST_F(ReaderListening, PressInTypeAIsToldAsTheSwitchAndTheThreeLightsItFlips) {
 }
 
 TEST_F(ReaderListening, NothingIsToldWhileNoReaderListens) {
-  Form1Driver& form = Start();
+  Form1Parts& form = Start();
   ClearBoard(form.State);
   form.State.TargetCount = 1;
   form.State.Answer[0][4] = 1;
@@ -597,7 +597,7 @@ TEST_F(ReaderListening, NothingIsToldWhileNoReaderListens) {
 }
 
 TEST_F(ReaderListening, SolvingIsToldOnceByTheBoardAndTicksTellNothing) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   ClearBoard(form.State);
   form.State.TargetCount = 1;
   form.State.Answer[0][4] = 1;
@@ -641,7 +641,7 @@ TEST_F(ReaderListening, SolvingIsToldOnceByTheBoardAndTicksTellNothing) {
 }
 
 TEST_F(ReaderListening, NewShapeIsToldAsANewTableAndItsOldCellsGo) {
-  Form1Driver& form = Start();
+  Form1Parts& form = Start();
   ReaderStarts();
   QAccessibleInterface* lastColumn = Table(form)->cellAt(1, 7);
   const QAccessible::Id lastColumnId = QAccessible::uniqueId(lastColumn);
@@ -680,7 +680,7 @@ TEST_F(ReaderListening, RestoredGameIsWhatTheFirstPressIsToldAgainst) {
       "00000128000000000000"
       "05120384006407680336\r\n");
   ReaderStarts();
-  Form1Driver& form = Start();
+  Form1Parts& form = Start();
   ASSERT_EQ(form.State.GameType, TypeD);
   const auto before = CellNames(form);
   CaughtEvents().clear();
@@ -694,7 +694,7 @@ TEST_F(ReaderListening, RestoredGameIsWhatTheFirstPressIsToldAgainst) {
 }
 
 TEST_F(ReaderListening, ReaderStartingLateHearsOnlyOfLaterChanges) {
-  Form1Driver& form = Start();
+  Form1Parts& form = Start();
   ClearBoard(form.State);
   CellNames(form);                        // a reader looked, then stopped
   form.Pict_MouseDown(CellCentre(2, 0));  // switch 1, lights 8, 1, 2
@@ -749,7 +749,7 @@ std::vector<const Caught*> TextsInserted() {
 }
 
 // The count as the cursor's cell tells it.
-std::string CountTold(const Form1Driver& form) {
+std::string CountTold(const Form1Parts& form) {
   return "Switches set: " + std::to_string(form.State.PressCount) + " of " +
          std::to_string(form.State.TargetCount);
 }
@@ -766,7 +766,7 @@ void Settle() {
 
 TEST_P(CursorFocus, EachMoveFocusesTheCellUnderTheCursor) {
   const FocusCase& focus = GetParam();
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   Choose(form.CmType, focus.TypeIndex);
   ClearBoard(form.State);
   ReaderStarts();
@@ -835,7 +835,7 @@ INSTANTIATE_TEST_SUITE_P(
 // cell, once.
 TEST_F(ReaderListening, StartUpTellsTheKeysAndTheFirstArrowTellsTheCursorsCell) {
   ReaderStarts();
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   Settle();
 
   EXPECT_EQ(Interface(&form.Window)->text(QAccessible::Description).toStdString(),
@@ -872,7 +872,7 @@ TEST_F(ReaderListening, StartUpTellsTheKeysAndTheFirstArrowTellsTheCursorsCell) 
 }
 
 TEST_F(ReaderListening, SpaceTellsTheFocusedCellsStateAndTheCountThroughItsText) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   ClearBoard(form.State);
   ReaderStarts();
   Play(form, {Right, Right});
@@ -903,7 +903,7 @@ TEST_F(ReaderListening, SpaceTellsTheFocusedCellsStateAndTheCountThroughItsText)
 }
 
 TEST_F(ReaderListening, SolvingFromTheKeysIsToldThroughTheFocusedCell) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   HideOneSwitch(form.State, 2);
   ReaderStarts();
   Play(form, {Right, Right, Right});
@@ -924,7 +924,7 @@ TEST_F(ReaderListening, SolvingFromTheKeysIsToldThroughTheFocusedCell) {
 // and would then drop the focus event: the press is told as the cell's text once the focus is
 // there.
 TEST_F(ReaderListening, MousePressFocusesThePressedSwitchThenTellsItsNewText) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   ClearBoard(form.State);
   SetRow(form.State.Goal, 0, "11111111");  // out of reach of two presses
   ReaderStarts();
@@ -955,7 +955,7 @@ TEST_F(ReaderListening, MousePressFocusesThePressedSwitchThenTellsItsNewText) {
 }
 
 TEST_F(ReaderListening, BoardTakingTheFocusIsToldAndThenTheCursorsCell) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   ReaderStarts();
   Play(form, {Right, Right, Right});
   form.CmType->setFocus(Qt::TabFocusReason);
@@ -981,7 +981,7 @@ TEST_F(ReaderListening, BoardTakingTheFocusIsToldAndThenTheCursorsCell) {
 }
 
 TEST_F(ReaderListening, ChoiceInAClosedSelectorIsToldAsItsNewText) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   ReaderStarts();
   form.CmWidth->setFocus(Qt::TabFocusReason);
   Settle();
@@ -1001,7 +1001,7 @@ TEST_F(ReaderListening, ChoiceInAClosedSelectorIsToldAsItsNewText) {
 }
 
 TEST_F(ReaderListening, NoFocusOrTextIsToldWhileNoReaderListens) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   ClearBoard(form.State);
   Settle();
   CaughtEvents().clear();

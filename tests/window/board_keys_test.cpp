@@ -28,13 +28,13 @@ namespace {
 using fixtures::RowText;
 using fixtures::SetRow;
 
-Step Select(QComboBox* const Form1Driver::*combo, int index) {
-  return [combo, index](Form1Driver& form) { Choose(form.*combo, index); };
+Step Select(QComboBox* const Form1Parts::*combo, int index) {
+  return [combo, index](Form1Parts& form) { Choose(form.*combo, index); };
 }
 
 // A held Space: the real press, then a repeat as the keyboard sends it (a release and a press,
 // both marked as auto-repeated), then the release.
-void HeldSpace(Form1Driver& form) {
+void HeldSpace(Form1Parts& form) {
   QTest::keyPress(form.Pict, Qt::Key_Space);
   for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
     QKeyEvent repeat(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
@@ -63,7 +63,7 @@ class BoardKeys : public FormFixture, public ::testing::WithParamInterface<KeyCa
 
 TEST_P(BoardKeys, KeysLeaveTheCursorSwitchesLightsAndCount) {
   const KeyCase& keys = GetParam();
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   Choose(form.CmType, keys.TypeIndex);
   ClearBoard(form.State);
   // A goal no sequence reaches, so that no press ends in a verdict.
@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                 0},
         KeyCase{"a narrower board brings the column inside",
                 0,
-                {Left, Left, Select(&Form1Driver::CmWidth, 0)},
+                {Left, Left, Select(&Form1Parts::CmWidth, 0)},
                 {3, 0},
                 true,
                 {},
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                 -1},
         KeyCase{"a lower board brings the row inside",
                 3,
-                {Select(&Form1Driver::CmHeight, 6), Up, Up, Select(&Form1Driver::CmHeight, 1)},
+                {Select(&Form1Parts::CmHeight, 6), Up, Up, Select(&Form1Parts::CmHeight, 1)},
                 {0, 4},
                 true,
                 {},
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                 -1},
         KeyCase{"type A brings the row back to 0",
                 1,
-                {Right, Left, Up, Select(&Form1Driver::CmType, 0)},
+                {Right, Left, Up, Select(&Form1Parts::CmType, 0)},
                 {7, 0},
                 true,
                 {},
@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                 -1},
         KeyCase{"a new puzzle of the same shape leaves the cursor",
                 1,
-                {Up, Up, Right, Select(&Form1Driver::CmLevel, 3)},
+                {Up, Up, Right, Select(&Form1Parts::CmLevel, 3)},
                 {1, 3},
                 true,
                 {},
@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::to_string(info.index); });
 
 TEST_F(FormFixture, SpaceDuringACelebrationBuildsTheNextPuzzleAsAPressDoes) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   HideOneSwitch(form.State, 2);
   for (const Step& step : {Right, Right, Right, Space}) {
     step(form);
@@ -307,7 +307,7 @@ TEST_F(FormFixture, SpaceDuringACelebrationBuildsTheNextPuzzleAsAPressDoes) {
 }
 
 TEST_F(FormFixture, EnterAndEscStayTheWindowsWithTheCursorShown) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   for (const Step& step : {Right, Right}) {
     step(form);
   }
@@ -329,14 +329,14 @@ TEST_F(FormFixture, EnterAndEscStayTheWindowsWithTheCursorShown) {
 // What the cursor draws: the grab of the board against the board drawn by PaintBoard alone.
 class CursorPaint : public FormFixture {
  protected:
-  static QImage Grab(const Form1Driver& form) {
+  static QImage Grab(const Form1Parts& form) {
     return form.Pict->grab(form.Pict->contentsRect())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
   }
 
   // The board without any cursor, at the grab's pixel ratio.
-  static QImage BoardAlone(const Form1Driver& form, qreal ratio) {
+  static QImage BoardAlone(const Form1Parts& form, qreal ratio) {
     const QSize size = form.Pict->contentsRect().size() * ratio;
     QImage image(size, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
@@ -361,7 +361,7 @@ class CursorPaint : public FormFixture {
 };
 
 TEST_F(CursorPaint, MouseOnlyBoardIsDrawnExactlyAsWithoutACursor) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   const qreal ratio = form.Pict->devicePixelRatioF();
   EXPECT_EQ(Grab(form), BoardAlone(form, ratio)) << "at start-up";
   Click(2, 3)(form);
@@ -375,7 +375,7 @@ TEST_F(CursorPaint, MouseOnlyBoardIsDrawnExactlyAsWithoutACursor) {
 // Also run on a screen of device pixel ratio 2 (see CMakeLists.txt), where the outline must
 // cover whole device pixels in exact colours, as at ratio 1.
 TEST_F(CursorPaint, OutlineCoversOnlyTheCursorsSwitchCellAndIsSharp) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   Choose(form.CmType, 1);  // 8 x 4 grid: switches below the lights
   const qreal ratio = form.Pict->devicePixelRatioF();
   ASSERT_TRUE(ratio == 1.0 || ratio == 2.0);
@@ -415,7 +415,7 @@ TEST_F(CursorPaint, OutlineCoversOnlyTheCursorsSwitchCellAndIsSharp) {
 }
 
 TEST_F(CursorPaint, FocusElsewhereHidesTheCursorAndItComesBack) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   const qreal ratio = form.Pict->devicePixelRatioF();
   Right(form);
   ASSERT_NE(Grab(form), BoardAlone(form, ratio));
@@ -441,7 +441,7 @@ class PaintRegions : public QObject {
 };
 
 TEST_F(CursorPaint, CursorMoveRepaintsTheTwoCellsOnly) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   QApplication::processEvents();
   PaintRegions regions;
   form.Pict->installEventFilter(&regions);

@@ -62,7 +62,7 @@ class HitTestThroughPresses : public FormFixture, public ::testing::WithParamInt
 // Hand-made events carry the fractional positions a real pointer never sends.
 TEST_P(HitTestThroughPresses, PressSetsTheSwitchUnderThePointerOrNothing) {
   const HitCase& hit = GetParam();
-  Form1Driver& form = Start();
+  Form1Parts& form = Start();
   if (hit.TypeIndex != 0) {
     Choose(form.CmType, hit.TypeIndex);  // 8 x 4 grid
   }
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<HitCase>& info) { return std::to_string(info.index); });
 
 TEST_F(FormFixture, PressDuringACelebrationBuildsTheNextPuzzleAndKeepsTheOldSwitches) {
-  Form1Driver& form = Start();
+  Form1Parts& form = Start();
   HideOneSwitch(form.State, 2);
   form.Pict_MouseDown(QPointF(70, 70));  // column 2: solved with the hidden switch
   ASSERT_EQ(form.State.Celebration, CelebrationExact);
@@ -174,7 +174,7 @@ void FillKnownBoard(PuzzleState& state, std::int16_t celebration) {
 
 TEST_P(BoardPaint, EveryCellIsItsSpriteCellPixelForPixel) {
   const PaintCase& paint = GetParam();
-  Form1Driver& form = Start();
+  Form1Parts& form = Start();
   if (paint.TypeIndex != 0) {
     Choose(form.CmType, paint.TypeIndex);
   }

@@ -60,13 +60,13 @@ bool IsDark(const QWidget& widget) {
 
 class DarkStyleTest : public FormFixture {
  protected:
-  QImage Board(Form1Driver& form) { return form.Pict->grab().toImage(); }
+  QImage Board(Form1Parts& form) { return form.Pict->grab().toImage(); }
 };
 
 TEST_F(DarkStyleTest, PanelTurnsDarkAndBackWhileTheBoardKeepsItsPixels) {
   Portal portal(SessionBusEnvironment::Bus(), {Scheme + " u 1"});
   const QPalette desktop = QApplication::palette();
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   ASSERT_TRUE(QTest::qWaitFor([&form] { return IsDark(*form.FrMain); }, AnswerTimeoutMs))
       << "the panel never turned dark";
   const QImage dark = Board(form);
@@ -95,7 +95,7 @@ TEST_F(DarkStyleTest, DesktopPaletteThatIsDarkAlreadyStaysAsItIs) {
   own.setColor(QPalette::Window, QColor(0x2a, 0x2e, 0x32));
   QApplication::setPalette(own);
   Portal portal(SessionBusEnvironment::Bus(), {Scheme + " u 1"});
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   ASSERT_TRUE(QTest::qWaitFor([&form] { return form.Dark.Scheme().Settled(); }, AnswerTimeoutMs));
   ASSERT_TRUE(form.Dark.Scheme().Dark());
   EXPECT_TRUE(SameColours(QApplication::palette(), own));

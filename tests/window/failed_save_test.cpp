@@ -39,14 +39,14 @@ class FailedSave : public FormFixture {
   }
 
   // A shown game whose save exists and then cannot be replaced, with one switch set since.
-  Form1Driver& StartWithAFolderThatGoes() {
+  Form1Parts& StartWithAFolderThatGoes() {
     EXPECT_TRUE(QDir().mkpath(Folder()));
     QFile file(QString::fromStdString(SavePathInFolder()));
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(OldSave);
     file.close();
     SavePathOverride = SavePathInFolder();
-    Form1Driver& form = StartShown();
+    Form1Parts& form = StartShown();
     form.Pict_MouseDown(QPointF(100, 10));
     TakeFolderAway();
     return form;
@@ -58,7 +58,7 @@ class FailedSave : public FormFixture {
   }
 
   // The question once it shows and takes the keys.
-  QMessageBox* Question(const Form1Driver& form) {
+  QMessageBox* Question(const Form1Parts& form) {
     QMessageBox* box = nullptr;
     const bool shown = QTest::qWaitFor(
         [&] {
@@ -78,15 +78,15 @@ class FailedSave : public FormFixture {
 // The player's ways of closing, each of which must ask.
 struct PlayerClose {
   const char* Name;
-  std::function<void(Form1Driver&)> Close;
+  std::function<void(Form1Parts&)> Close;
 };
 
 const PlayerClose PlayerCloses[] = {
-    {"Esc", [](Form1Driver& f) { QTest::keyClick(f.Pict, Qt::Key_Escape); }},
-    {"AltE", [](Form1Driver& f) { QTest::keyClick(&f.Window, Qt::Key_E, Qt::AltModifier); }},
-    {"EndClicked", [](Form1Driver& f) { QTest::mouseClick(f.CnEnd, Qt::LeftButton); }},
+    {"Esc", [](Form1Parts& f) { QTest::keyClick(f.Pict, Qt::Key_Escape); }},
+    {"AltE", [](Form1Parts& f) { QTest::keyClick(&f.Window, Qt::Key_E, Qt::AltModifier); }},
+    {"EndClicked", [](Form1Parts& f) { QTest::mouseClick(f.CnEnd, Qt::LeftButton); }},
     {"TitleBarClose",
-     [](Form1Driver& f) {
+     [](Form1Parts& f) {
        QCloseEvent request;
        QApplication::sendEvent(f.Window.windowHandle(), &request);
      }},
@@ -127,7 +127,7 @@ class FailedClose : public FailedSave, public ::testing::WithParamInterface<Fail
 
 TEST_P(FailedClose, AsksNamingTheFileAndTheReasonAndDoesWhatTheAnswerSays) {
   const FailedCloseCase& row = GetParam();
-  Form1Driver& form = StartWithAFolderThatGoes();
+  Form1Parts& form = StartWithAFolderThatGoes();
   const std::string game = FormatSaveFile(form.State, 0);
   row.Close.Close(form);
   QMessageBox* box = Question(form);
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FailedClose, ::testing::ValuesIn(FailedCloseCase
                          });
 
 TEST_F(FailedSave, TryingAgainInVainAsksAgain) {
-  Form1Driver& form = StartWithAFolderThatGoes();
+  Form1Parts& form = StartWithAFolderThatGoes();
   QTest::keyClick(form.Pict, Qt::Key_Escape);
   QMessageBox* first = Question(form);
   ASSERT_NE(first, nullptr);
@@ -201,7 +201,7 @@ TEST_F(FailedSave, TryingAgainInVainAsksAgain) {
 }
 
 TEST_F(FailedSave, ACloseNobodyChoseGoesAheadUnsavedWithoutAsking) {
-  Form1Driver& form = StartWithAFolderThatGoes();
+  Form1Parts& form = StartWithAFolderThatGoes();
   // As a signal or the session's end closes it.
   form.Window.close();
   EXPECT_FALSE(form.Window.isVisible());
@@ -213,7 +213,7 @@ TEST_F(FailedSave, ACloseNobodyChoseGoesAheadUnsavedWithoutAsking) {
 }
 
 TEST_F(FailedSave, ACloseNobodyChoseWhileTheQuestionIsOpenEndsItUnsaved) {
-  Form1Driver& form = StartWithAFolderThatGoes();
+  Form1Parts& form = StartWithAFolderThatGoes();
   QTest::keyClick(form.Pict, Qt::Key_Escape);
   ASSERT_NE(Question(form), nullptr);
   form.Window.close();

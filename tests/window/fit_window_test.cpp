@@ -34,7 +34,7 @@ class FitWindowSizes : public FormFixture, public ::testing::WithParamInterface<
 // Run on a shown window, so the window's border is known and has to be measured away.
 TEST_P(FitWindowSizes, BoardIsTheGridAndTheWindowEndsAtTheBoard) {
   const FitCase& fit = GetParam();
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   Choose(form.CmType, fit.TypeIndex);
   Choose(form.CmWidth, fit.Width - 4);
   if (fit.TypeIndex != 0) {
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FitCase>& info) { return std::to_string(info.index); });
 
 TEST_F(FormFixture, BackToTypeAShrinksTheWindowToThePanelHeight) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   Choose(form.CmType, 3);
   Choose(form.CmHeight, 6);
   Choose(form.CmType, 0);

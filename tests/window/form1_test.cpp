@@ -41,7 +41,7 @@ std::string Text(const QLabel* label) {
 }
 
 TEST_F(FormFixture, FirstStartWithoutASaveFileBuildsTheDefaultPuzzle) {
-  Form1Driver& form = Start();
+  Form1Parts& form = Start();
   EXPECT_EQ(Text(form.CmType), "A");
   EXPECT_FALSE(form.CmCount->isHidden());
   EXPECT_EQ(Text(form.CmCount), "1");
@@ -70,7 +70,7 @@ TEST_F(FormFixture, FirstStartWithoutASaveFileBuildsTheDefaultPuzzle) {
 }
 
 TEST_F(FormFixture, WindowLooksAsItShould) {
-  Form1Driver& form = Start();
+  Form1Parts& form = Start();
   EXPECT_EQ(form.Window.windowTitle().toStdString(), "Brenvik");
   const Qt::WindowFlags flags = form.Window.windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -121,7 +121,7 @@ class StartWithASaveFile : public FormFixture, public ::testing::WithParamInterf
 TEST_P(StartWithASaveFile, ShowsTheSavedGameAndBuildsNoPuzzle) {
   const RestoreCase& restore = GetParam();
   WriteSaveFile(restore.Bytes);
-  Form1Driver& form = Start();
+  Form1Parts& form = Start();
 
   EXPECT_EQ(Draws(), 0u) << "a new puzzle was built";
   EXPECT_EQ(Text(form.CmType), restore.Type);
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FormFixture, RestoredCelebrationStartsFromItsFirstFrame) {
   WriteSaveFile("1,2,1,8,4,3,3,3,5\r\n0712071203360336\r\n");
-  Form1Driver& form = Start();
+  Form1Parts& form = Start();
   ASSERT_TRUE(form.Timer1->isActive());
   EXPECT_EQ(form.State.AnimPhase, 0);
   form.Timer1_Timer();
@@ -208,7 +208,7 @@ TEST_F(FormFixture, DamagedSaveFileStartsANewDefaultPuzzleAndIsKept) {
   const int saidFile = open(said.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   dup2(saidFile, STDERR_FILENO);
   close(saidFile);
-  Form1Driver& form = Start();
+  Form1Parts& form = Start();
   std::fflush(stderr);
   dup2(stderrBefore, STDERR_FILENO);
   close(stderrBefore);
@@ -231,7 +231,7 @@ TEST_F(FormFixture, DamagedSaveFileStartsANewDefaultPuzzleAndIsKept) {
 
 // Each level selector keeps its own choice, and Level follows the visible one.
 TEST_F(FormFixture, TypeRulesKeepEachLevelSelectorsChoice) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   Choose(form.CmCount, 2);
   EXPECT_EQ(form.State.Level, 3);
   EXPECT_EQ(Text(form.LbCount), "Count:0/4");
@@ -276,7 +276,7 @@ TEST_F(FormFixture, TypeRulesKeepEachLevelSelectorsChoice) {
 }
 
 TEST_F(FormFixture, EveryChoiceBuildsANewPuzzleEvenOfTheSameItem) {
-  Form1Driver& form = Start();
+  Form1Parts& form = Start();
   for (QComboBox* combo : {form.CmType, form.CmCount, form.CmWidth}) {
     const std::size_t draws = Draws();
     form.Pict_MouseDown(QPointF(40, 70));
@@ -292,7 +292,7 @@ enum class Pressed { Start, Reset };
 
 struct KeyCase {
   const char* Name;
-  std::function<QWidget*(Form1Driver&)> Focus;
+  std::function<QWidget*(Form1Parts&)> Focus;
   Qt::Key Key;
   Qt::KeyboardModifiers Modifiers;
   Pressed Expected;
@@ -306,7 +306,7 @@ class KeysPressButtons : public FormFixture, public ::testing::WithParamInterfac
 
 TEST_P(KeysPressButtons, KeyPressesTheRightButton) {
   const KeyCase& key = GetParam();
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   form.Pict_MouseDown(QPointF(40, 70));
   ASSERT_EQ(form.State.PressCount, 1);
   QWidget* focus = key.Focus(form);
@@ -329,23 +329,24 @@ TEST_P(KeysPressButtons, KeyPressesTheRightButton) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeysPressButtons,
-    ::testing::Values(
-        KeyCase{"Enter on the board starts a new puzzle",
-                [](Form1Driver& f) -> QWidget* { return f.Pict; }, Qt::Key_Return, Qt::NoModifier,
-                Pressed::Start},
-        KeyCase{"keypad Enter on the board", [](Form1Driver& f) -> QWidget* { return f.Pict; },
-                Qt::Key_Enter, Qt::KeypadModifier, Pressed::Start},
-        KeyCase{"Enter on a closed selector", [](Form1Driver& f) -> QWidget* { return f.CmWidth; },
-                Qt::Key_Return, Qt::NoModifier, Pressed::Start},
-        KeyCase{"Enter on Start", [](Form1Driver& f) -> QWidget* { return f.CbStart; },
-                Qt::Key_Return, Qt::NoModifier, Pressed::Start},
-        KeyCase{"Enter on Reset presses Reset, not Start",
-                [](Form1Driver& f) -> QWidget* { return f.CbReset; }, Qt::Key_Return,
-                Qt::NoModifier, Pressed::Reset},
-        KeyCase{"Alt+S", [](Form1Driver& f) -> QWidget* { return f.CmType; }, Qt::Key_S,
-                Qt::AltModifier, Pressed::Start},
-        KeyCase{"Alt+R", [](Form1Driver& f) -> QWidget* { return f.Pict; }, Qt::Key_R,
-                Qt::AltModifier, Pressed::Reset}),
+    ::testing::Values(KeyCase{"Enter on the board starts a new puzzle",
+                              [](Form1Parts& f) -> QWidget* { return f.Pict; }, Qt::Key_Return,
+                              Qt::NoModifier, Pressed::Start},
+                      KeyCase{"keypad Enter on the board",
+                              [](Form1Parts& f) -> QWidget* { return f.Pict; }, Qt::Key_Enter,
+                              Qt::KeypadModifier, Pressed::Start},
+                      KeyCase{"Enter on a closed selector",
+                              [](Form1Parts& f) -> QWidget* { return f.CmWidth; }, Qt::Key_Return,
+                              Qt::NoModifier, Pressed::Start},
+                      KeyCase{"Enter on Start", [](Form1Parts& f) -> QWidget* { return f.CbStart; },
+                              Qt::Key_Return, Qt::NoModifier, Pressed::Start},
+                      KeyCase{"Enter on Reset presses Reset, not Start",
+                              [](Form1Parts& f) -> QWidget* { return f.CbReset; }, Qt::Key_Return,
+                              Qt::NoModifier, Pressed::Reset},
+                      KeyCase{"Alt+S", [](Form1Parts& f) -> QWidget* { return f.CmType; },
+                              Qt::Key_S, Qt::AltModifier, Pressed::Start},
+                      KeyCase{"Alt+R", [](Form1Parts& f) -> QWidget* { return f.Pict; }, Qt::Key_R,
+                              Qt::AltModifier, Pressed::Reset}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::to_string(info.index); });
 
 // Label access keys move the focus to the control they name.
@@ -353,7 +354,7 @@ struct AccessKeyCase {
   const char* Name;
   int TypeIndex;
   Qt::Key Key;
-  std::function<QWidget*(Form1Driver&)> Expected;
+  std::function<QWidget*(Form1Parts&)> Expected;
 };
 
 void PrintTo(const AccessKeyCase& key, std::ostream* out) {
@@ -364,7 +365,7 @@ class LabelAccessKeys : public FormFixture, public ::testing::WithParamInterface
 
 TEST_P(LabelAccessKeys, FocusMovesToTheNamedSelector) {
   const AccessKeyCase& key = GetParam();
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   Choose(form.CmType, key.TypeIndex);
   form.Pict->setFocus();
   QTest::keyClick(&form.Window, key.Key, Qt::AltModifier);
@@ -375,23 +376,23 @@ TEST_P(LabelAccessKeys, FocusMovesToTheNamedSelector) {
 INSTANTIATE_TEST_SUITE_P(
     AccessKeys, LabelAccessKeys,
     ::testing::Values(AccessKeyCase{"Alt+T to the type", 0, Qt::Key_T,
-                                    [](Form1Driver& f) -> QWidget* { return f.CmType; }},
+                                    [](Form1Parts& f) -> QWidget* { return f.CmType; }},
                       AccessKeyCase{"Alt+L in type A to CmCount", 0, Qt::Key_L,
-                                    [](Form1Driver& f) -> QWidget* { return f.CmCount; }},
+                                    [](Form1Parts& f) -> QWidget* { return f.CmCount; }},
                       AccessKeyCase{"Alt+L in type C to CmLevel", 2, Qt::Key_L,
-                                    [](Form1Driver& f) -> QWidget* { return f.CmLevel; }},
+                                    [](Form1Parts& f) -> QWidget* { return f.CmLevel; }},
                       AccessKeyCase{"Alt+W to the width", 0, Qt::Key_W,
-                                    [](Form1Driver& f) -> QWidget* { return f.CmWidth; }},
+                                    [](Form1Parts& f) -> QWidget* { return f.CmWidth; }},
                       AccessKeyCase{"Alt+H in type B to the height", 1, Qt::Key_H,
-                                    [](Form1Driver& f) -> QWidget* { return f.CmHeight; }},
+                                    [](Form1Parts& f) -> QWidget* { return f.CmHeight; }},
                       AccessKeyCase{"Alt+H in type A does nothing", 0, Qt::Key_H,
-                                    [](Form1Driver& f) -> QWidget* { return f.Pict; }}),
+                                    [](Form1Parts& f) -> QWidget* { return f.Pict; }}),
     [](const ::testing::TestParamInfo<AccessKeyCase>& info) { return std::to_string(info.index); });
 
 struct TabCase {
   const char* Name;
   int TypeIndex;
-  std::function<std::vector<QWidget*>(Form1Driver&)> Order;
+  std::function<std::vector<QWidget*>(Form1Parts&)> Order;
 };
 
 void PrintTo(const TabCase& tab, std::ostream* out) {
@@ -402,7 +403,7 @@ class TabOrder : public FormFixture, public ::testing::WithParamInterface<TabCas
 
 TEST_P(TabOrder, TabWalksTheTableOrderSkippingHiddenAndGreyedSelectors) {
   const TabCase& tab = GetParam();
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   Choose(form.CmType, tab.TypeIndex);
   form.Pict->setFocus();
   for (QWidget* expected : tab.Order(form)) {
@@ -413,13 +414,13 @@ TEST_P(TabOrder, TabWalksTheTableOrderSkippingHiddenAndGreyedSelectors) {
 
 INSTANTIATE_TEST_SUITE_P(Types, TabOrder,
                          ::testing::Values(TabCase{"type A", 0,
-                                                   [](Form1Driver& f) {
+                                                   [](Form1Parts& f) {
                                                      return std::vector<QWidget*>{
                                                          f.CmType,  f.CmCount, f.CmWidth, f.CbStart,
                                                          f.CbReset, f.CnEnd,   f.Pict};
                                                    }},
                                            TabCase{"type C", 2,
-                                                   [](Form1Driver& f) {
+                                                   [](Form1Parts& f) {
                                                      return std::vector<QWidget*>{
                                                          f.CmType,   f.CmLevel, f.CmWidth,
                                                          f.CmHeight, f.CbStart, f.CbReset,
@@ -432,7 +433,7 @@ INSTANTIATE_TEST_SUITE_P(Types, TabOrder,
 // Every way of closing saves the game, once.
 struct CloseCase {
   const char* Name;
-  std::function<void(Form1Driver&)> Close;
+  std::function<void(Form1Parts&)> Close;
 };
 
 void PrintTo(const CloseCase& close, std::ostream* out) {
@@ -443,7 +444,7 @@ class ClosePaths : public FormFixture, public ::testing::WithParamInterface<Clos
 
 TEST_P(ClosePaths, ClosesAndSavesOnce) {
   const CloseCase& close = GetParam();
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   form.Pict_MouseDown(QPointF(100, 10));  // column 3
   ASSERT_EQ(form.State.PressCount, 1);
   close.Close(form);
@@ -465,24 +466,23 @@ TEST_P(ClosePaths, ClosesAndSavesOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, ClosePaths,
     ::testing::Values(
-        CloseCase{"End clicked",
-                  [](Form1Driver& f) { QTest::mouseClick(f.CnEnd, Qt::LeftButton); }},
+        CloseCase{"End clicked", [](Form1Parts& f) { QTest::mouseClick(f.CnEnd, Qt::LeftButton); }},
         CloseCase{"Alt+E",
-                  [](Form1Driver& f) { QTest::keyClick(&f.Window, Qt::Key_E, Qt::AltModifier); }},
+                  [](Form1Parts& f) { QTest::keyClick(&f.Window, Qt::Key_E, Qt::AltModifier); }},
         CloseCase{"Esc on the board",
-                  [](Form1Driver& f) { QTest::keyClick(f.Pict, Qt::Key_Escape); }},
+                  [](Form1Parts& f) { QTest::keyClick(f.Pict, Qt::Key_Escape); }},
         CloseCase{"Esc on a selector",
-                  [](Form1Driver& f) {
+                  [](Form1Parts& f) {
                     f.CmWidth->setFocus();
                     QTest::keyClick(f.CmWidth, Qt::Key_Escape);
                   }},
         CloseCase{"Enter on End",
-                  [](Form1Driver& f) {
+                  [](Form1Parts& f) {
                     f.CnEnd->setFocus();
                     QTest::keyClick(f.CnEnd, Qt::Key_Return);
                   }},
         CloseCase{"close request from the window system, as the title bar's button sends",
-                  [](Form1Driver& f) {
+                  [](Form1Parts& f) {
                     QCloseEvent request;
                     QApplication::sendEvent(f.Window.windowHandle(), &request);
                   }}),
@@ -503,7 +503,7 @@ class PaintCounter final : public QObject {
 };
 
 TEST_F(FormFixture, TicksRedrawOnlyWhileACelebrationRuns) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form.Window));
   ClearBoard(form.State);
   form.State.TargetCount = 1;
@@ -550,13 +550,13 @@ TEST_F(FormFixture, TicksRedrawOnlyWhileACelebrationRuns) {
 }
 
 TEST_F(FormFixture, TimerTicksEveryFiftyMilliseconds) {
-  Form1Driver& form = Start();
+  Form1Parts& form = Start();
   EXPECT_EQ(form.Timer1->interval(), 50);
 }
 
 // No caption or list item is cut off by the rectangle its control has.
 TEST_F(FormFixture, EveryTextFitsItsControl) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   for (QLabel* label : {form.LbType, form.LbLevel, form.LbWid, form.LbHeight, form.LbCount}) {
     // The widest count the game can show: every switch of a 10 x 10 board against 50.
     const QString text = label == form.LbCount ? QStringLiteral("Count:100/50") : label->text();
@@ -614,12 +614,12 @@ class DrawOnFocusOut final : public QObject {
 // members are gone; the board must still draw then from a live record and a live strip (the
 // sanitizer build reports a strip that went with the window).
 TEST_F(FormFixture, TakingDownAShownWindowLeavesTheBoardSomethingToDraw) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   QTest::keyClick(form.Pict, Qt::Key_Right);
   ASSERT_TRUE(form.Pict->CursorDrawn());
   DrawOnFocusOut watch(form.Pict);
 
-  driver_.reset();
+  parts_.reset();
   form_.reset();
 
   EXPECT_GE(watch.Draws(), 1) << "the board never lost the focus as its window went";

@@ -27,14 +27,14 @@
 namespace brenvik::testing {
 namespace {
 
-using Control = std::function<QWidget*(Form1Driver&)>;
+using Control = std::function<QWidget*(Form1Parts&)>;
 
 template <typename Widget>
-Control Get(Widget* const Form1Driver::*member) {
-  return [member](Form1Driver& form) -> QWidget* { return form.*member; };
+Control Get(Widget* const Form1Parts::*member) {
+  return [member](Form1Parts& form) -> QWidget* { return form.*member; };
 }
 
-std::string SaveBytes(const Form1Driver& form) {
+std::string SaveBytes(const Form1Parts& form) {
   return FormatSaveFile(form.State, form.Keeper.HiddenLevelIndex());
 }
 
@@ -55,7 +55,7 @@ void PrintTo(const FocusCase& focus, std::ostream* out) {
 class HelpKey : public FormFixture, public ::testing::WithParamInterface<FocusCase> {};
 
 TEST_P(HelpKey, F1OpensOneHelpWindowThatLeavesTheGameAsItWas) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   Play(form, {Right, Space, Right});  // a game under way, the cursor shown
   QWidget* focused = GetParam().Focused(form);
   focused->setFocus(Qt::TabFocusReason);
@@ -119,9 +119,9 @@ TEST_P(HelpKey, F1OpensOneHelpWindowThatLeavesTheGameAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Focus, HelpKey,
-                         ::testing::Values(FocusCase{"board", Get(&Form1Driver::Pict)},
-                                           FocusCase{"closed_list", Get(&Form1Driver::CmWidth)},
-                                           FocusCase{"button", Get(&Form1Driver::CbReset)}),
+                         ::testing::Values(FocusCase{"board", Get(&Form1Parts::Pict)},
+                                           FocusCase{"closed_list", Get(&Form1Parts::CmWidth)},
+                                           FocusCase{"button", Get(&Form1Parts::CbReset)}),
                          [](const ::testing::TestParamInfo<FocusCase>& info) {
                            return std::string(info.param.Name);
                          });
@@ -149,7 +149,7 @@ void PrintTo(const TipCase& tip, std::ostream* out) {
 class PanelToolTips : public FormFixture, public ::testing::WithParamInterface<TipCase> {};
 
 TEST_P(PanelToolTips, TellWhatTheControlDoesAndThenF1) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   QWidget* control = GetParam().Shown(form);
   const QString description = GetParam().Describes(form)->accessibleDescription();
   ASSERT_FALSE(description.isEmpty());
@@ -166,24 +166,24 @@ TEST_P(PanelToolTips, TellWhatTheControlDoesAndThenF1) {
 INSTANTIATE_TEST_SUITE_P(
     Controls, PanelToolTips,
     ::testing::Values(
-        TipCase{"type_selector", Get(&Form1Driver::CmType), Get(&Form1Driver::CmType)},
-        TipCase{"type_A_level_selector", Get(&Form1Driver::CmCount), Get(&Form1Driver::CmCount)},
-        TipCase{"other_level_selector", Get(&Form1Driver::CmLevel), Get(&Form1Driver::CmLevel)},
-        TipCase{"width_selector", Get(&Form1Driver::CmWidth), Get(&Form1Driver::CmWidth)},
-        TipCase{"height_selector_greyed", Get(&Form1Driver::CmHeight), Get(&Form1Driver::CmHeight)},
-        TipCase{"count_label", Get(&Form1Driver::LbCount), Get(&Form1Driver::LbCount)},
-        TipCase{"start", Get(&Form1Driver::CbStart), Get(&Form1Driver::CbStart)},
-        TipCase{"reset", Get(&Form1Driver::CbReset), Get(&Form1Driver::CbReset)},
-        TipCase{"end", Get(&Form1Driver::CnEnd), Get(&Form1Driver::CnEnd)},
+        TipCase{"type_selector", Get(&Form1Parts::CmType), Get(&Form1Parts::CmType)},
+        TipCase{"type_A_level_selector", Get(&Form1Parts::CmCount), Get(&Form1Parts::CmCount)},
+        TipCase{"other_level_selector", Get(&Form1Parts::CmLevel), Get(&Form1Parts::CmLevel)},
+        TipCase{"width_selector", Get(&Form1Parts::CmWidth), Get(&Form1Parts::CmWidth)},
+        TipCase{"height_selector_greyed", Get(&Form1Parts::CmHeight), Get(&Form1Parts::CmHeight)},
+        TipCase{"count_label", Get(&Form1Parts::LbCount), Get(&Form1Parts::LbCount)},
+        TipCase{"start", Get(&Form1Parts::CbStart), Get(&Form1Parts::CbStart)},
+        TipCase{"reset", Get(&Form1Parts::CbReset), Get(&Form1Parts::CbReset)},
+        TipCase{"end", Get(&Form1Parts::CnEnd), Get(&Form1Parts::CnEnd)},
         // A label tells what its selector is for, more than its own "names the selector".
-        TipCase{"type_label", Get(&Form1Driver::LbType), Get(&Form1Driver::CmType)},
-        TipCase{"level_label", Get(&Form1Driver::LbLevel), Get(&Form1Driver::CmCount)},
-        TipCase{"width_label", Get(&Form1Driver::LbWid), Get(&Form1Driver::CmWidth)},
-        TipCase{"height_label", Get(&Form1Driver::LbHeight), Get(&Form1Driver::CmHeight)}),
+        TipCase{"type_label", Get(&Form1Parts::LbType), Get(&Form1Parts::CmType)},
+        TipCase{"level_label", Get(&Form1Parts::LbLevel), Get(&Form1Parts::CmCount)},
+        TipCase{"width_label", Get(&Form1Parts::LbWid), Get(&Form1Parts::CmWidth)},
+        TipCase{"height_label", Get(&Form1Parts::LbHeight), Get(&Form1Parts::CmHeight)}),
     [](const ::testing::TestParamInfo<TipCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(FormFixture, LevelLabelsTooltipFollowsTheVisibleLevelSelector) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   Choose(form.CmType, 1);
   EXPECT_EQ(form.LbLevel->toolTip(), form.CmLevel->toolTip());
   Choose(form.CmType, 0);
@@ -194,7 +194,7 @@ TEST_F(FormFixture, LevelLabelsTooltipFollowsTheVisibleLevelSelector) {
 // Over the board nothing may cover the cells: neither the board nor the window it would pass
 // the request on to shows a tooltip.
 TEST_F(FormFixture, TheBoardShowsNoTooltip) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   EXPECT_TRUE(form.Pict->toolTip().isEmpty());
   EXPECT_TRUE(form.Window.toolTip().isEmpty());
   EXPECT_TRUE(ToolTipShown(form.Pict).isEmpty());

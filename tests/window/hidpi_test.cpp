@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
 class AtRatioTwo : public FormFixture {};
 
 TEST_F(AtRatioTwo, BoardHasTwiceThePixelsInTheSameLogicalSize) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   if (form.Pict->devicePixelRatioF() != 2.0) {
     GTEST_SKIP() << "the screen's device pixel ratio is " << form.Pict->devicePixelRatioF();
   }

@@ -85,7 +85,7 @@ std::string Shown(const QString& text) {
 
 // Each caption fits inside its control with the style's margins: labels in their contents,
 // buttons as the style sizes a button for its caption, lists' items in the edit field.
-void ExpectEveryTextFits(Form1Driver& form) {
+void ExpectEveryTextFits(Form1Parts& form) {
   const QString widestCount = QCoreApplication::translate("brenvik::Form1", "Count:%1/%2")
                                   .arg(MaxBoardSide * MaxBoardSide)
                                   .arg(50);
@@ -136,7 +136,7 @@ QRect Footprint(QWidget* control) {
 }
 
 // The narrowest gap, in pixels, between a label's ink and the list it names.
-int NarrowestLabelGap(Form1Driver& form) {
+int NarrowestLabelGap(Form1Parts& form) {
   int narrowest = std::numeric_limits<int>::max();
   for (const auto& [label, list] : {std::pair<QLabel*, QWidget*>{form.LbType, form.CmType},
                                     {form.LbLevel, form.CmCount},
@@ -194,7 +194,7 @@ class InEveryLanguageAndFont
 TEST_P(InEveryLanguageAndFont, EveryTextFitsAndNothingOverlaps) {
   const ApplicationFont font(Font());
   const Language language(Code());
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   const bool drawnFor = Code() == QLatin1String("en") && Font().Name == DefaultFont.Name;
   if (drawnFor) {
     // The English panel in the default font is the one its rectangles describe, pixel for pixel.
@@ -272,7 +272,7 @@ QStringList KeysNamed(const QString& list) {
 
 TEST_P(InEveryLanguage, AccessKeysAreUniqueAndTheHelpNamesThem) {
   const Language language(Code());
-  Form1Driver& form = Start();
+  Form1Parts& form = Start();
   QStringList lists;
   for (QLabel* label : {form.LbType, form.LbLevel, form.LbWid, form.LbHeight}) {
     lists << AccessKey(label->text());
@@ -313,7 +313,7 @@ class BoardPixelsByLanguage : public FormFixture,
  protected:
   QImage BoardIn(const QString& code) {
     const Language language(code);
-    Form1Driver& form = StartShown(11);
+    Form1Parts& form = StartShown(11);
     Choose(form.CmType, 1);
     Choose(form.CmWidth, 5);
     Choose(form.CmHeight, 3);
@@ -353,7 +353,7 @@ class SpokenCount : public FormFixture,
 TEST_P(SpokenCount, ReadsRightForEveryCountAndTarget) {
   const auto& [row, count, target] = GetParam();
   const Language language(QString::fromLatin1(row.Language));
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   ClearBoard(form.State);
   form.State.PressCount = static_cast<std::int16_t>(count);
   form.State.TargetCount = static_cast<std::int16_t>(target);

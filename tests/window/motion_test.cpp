@@ -26,7 +26,7 @@ namespace brenvik::testing {
 namespace {
 
 // A solved board: the press on the one hidden switch starts the show of the exact verdict.
-void StartShow(Form1Driver& form) {
+void StartShow(Form1Parts& form) {
   HideOneSwitch(form.State, 2);
   form.Pict_MouseDown(QPointF(2 * CellSize + CellSize / 2, 2 * CellSize + CellSize / 2));
   ASSERT_EQ(form.State.Celebration, CelebrationExact);
@@ -48,7 +48,7 @@ class ShowPace : public FormFixture, public ::testing::WithParamInterface<PaceCa
 
 TEST_P(ShowPace, TimerTicksAtThePaceTheDesktopAsksFor) {
   const PaceCase& pace = GetParam();
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   ASSERT_TRUE(QTest::qWaitFor([&form] { return form.Motion.Settled(); }, AnswerTimeoutMs));
   for (const bool reduced : pace.Before) {
     form.MotionChanged(reduced);
@@ -79,7 +79,7 @@ struct Frame {
 };
 
 TEST_F(FormFixture, ShowKeepsTheEnginesFramesInOrderWhenThePaceChanges) {
-  Form1Driver& form = Start();
+  Form1Parts& form = Start();
   StartShow(form);
   PuzzleState engine = form.State;
   std::vector<Frame> shown;
@@ -111,7 +111,7 @@ TEST_F(FormFixture, ShowKeepsTheEnginesFramesInOrderWhenThePaceChanges) {
 TEST_F(FormFixture, PortalsSettingAndItsChangeReachTheRunningShow) {
   const DesktopIs desktop("GNOME");
   Portal portal(SessionBusEnvironment::Bus(), {Gnome + " b false"});
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   ASSERT_TRUE(QTest::qWaitFor([&form] { return form.Timer1->interval() == 400; }, AnswerTimeoutMs))
       << "the portal's setting never reached the timer";
   StartShow(form);
@@ -128,7 +128,7 @@ TEST_F(FormFixture, PortalsSettingAndItsChangeReachTheRunningShow) {
 }
 
 TEST_F(FormFixture, BusWithoutAPortalKeepsTheUsualPace) {
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   ASSERT_TRUE(QTest::qWaitFor([&form] { return form.Motion.Settled(); }, AnswerTimeoutMs));
   StartShow(form);
   EXPECT_EQ(form.Timer1->interval(), 50);
@@ -140,7 +140,7 @@ TEST_F(FormFixture, PortalIsAskedOnceTheWindowIsShown) {
   Portal portal(
       SessionBusEnvironment::Bus(),
       {Appearance + " u 1", QStringLiteral("org.freedesktop.appearance color-scheme u 1")});
-  Form1Driver& form = Start();
+  Form1Parts& form = Start();
   // The portal answers in the order it was asked: once a reader made after the window has all
   // of its answers, the window would have had its own, had it asked.
   ReducedMotion later;
@@ -164,12 +164,12 @@ TEST_F(FormFixture, WindowGoneBeforeThePortalAnswers) {
   portal.Stall();
   StartShown();
   QCoreApplication::processEvents();
-  EXPECT_FALSE(driver_->Motion.Settled());
-  driver_.reset();
+  EXPECT_FALSE(parts_->Motion.Settled());
+  parts_.reset();
   form_.reset();
 
   portal.Resume();
-  Form1Driver& form = StartShown();
+  Form1Parts& form = StartShown();
   ASSERT_TRUE(QTest::qWaitFor([&form] { return form.Motion.Settled(); }, AnswerTimeoutMs));
   EXPECT_EQ(form.Timer1->interval(), 400);
 }

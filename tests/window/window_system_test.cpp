@@ -243,7 +243,7 @@ TEST(NormalStateGuard, LeavesAStateTheCompositorImposesAsTheWindowAppears) {
 // A frameless window would give up the compositor's title bar and Qt's own alike, and with
 // them the caption, the minimise and the close buttons.
 TEST_F(FormFixture, LeavesTheTitleBarToTheWindowSystem) {
-  Form1Driver& form = Start();
+  Form1Parts& form = Start();
   EXPECT_FALSE(form.Window.windowFlags().testFlag(Qt::FramelessWindowHint));
   EXPECT_TRUE(form.Window.windowFlags().testFlag(Qt::WindowTitleHint));
 }

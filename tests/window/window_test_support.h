@@ -22,8 +22,8 @@
 
 #include "engine/puzzle_state.h"
 #include "engine/random_source.h"
+#include "tests/window/form1_parts.h"
 #include "window/form1.h"
-#include "window/form1_driver.h"
 
 namespace brenvik::testing {
 
@@ -66,22 +66,22 @@ class FormFixture : public ::testing::Test {
 
   bool SaveFileExists() const { return QFile::exists(QString::fromStdString(SavePath())); }
 
-  Form1Driver& Start(std::uint64_t seed = 7) {
+  Form1Parts& Start(std::uint64_t seed = 7) {
     auto random = std::make_unique<CountingRandom>(seed);
     random_ = random.get();
     Form1Options options;
     options.Random = std::move(random);
     options.SavePath = SavePathOverride.empty() ? SavePath() : SavePathOverride;
-    driver_.reset();
+    parts_.reset();
     form_ = std::make_unique<Form1>(std::move(options));
-    driver_ = std::make_unique<Form1Driver>(*form_);
-    return *driver_;
+    parts_ = std::make_unique<Form1Parts>(*form_);
+    return *parts_;
   }
 
   // Shown and active, as keys and access keys need; shown, the window also reads the desktop's
   // reduced-motion setting.
-  Form1Driver& StartShown(std::uint64_t seed = 7) {
-    Form1Driver& form = Start(seed);
+  Form1Parts& StartShown(std::uint64_t seed = 7) {
+    Form1Parts& form = Start(seed);
     form.Window.show();
     form.Window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form.Window));
@@ -94,8 +94,8 @@ class FormFixture : public ::testing::Test {
   std::string SavePathOverride;
   QTemporaryDir dir_;
   std::unique_ptr<Form1> form_;
-  // Reaches into form_ as the tests need.
-  std::unique_ptr<Form1Driver> driver_;
+  // form_ as the tests reach it.
+  std::unique_ptr<Form1Parts> parts_;
   CountingRandom* random_ = nullptr;
 };
 
@@ -127,10 +127,10 @@ inline void HideOneSwitch(PuzzleState& state, int column) {
 }
 
 // A step of play: a key on the board, a press of the mouse.
-using Step = std::function<void(Form1Driver&)>;
+using Step = std::function<void(Form1Parts&)>;
 
 inline Step Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  return [key, modifiers](Form1Driver& form) { QTest::keyClick(form.Pict, key, modifiers); };
+  return [key, modifiers](Form1Parts& form) { QTest::keyClick(form.Pict, key, modifiers); };
 }
 
 inline const Step Left = Key(Qt::Key_Left);
@@ -141,7 +141,7 @@ inline const Step Space = Key(Qt::Key_Space);
 
 // A real press of the left button on the centre of a board cell; row counts the rows shown.
 inline Step Click(int row, int column) {
-  return [row, column](Form1Driver& form) {
+  return [row, column](Form1Parts& form) {
     const QPointF inside(column * CellSize + CellSize / 2, row * CellSize + CellSize / 2);
     const QPointF outer = inside + form.Pict->contentsRect().topLeft();
     QMouseEvent press(QEvent::MouseButtonPress, outer, form.Pict->mapToGlobal(outer),
@@ -150,7 +150,7 @@ inline Step Click(int row, int column) {
   };
 }
 
-inline void Play(Form1Driver& form, const std::vector<Step>& steps) {
+inline void Play(Form1Parts& form, const std::vector<Step>& steps) {
   for (const Step& step : steps) {
     step(form);
   }
