@@ -80,13 +80,7 @@ if kill -0 "$a" 2>/dev/null; then game_pid=$a ended=$b; else game_pid=$b ended=$
 ended_status=0
 wait "$ended" || ended_status=$?
 [ "$ended_status" -eq 0 ] || fail "the start that gave way: status $ended_status"
-find_window() {
-  window=$(xdotool search --onlyvisible --name '^Brenvik$' 2>/dev/null | head -n 1)
-  [ -n "$window" ]
-}
-wait_for 20 find_window || fail "no game window after two starts at once"
-framed() { xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
-wait_for 20 framed || fail "the window manager never framed the window"
+wait_for_game_window "no game window after two starts at once"
 [ "$(game_windows)" -eq 1 ] || fail "$(game_windows) game windows after two starts at once"
 press_switches 3
 close_with_esc "Esc after two starts at once"

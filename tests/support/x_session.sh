@@ -100,11 +100,16 @@ start_game() {
   (cd "$folder" && exec "$@" "$game") >"$work/game.log" 2>&1 &
   game_pid=$!
   pids+=("$game_pid")
+  wait_for_game_window "no window named Brenvik appeared"
+}
+
+# wait_for_game_window <failure>: waits for a game window shown and framed, and sets window.
+wait_for_game_window() {
   find_window() {
     window=$(xdotool search --onlyvisible --name '^Brenvik$' 2>/dev/null | head -n 1)
     [ -n "$window" ]
   }
-  wait_for 20 find_window || fail "no window named Brenvik appeared"
+  wait_for 20 find_window || fail "$1"
   framed() { xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
   wait_for 20 framed || fail "the window manager never framed the window"
 }
