@@ -72,9 +72,11 @@ void PrintTo(const DataDirCase& c, std::ostream* out) {
 
 void Nothing(const fs::path&) {}
 
-class EnterDataDirTest : public ::testing::TestWithParam<DataDirCase> {
+// A scratch home below a folder of the test's own, and the working directory put back and the
+// folder removed afterwards.
+class ScratchHome {
  protected:
-  void SetUp() override {
+  void MakeScratch() {
     root_ = fs::temp_directory_path() /
             ("brenvik_data_dir_" + std::to_string(getpid()) + "_" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -82,7 +84,7 @@ class EnterDataDirTest : public ::testing::TestWithParam<DataDirCase> {
     fs::create_directories(root_ / "home");
     previous_ = fs::current_path();
   }
-  void TearDown() override {
+  void RemoveScratch() {
     fs::current_path(previous_);
     // A folder made unwritable by a case must be writable again to be removed.
     std::error_code ignored;
@@ -91,6 +93,12 @@ class EnterDataDirTest : public ::testing::TestWithParam<DataDirCase> {
   }
   fs::path root_;
   fs::path previous_;
+};
+
+class EnterDataDirTest : public ::testing::TestWithParam<DataDirCase>, protected ScratchHome {
+ protected:
+  void SetUp() override { MakeScratch(); }
+  void TearDown() override { RemoveScratch(); }
 };
 
 TEST_P(EnterDataDirTest, MakesEntersAndMoves) {
@@ -282,22 +290,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, EnterDataDirTest, ::testing::ValuesIn(DataDirCas
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // A scratch home with an old save and a data folder below it, removed afterwards.
-class DataDirScratch : public ::testing::Test {
+class DataDirScratch : public ::testing::Test, protected ScratchHome {
  protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("brenvik_data_dir_" + std::to_string(getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "home");
-    previous_ = fs::current_path();
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(root_);
-  }
-  fs::path root_;
-  fs::path previous_;
+  void SetUp() override { MakeScratch(); }
+  void TearDown() override { RemoveScratch(); }
 };
 
 TEST_F(DataDirScratch, AFolderOfAnotherUserIsRefusedSayingWhose) {
