@@ -13,9 +13,10 @@ class SaveKeeper;
 
 // While it lives, the program ends like a close however the system ends it:
 // - SIGTERM, SIGINT and SIGHUP close the window through its normal close path, without asking,
-//   so the program then leaves its event loop (with status 1 when the save failed). A signal that was ignored when the program
-//   started (as nohup does for SIGHUP) stays ignored. SIGPIPE is ignored, so that a write into
-//   a display connection whose server has just gone fails instead of killing the program.
+//   so the program then leaves its event loop (with status 1 when the save failed). A signal that
+//   was ignored when the program started (as nohup does for SIGHUP) stays ignored. SIGPIPE is
+//   ignored, so that a write into a display connection whose server has just gone fails instead of
+//   killing the program.
 // - A session manager asking for the data gets the game saved, and its logout goes ahead.
 // - When the toolkit ends the process itself (it calls exit() once the display connection is
 //   broken), the game is saved through its keeper, from its record, before the process is gone.
