@@ -6,6 +6,7 @@
 #include "app/save_folder.h"
 #include "app/shutdown_watch.h"
 #include "app/translation.h"
+#include "platform/activation.h"
 #include "platform/wayland/buffer_integration.h"
 #include "window/form1.h"
 
@@ -33,7 +34,13 @@ int main(int argc, char* argv[]) {
   // Wayland desktops match the window to its menu entry by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brenvik.Brenvik"));
   brenvik::Form1 form;
-  instance->BringForwardOnRequest(form);
+  // Another start with this save brings this window forward, with that start's launch token;
+  // once the game is ending it is told so, and waits to be the game itself.
+  instance->AnswerRequests(
+      [&form](const brenvik::LaunchToken& token) {
+        brenvik::BringWindowForward(form, token.ActivationToken, token.StartupId);
+      },
+      [&form] { return form.Keeper().Ended() || brenvik::ShutdownWatch::EndingSignalArrived(); });
   // Made after the window and gone before it: a signal, a logout or a lost display save the game.
   const brenvik::ShutdownWatch watch(form, form.Keeper());
   form.show();

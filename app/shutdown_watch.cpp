@@ -29,9 +29,13 @@ constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // into a file descriptor that was closed and reused.
 int signalPipe[2] = {-1, -1};
 
+// Set by the handler, never cleared: no close the signal asks for is refused.
+volatile std::sig_atomic_t endingSignal = 0;
+
 // A signal handler may only do what is safe at any instant: one write(2), errno kept.
 extern "C" void OnEndingSignal(int /*signal*/) {
   const int saved = errno;
+  endingSignal = 1;
   const char byte = 1;
   // When the pipe is full a close is already asked for; the byte that does not fit is not missed.
   [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
@@ -165,6 +169,10 @@ ShutdownWatch::~ShutdownWatch() {
   DrainSignalPipe();
   SaveKeeper* watched = &keeper_;
   exitKeeper.compare_exchange_strong(watched, nullptr);
+}
+
+bool ShutdownWatch::EndingSignalArrived() {
+  return endingSignal != 0;
 }
 
 void ShutdownWatch::SignalArrived() {

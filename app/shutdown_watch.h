@@ -34,6 +34,10 @@ class ShutdownWatch final : public QObject {
   ShutdownWatch(const ShutdownWatch&) = delete;
   ShutdownWatch& operator=(const ShutdownWatch&) = delete;
 
+  // True from the moment one of the three signals arrived, before the event loop has read it:
+  // the game is ending, whatever else is waiting to be handled first.
+  static bool EndingSignalArrived();
+
  private:
   void SignalArrived();
   void CommitData(QSessionManager& manager);
