@@ -22,8 +22,7 @@ bool Unsupported(int error) {
 // folder, which cannot be linked) a look before the rename. The look and the rename are two
 // steps, but the save's folder is the player's: only the player's own programs could put
 // something there between them.
-int RenameWithoutReplacing(const std::string& from, const std::string& to,
-                           const KeepCalls& calls) {
+int RenameWithoutReplacing(const std::string& from, const std::string& to, const KeepCalls& calls) {
   if (calls.RenameNoReplace(from.c_str(), to.c_str()) == 0) {
     return 0;
   }

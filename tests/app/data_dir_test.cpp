@@ -396,14 +396,14 @@ TEST_P(CopiedSave, IsPrivateAndFlushedBeforeItIsRenamed) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(moving))) << "the temporary is left";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, CopiedSave,
-                         ::testing::Values(
-                             CopyCase{"AcrossFileSystems", false, Leftover::Nothing},
-                             CopyCase{"ThroughALink", true, Leftover::Nothing},
-                             CopyCase{"OverALongerLeftover", false, Leftover::LongerFile},
-                             CopyCase{"NeverThroughALinkStandingThere", false, Leftover::Link},
-                             CopyCase{"NeverThroughADanglingLink", true, Leftover::DanglingLink}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CopiedSave,
+    ::testing::Values(CopyCase{"AcrossFileSystems", false, Leftover::Nothing},
+                      CopyCase{"ThroughALink", true, Leftover::Nothing},
+                      CopyCase{"OverALongerLeftover", false, Leftover::LongerFile},
+                      CopyCase{"NeverThroughALinkStandingThere", false, Leftover::Link},
+                      CopyCase{"NeverThroughADanglingLink", true, Leftover::DanglingLink}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // Every folder it makes is 0700 whatever the mask: 022 would leave 0755 without the chmod, and
 // 0277 a folder 0500 in which nothing could be saved.
@@ -419,14 +419,16 @@ TEST_P(FolderMask, MakesEveryFolderItCreatesPrivate) {
   EXPECT_EQ(Mode(root_ / "home/.local/share/brenvik"), 0700u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Masks, FolderMask, ::testing::Values(mode_t{022}, mode_t{077}, mode_t{0277}),
+INSTANTIATE_TEST_SUITE_P(Masks, FolderMask,
+                         ::testing::Values(mode_t{022}, mode_t{077}, mode_t{0277}),
                          [](const auto& info) { return "Mask0" + std::to_string(info.param); });
 
 // HOME as it is when absolute; otherwise the password database's entry, never a folder below
 // wherever the game was started.
 TEST(HomeFolder, FallsBackToThePasswordDatabase) {
   const char* before = std::getenv("HOME");
-  const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+  const std::optional<std::string> saved =
+      before ? std::optional<std::string>(before) : std::nullopt;
   const passwd* entry = getpwuid(getuid());
   ASSERT_NE(entry, nullptr);
   const std::string database = entry->pw_dir;
@@ -435,11 +437,8 @@ TEST(HomeFolder, FallsBackToThePasswordDatabase) {
     std::string Expected;
   };
   const Row rows[] = {
-      {"/srv/player", "/srv/player"},
-      {nullptr, database},
-      {"", database},
-      {"relative/home", database},
-      {".", database},
+      {"/srv/player", "/srv/player"}, {nullptr, database}, {"", database},
+      {"relative/home", database},    {".", database},
   };
   for (const Row& row : rows) {
     if (row.Home == nullptr) {

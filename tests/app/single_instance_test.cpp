@@ -223,10 +223,16 @@ const AskCase AskCases[] = {
      SingleInstance::Meeting::Forwarded,
      true},
     // The wait is seconds long: a game that takes one to answer is still met.
-    {"SlowGameIsWaitedFor", Game::AnswersAfterASecond, {"t", ""}, SingleInstance::Meeting::Forwarded,
+    {"SlowGameIsWaitedFor",
+     Game::AnswersAfterASecond,
+     {"t", ""},
+     SingleInstance::Meeting::Forwarded,
      true},
     // Never "forward" from a game on its way out: the start becomes the game.
-    {"EndingGameIsWaitedForAndReplaced", Game::Ending, {}, SingleInstance::Meeting::BecameFirst,
+    {"EndingGameIsWaitedForAndReplaced",
+     Game::Ending,
+     {},
+     SingleInstance::Meeting::BecameFirst,
      false},
     // A game that never looks at its socket (stopped): the start gives up in bounded time.
     {"StoppedGameIsNoAnswer", Game::NeverAnswers, {}, SingleInstance::Meeting::NoAnswer, false},
@@ -249,7 +255,8 @@ TEST_F(OneGameFolder, ManyStartsAgainstAStoppedGameAllEnd) {
   std::vector<SingleInstance::Meeting> met(Starts, SingleInstance::Meeting::Forwarded);
   std::vector<std::thread> askers;
   for (int i = 0; i < Starts; ++i) {
-    askers.emplace_back([&, i] { met[static_cast<std::size_t>(i)] = later[i]->AskRunningGame({}); });
+    askers.emplace_back(
+        [&, i] { met[static_cast<std::size_t>(i)] = later[i]->AskRunningGame({}); });
   }
   for (std::thread& asker : askers) {
     asker.join();
@@ -413,12 +420,12 @@ const RuntimeCase RuntimeCases[] = {
      false},
     {"MadeUnderAMaskThatLeavesTheOwnerOut", Base::Private, Place::Missing, 0277, "xdg/brenvik",
      RuntimeProblem::None, false},
-    {"OpenRuntimeDirIsPassedOver", Base::Open, Place::Missing, 022, "tmp/brenvik-", RuntimeProblem::None,
-     false},
+    {"OpenRuntimeDirIsPassedOver", Base::Open, Place::Missing, 022, "tmp/brenvik-",
+     RuntimeProblem::None, false},
     {"RelativeRuntimeDirIsPassedOver", Base::Relative, Place::Missing, 022, "tmp/brenvik-",
      RuntimeProblem::None, false},
-    {"NoRuntimeDirMakesOneInTmp", Base::Unset, Place::Missing, 022, "tmp/brenvik-", RuntimeProblem::None,
-     false},
+    {"NoRuntimeDirMakesOneInTmp", Base::Unset, Place::Missing, 022, "tmp/brenvik-",
+     RuntimeProblem::None, false},
     {"OurOwnFolderInTmpIsMadePrivate", Base::Unset, Place::Ours0777, 022, "tmp/brenvik-",
      RuntimeProblem::None, false},
     {"ALinkInTmpIsRefused", Base::Unset, Place::OursLink, 022, "", RuntimeProblem::NotAFolder,
@@ -594,11 +601,12 @@ TEST_F(AnotherUser, ASocketOfTheirsIsNotTheGame) {
     }
   }
   close(ready[1]);
-  const std::unique_ptr<int, std::function<void(int*)>> endSquatter(new int(squatter), [](int* pid) {
-    kill(*pid, SIGKILL);
-    waitpid(*pid, nullptr, 0);
-    delete pid;
-  });
+  const std::unique_ptr<int, std::function<void(int*)>> endSquatter(new int(squatter),
+                                                                    [](int* pid) {
+                                                                      kill(*pid, SIGKILL);
+                                                                      waitpid(*pid, nullptr, 0);
+                                                                      delete pid;
+                                                                    });
   char byte = 0;
   ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the other user could not bind";
   close(ready[0]);

@@ -236,7 +236,7 @@ KeepCalls KeepCallsThat(Refuse refuse, int* calls = nullptr) {
     case Refuse::TwiceThenWorks:
       // An input/output error that passes: the start and the first close fail, the next works.
       keep.RenameNoReplace = [system, failures = std::make_shared<int>(2)](const char* from,
-                                                                             const char* to) {
+                                                                           const char* to) {
         return (*failures)-- > 0 ? Fails(EIO) : system.RenameNoReplace(from, to);
       };
       break;
