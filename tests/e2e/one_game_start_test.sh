@@ -222,7 +222,8 @@ if $as_root; then
   fresh_folder run
   # One process that holds the lock on its own descriptor, so that ending it lets go.
   # shellcheck disable=SC2016 # the inner shell expands $1
-  as_nobody bash -c 'exec 9<"$1" && flock 9 && exec sleep 600' locker "$work/run" &
+  setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    bash -c 'exec 9<"$1" && flock 9 && exec sleep 600' locker "$work/run" &
   holder=$!
   pids+=("$holder")
   held() { ! flock -n "$work/run" true; }
