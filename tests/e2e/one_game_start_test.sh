@@ -61,9 +61,11 @@ fresh_folder() {
 # The socket the game listens on, once it does.
 game_socket() { find "$XDG_RUNTIME_DIR/brenvik" -name '*.socket' 2>/dev/null | head -n 1; }
 listening() { [ -n "$(game_socket)" ]; }
-# The game has its signal handlers, so that SIGTERM closes it as the player would.
+# The game has its signal handlers, so that SIGTERM closes it as the player would. Only once
+# the process is the game: the shell it is started from catches SIGTERM too until its exec.
 catches_term() {
   local caught
+  [ "$(readlink "/proc/$game_pid/exe" 2>/dev/null)" = "$game" ] || return 1
   caught=$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$game_pid/status" 2>/dev/null) || return 1
   [ -n "$caught" ] && (((16#$caught >> 14) & 1))
 }
