@@ -70,9 +70,9 @@ HowToPlay::HowToPlay(const QPixmap& strip, QWidget& owner)
   setAccessibleName(windowTitle());
 
   page_->setOpenLinks(false);
-  // A caret that the arrow keys move line by line, for a screen reader to read along; the page
-  // stays read-only.
-  page_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+  // Read like a page: the arrow keys and Page Down scroll it, and no caret stands in the text; a
+  // screen reader reads it through its text all the same.
+  page_->setTextInteractionFlags(Qt::TextBrowserInteraction);
   page_->setAccessibleName(tr("How to play"));
   AddPictures(strip);
   page_->setHtml(PageHtml());
@@ -156,13 +156,14 @@ QString HowToPlay::PageHtml() const {
       tr("\"D\": the whole row and the whole column."),
   };
   const char* const types[] = {"type-a", "type-b", "type-c", "type-d"};
-  // Two by two, so the page stays narrow enough to stand beside the game.
+  // Two by two, so the page stays narrow enough to stand beside the game; each picture stands at
+  // the top of its cell, the small row of type "A" beside the taller boards too.
   html += QStringLiteral("<table cellspacing=\"8\">");
   for (int row = 0; row < 2; ++row) {
     html += QStringLiteral("<tr>");
     for (int column = 0; column < 2; ++column) {
       const int index = 2 * row + column;
-      html += QStringLiteral("<td valign=\"bottom\">%1<br>%2</td>")
+      html += QStringLiteral("<td valign=\"top\">%1<br>%2</td>")
                   .arg(picture(types[index]), Escaped(captions[index]));
     }
     html += QStringLiteral("</tr>");
@@ -215,9 +216,13 @@ QString HowToPlay::PageHtml() const {
                         .arg(CelebrationIntervalMs(false)));
 
   html += heading(2, tr("Keys"));
-  html += QStringLiteral("<table cellspacing=\"4\">");
+  // Two columns with a clear gap between them, so that long key names (German, Russian) do not
+  // run into what the keys do.
+  html += QStringLiteral("<table cellspacing=\"0\">");
   for (const KeyListRow& row : KeyList()) {
-    html += QStringLiteral("<tr><td valign=\"top\"><b>%1</b></td><td>%2</td></tr>")
+    html += QStringLiteral(
+                "<tr><td valign=\"top\" style=\"padding: 3px 16px 3px 0\"><b>%1</b></td>"
+                "<td valign=\"top\" style=\"padding: 3px 0\">%2</td></tr>")
                 .arg(Escaped(row.Keys), Escaped(row.Does));
   }
   html += QStringLiteral("</table>");
