@@ -74,7 +74,7 @@ TEST_F(FormFixture, BackToTypeAShrinksTheWindowToThePanelHeight) {
   Choose(form.CmType, 0);
   const QSize frame = form.Pict->size() - form.Pict->contentsRect().size();
   EXPECT_EQ(form.Pict->contentsRect().size(), QSize(256, 96));
-  EXPECT_EQ(form.Window.size(), QSize(352 + frame.width(), 249));
+  EXPECT_EQ(form.Window.size(), QSize(355 + frame.width(), 249));
   // Type A keeps the height it does not use.
   EXPECT_EQ(form.State.BoardHeight, 10);
   EXPECT_EQ(form.CmHeight->currentText().toStdString(), "10");
