@@ -33,7 +33,7 @@
     <message>
         <location filename="../tools/desktop_texts.h" line="52"/>
         <source>When the lights match, the game judges how well you did: more switches than needed, another set within the target, or exactly the hidden one, and each verdict has its own light show. The game is saved when you close the window and is there again at the next start.</source>
-        <translation>Když se světla shodují, hra ohodnotí, jak se vám dařilo: více vypínačů, než bylo třeba, jiná sada v rámci limitu, nebo přesně ta skrytá, a každý verdikt má vlastní světelnou show. Hra se uloží při zavření okna a při příštím spuštění je tu zase.</translation>
+        <translation>Když se světla shodují, hra ohodnotí, jak se vám dařilo: více vypínačů, než bylo třeba, jiná sada v rámci limitu, nebo přesně ta skrytá, a každé hodnocení má vlastní světelnou show. Hra se uloží při zavření okna a při příštím spuštění je tu zase.</translation>
     </message>
     <message>
         <location filename="../tools/desktop_texts.h" line="66"/>

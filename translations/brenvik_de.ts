@@ -33,7 +33,7 @@
     <message>
         <location filename="../tools/desktop_texts.h" line="52"/>
         <source>When the lights match, the game judges how well you did: more switches than needed, another set within the target, or exactly the hidden one, and each verdict has its own light show. The game is saved when you close the window and is there again at the next start.</source>
-        <translation>Wenn die Lichter übereinstimmen, bewertet das Spiel Ihre Lösung: mehr Schalter als nötig, eine andere Auswahl innerhalb der Vorgabe oder genau die verborgene, und jede Bewertung hat ihre eigene Lichtshow. Das Spiel wird gespeichert, wenn Sie das Fenster schließen, und ist beim nächsten Start wieder da.</translation>
+        <translation>Wenn die Lichter übereinstimmen, bewertet das Spiel Ihre Lösung: mehr Schalter als nötig, eine andere Auswahl innerhalb der Vorgabe oder genau die verborgene, und jede Wertung hat ihre eigene Lichtshow. Das Spiel wird gespeichert, wenn Sie das Fenster schließen, und ist beim nächsten Start wieder da.</translation>
     </message>
     <message>
         <location filename="../tools/desktop_texts.h" line="66"/>
@@ -157,7 +157,7 @@ Ein Denkspiel mit Lichtern und Schaltern.
         <location filename="../app/command_line.cpp" line="223"/>
         <source>brenvik: cannot open the display (%1)</source>
         <extracomment>The one line printed when no display opens; %1 names what was tried, as in &quot;X11: DISPLAY is not set; Wayland: WAYLAND_DISPLAY=wayland-0&quot;.</extracomment>
-        <translation>brenvik: Die Anzeige lässt sich nicht öffnen (%1)</translation>
+        <translation>brenvik: die Anzeige lässt sich nicht öffnen (%1)</translation>
     </message>
 </context>
 <context>
@@ -495,7 +495,7 @@ Das zuvor gespeicherte Spiel, falls vorhanden, bleibt, wie es war.</translation>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="144"/>
         <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch to set or clear it; a click on a light works the switch in the same row and column of the switches.</source>
-        <translation>Legen Sie Schalter um, bis die Lichter wieder das Ziel zeigen: bei Typ „A“ die Zielzeile oben, bei den anderen Typen alle Lichter an. Ein Klick auf einen Schalter legt ihn um; ein Klick auf ein Licht legt den Schalter in derselben Zeile und Spalte der Schalter um.</translation>
+        <translation>Legen Sie Schalter um, bis die Lichter wieder das Ziel zeigen: bei Typ „A“ die Zielzeile oben, bei den anderen Typen alle Lichter an. Ein Klick auf einen Schalter legt ihn um; ein Klick auf ein Licht legt den Schalter an derselben Stelle im Schalterfeld um, in derselben Zeile und Spalte.</translation>
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="154"/>
@@ -505,7 +505,7 @@ Das zuvor gespeicherte Spiel, falls vorhanden, bleibt, wie es war.</translation>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="179"/>
         <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and a higher &quot;Level&quot; or a larger board can raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to the nearest whole number, a half to the even one (2.5 to 2, 3.5 to 4), and at least 1.</source>
-        <translation>„Breite“ und „Höhe“ bestimmen die Größe des Spielfelds; bei Typ „A“, der nur eine Zeile hat, ist die Höhenliste gesperrt. Das Spiel verbirgt so viele Schalter, wie die Vorgabe nennt, und eine höhere „Stufe“ oder ein größeres Spielfeld kann sie erhöhen: Bei Typ „A“ ist die Vorgabe die Stufe, ab einer Breite von 7 eins mehr; bei den anderen Typen ist sie Breite × Höhe × Stufe ÷ 16, auf die nächste ganze Zahl gerundet, eine Hälfte zur geraden hin (2,5 zu 2, 3,5 zu 4), und mindestens 1.</translation>
+        <translation>„Breite“ und „Höhe“ bestimmen die Größe des Spielfelds; bei Typ „A“, der nur eine Zeile hat, ist die Höhenliste gesperrt. Das Spiel verbirgt so viele Schalter, wie die Vorgabe nennt, und eine höhere „Stufe“ oder ein größeres Spielfeld kann sie erhöhen: Bei Typ „A“ ist die Vorgabe die Stufe, ab einer Breite von 7 eins mehr; bei den anderen Typen ist sie Breite × Höhe × Stufe ÷ 16, auf die nächste ganze Zahl gerundet, genau eine Hälfte auf die gerade Zahl (2,5 zu 2, 3,5 zu 4), und mindestens 1.</translation>
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="190"/>
@@ -516,7 +516,7 @@ Das zuvor gespeicherte Spiel, falls vorhanden, bleibt, wie es war.</translation>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="195"/>
         <source>A choice of type, level, width or height deals a new puzzle at once, even of the value the list already shows, and so does each arrow key in a closed list; the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
-        <translation>Jede Wahl von Typ, Stufe, Breite oder Höhe beginnt sofort ein neues Rätsel, auch die des Werts, den die Liste schon zeigt, und ebenso jede Pfeiltaste in einer geschlossenen Liste; Ihre gesetzten Schalter sind dann fort. „Zurücksetzen“ nimmt Ihre Schalter zurück und behält das Rätsel.</translation>
+        <translation>Jede Wahl von Typ, Stufe, Breite oder Höhe beginnt sofort ein neues Rätsel, auch wenn die Liste den gewählten Wert schon zeigte, und ebenso jede Pfeiltaste in einer geschlossenen Liste; Ihre gesetzten Schalter sind dann fort. „Zurücksetzen“ nimmt Ihre Schalter zurück und behält das Rätsel.</translation>
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="201"/>

@@ -505,7 +505,7 @@ La partida guardada antes, si la hay, queda como estaba.</translation>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="179"/>
         <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and a higher &quot;Level&quot; or a larger board can raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to the nearest whole number, a half to the even one (2.5 to 2, 3.5 to 4), and at least 1.</source>
-        <translation>«Ancho» y «Alto» fijan el tamaño del tablero; en el tipo «A», que tiene una sola fila, la lista del alto está desactivada. El juego oculta tantos interruptores como marca el límite, y un «Nivel» más alto o un tablero más grande pueden subirlo: en el tipo «A» el límite es el nivel, más uno a partir de un ancho de 7; en los demás tipos es ancho × alto × nivel ÷ 16, redondeado al entero más próximo, y las mitades al par (2,5 a 2, 3,5 a 4), y como mínimo 1.</translation>
+        <translation>«Ancho» y «Alto» fijan el tamaño del tablero; en el tipo «A», que tiene una sola fila, la lista del alto está desactivada. El juego oculta tantos interruptores como marca el límite, y un «Nivel» más alto o un tablero más grande pueden subirlo: en el tipo «A» el límite es el nivel, más uno a partir de un ancho de 7; en los demás tipos es ancho × alto × nivel ÷ 16, redondeado al entero más próximo, con las mitades al par (2,5 a 2, 3,5 a 4), y como mínimo 1.</translation>
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="190"/>
@@ -516,12 +516,12 @@ La partida guardada antes, si la hay, queda como estaba.</translation>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="195"/>
         <source>A choice of type, level, width or height deals a new puzzle at once, even of the value the list already shows, and so does each arrow key in a closed list; the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
-        <translation>Cualquier elección de tipo, nivel, ancho o alto da enseguida un rompecabezas nuevo, aunque sea el valor que la lista ya muestra, y lo mismo hace cada flecha en una lista cerrada; los interruptores que habías activado se pierden. «Restablecer» desactiva tus interruptores y conserva el rompecabezas.</translation>
+        <translation>Cualquier elección de tipo, nivel, ancho o alto da enseguida un rompecabezas nuevo, aunque se elija el valor que la lista ya muestra, y lo mismo hace cada flecha en una lista cerrada; los interruptores que habías activado se pierden. «Restablecer» desactiva tus interruptores y conserva el rompecabezas.</translation>
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="201"/>
         <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle, or until &quot;Reset&quot; takes back your switches. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
-        <translation>Cuando las luces muestran el objetivo, el juego valora tus interruptores y ofrece un espectáculo de luces hasta el siguiente rompecabezas, o hasta que «Restablecer» desactiva tus interruptores. El tipo «A» lo muestra en la fila objetivo; los demás tipos, en todas las luces, como en estas dos imágenes de cada uno:</translation>
+        <translation>Cuando las luces muestran el objetivo, el juego valora tus interruptores y ofrece un espectáculo de luces hasta el siguiente rompecabezas, o hasta que «Restablecer» desactive tus interruptores. El tipo «A» lo muestra en la fila objetivo; los demás tipos, en todas las luces, como en estas dos imágenes de cada uno:</translation>
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="206"/>

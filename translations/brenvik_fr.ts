@@ -505,7 +505,7 @@ La partie sauvegardée auparavant, s’il y en a une, reste telle quelle.</trans
     <message>
         <location filename="../window/help/how_to_play.cpp" line="179"/>
         <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and a higher &quot;Level&quot; or a larger board can raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to the nearest whole number, a half to the even one (2.5 to 2, 3.5 to 4), and at least 1.</source>
-        <translation>«&#xa0;Largeur&#xa0;» et «&#xa0;Hauteur&#xa0;» règlent la taille du plateau&#x202f;; pour le type «&#xa0;A&#xa0;», qui n’a qu’une ligne, la liste des hauteurs est inactive. Le jeu cache autant d’interrupteurs que l’objectif en compte, et un «&#xa0;Niveau&#xa0;» plus élevé ou un plus grand plateau peuvent l’augmenter&#xa0;: pour le type «&#xa0;A&#xa0;», l’objectif est le niveau, plus un à partir d’une largeur de 7&#x202f;; pour les autres types, c’est largeur × hauteur × niveau ÷ 16, arrondi à l’entier le plus proche, une demie vers l’entier pair (2,5 à 2, 3,5 à 4), et au moins 1.</translation>
+        <translation>«&#xa0;Largeur&#xa0;» et «&#xa0;Hauteur&#xa0;» règlent la taille du plateau&#x202f;; pour le type «&#xa0;A&#xa0;», qui n’a qu’une ligne, la liste des hauteurs est inactive. Le jeu cache autant d’interrupteurs que l’objectif en compte, et un «&#xa0;Niveau&#xa0;» plus élevé ou un plus grand plateau peuvent l’augmenter&#xa0;: pour le type «&#xa0;A&#xa0;», l’objectif est le niveau, plus un à partir d’une largeur de 7&#x202f;; pour les autres types, c’est largeur × hauteur × niveau ÷ 16, arrondi à l’entier le plus proche, une moitié exacte allant à l’entier pair (2,5 à 2, 3,5 à 4), et au moins 1.</translation>
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="190"/>
@@ -516,7 +516,7 @@ La partie sauvegardée auparavant, s’il y en a une, reste telle quelle.</trans
     <message>
         <location filename="../window/help/how_to_play.cpp" line="195"/>
         <source>A choice of type, level, width or height deals a new puzzle at once, even of the value the list already shows, and so does each arrow key in a closed list; the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
-        <translation>Tout choix de type, de niveau, de largeur ou de hauteur lance aussitôt un nouveau casse-tête, même celui de la valeur que la liste affiche déjà, tout comme chaque flèche dans une liste fermée&#x202f;; les interrupteurs que vous aviez activés sont alors perdus. «&#xa0;Recommencer&#xa0;» désactive vos interrupteurs et garde le casse-tête.</translation>
+        <translation>Tout choix de type, de niveau, de largeur ou de hauteur lance aussitôt un nouveau casse-tête, même si la liste affichait déjà la valeur choisie, tout comme chaque flèche dans une liste fermée&#x202f;; les interrupteurs que vous aviez activés sont alors perdus. «&#xa0;Recommencer&#xa0;» désactive vos interrupteurs et garde le casse-tête.</translation>
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="201"/>

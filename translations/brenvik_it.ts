@@ -516,7 +516,7 @@ La partita salvata in precedenza, se c’è, resta com’era.</translation>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="195"/>
         <source>A choice of type, level, width or height deals a new puzzle at once, even of the value the list already shows, and so does each arrow key in a closed list; the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
-        <translation>Ogni scelta di tipo, livello, larghezza o altezza dà subito un nuovo rompicapo, anche quella del valore che la lista mostra già, e così ogni tasto freccia in una lista chiusa; gli interruttori che avevi attivato vanno persi. «Azzera» disattiva i tuoi interruttori e tiene il rompicapo.</translation>
+        <translation>Ogni scelta di tipo, livello, larghezza o altezza dà subito un nuovo rompicapo, anche se si sceglie il valore che la lista mostra già, e così ogni tasto freccia in una lista chiusa; gli interruttori che avevi attivato vanno persi. «Azzera» disattiva i tuoi interruttori e tiene il rompicapo.</translation>
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="201"/>

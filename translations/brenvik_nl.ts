@@ -28,7 +28,7 @@
     <message>
         <location filename="../tools/desktop_texts.h" line="58"/>
         <source>The whole game plays from the keyboard as well as with the mouse: the arrow keys move a cursor over the switches and Space sets or clears the one under it, Tab and the access keys reach every control. A screen reader hears each switch the cursor reaches, and its new state and the count after every press.</source>
-        <translation>Het hele spel is met het toetsenbord net zo goed te spelen als met de muis: de pijltjestoetsen bewegen een cursor over de schakelaars en Spatie zet de schakelaar eronder aan of uit, Tab en de sneltoetsen bereiken elk bedieningselement. Een schermlezer meldt elke schakelaar die de cursor bereikt, en na elke druk de nieuwe stand en de teller.</translation>
+        <translation>Het hele spel is met het toetsenbord net zo goed te spelen als met de muis: de pijltjestoetsen bewegen een cursor over de schakelaars en Spatie zet de schakelaar eronder aan of uit, Tab en de sneltoetsen bereiken elk bedieningselement. Een schermlezer meldt elke schakelaar die de cursor bereikt, en na elke druk op een schakelaar de nieuwe stand en de teller.</translation>
     </message>
     <message>
         <location filename="../tools/desktop_texts.h" line="52"/>
@@ -505,7 +505,7 @@ Het eerder opgeslagen spel, als dat er is, blijft zoals het was.</translation>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="179"/>
         <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and a higher &quot;Level&quot; or a larger board can raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to the nearest whole number, a half to the even one (2.5 to 2, 3.5 to 4), and at least 1.</source>
-        <translation>‘Breedte’ en ‘Hoogte’ bepalen de grootte van het speelveld; bij type ‘A’, dat maar één rij heeft, staat de hoogtekeuze uit. Het spel verbergt zoveel schakelaars als het streefgetal, en een hoger ‘Niveau’ of een groter veld kan dat verhogen: bij type ‘A’ is het streefgetal het niveau, plus één vanaf een breedte van 7; bij de andere types breedte × hoogte × niveau ÷ 16, afgerond op het dichtstbijzijnde hele getal, een half naar het even getal (2,5 naar 2, 3,5 naar 4), en minstens 1.</translation>
+        <translation>‘Breedte’ en ‘Hoogte’ bepalen de grootte van het speelveld; bij type ‘A’, dat maar één rij heeft, staat de hoogtekeuze uit. Het spel verbergt zoveel schakelaars als het streefgetal, en een hoger ‘Niveau’ of een groter veld kan dat verhogen: bij type ‘A’ is het streefgetal het niveau, plus één vanaf een breedte van 7; bij de andere types breedte × hoogte × niveau ÷ 16, afgerond op het dichtstbijzijnde hele getal, bij precies een half naar het even getal (2,5 naar 2, 3,5 naar 4), en minstens 1.</translation>
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="190"/>
@@ -516,7 +516,7 @@ Het eerder opgeslagen spel, als dat er is, blijft zoals het was.</translation>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="195"/>
         <source>A choice of type, level, width or height deals a new puzzle at once, even of the value the list already shows, and so does each arrow key in a closed list; the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
-        <translation>Elke keuze van type, niveau, breedte of hoogte geeft meteen een nieuwe puzzel, ook die van de waarde die de lijst al toont, en dat doet ook elke pijltjestoets in een gesloten lijst; de schakelaars die je had aangezet zijn dan weg. ‘Wissen’ zet je schakelaars uit en houdt de puzzel.</translation>
+        <translation>Elke keuze van type, niveau, breedte of hoogte geeft meteen een nieuwe puzzel, ook als je de waarde kiest die de lijst al toont, en dat doet ook elke pijltjestoets in een gesloten lijst; de schakelaars die je had aangezet zijn dan weg. ‘Wissen’ zet je schakelaars uit en houdt de puzzel.</translation>
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="201"/>

@@ -516,7 +516,7 @@ O jogo salvo antes, se houver, continua como estava.</translation>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="195"/>
         <source>A choice of type, level, width or height deals a new puzzle at once, even of the value the list already shows, and so does each arrow key in a closed list; the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
-        <translation>Qualquer escolha de tipo, nível, largura ou altura traz na hora um quebra-cabeça novo, mesmo a do valor que a lista já mostra, e o mesmo faz cada seta numa lista fechada; os interruptores que você tinha ligado se perdem. “Redefinir” desliga seus interruptores e mantém o quebra-cabeça.</translation>
+        <translation>Qualquer escolha de tipo, nível, largura ou altura traz na hora um quebra-cabeça novo, mesmo quando se escolhe o valor que a lista já mostra, e o mesmo faz cada seta numa lista fechada; os interruptores que você tinha ligado se perdem. “Redefinir” desliga seus interruptores e mantém o quebra-cabeça.</translation>
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="201"/>

@@ -495,7 +495,7 @@ The game saved before, if any, is left as it was.</source>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="144"/>
         <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch to set or clear it; a click on a light works the switch in the same row and column of the switches.</source>
-        <translation>Включайте и выключайте переключатели, пока лампочки снова не покажут цель: в типе «A» это строка цели сверху, в остальных типах — все лампочки горят. Щелчок по переключателю включает или выключает его; щелчок по лампочке делает то же с переключателем в той же строке и том же столбце.</translation>
+        <translation>Включайте и выключайте переключатели, пока лампочки снова не покажут цель: в типе «A» это строка цели сверху, в остальных типах — все лампочки горят. Щелчок по переключателю включает или выключает его; щелчок по лампочке делает то же с переключателем в той же строке и том же столбце сетки переключателей.</translation>
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="154"/>

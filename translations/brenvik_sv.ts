@@ -293,7 +293,7 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
         <location filename="../window/form1.cpp" line="189"/>
         <source>Controls</source>
         <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
-        <translation>Kontroller</translation>
+        <translation>Reglage</translation>
     </message>
     <message>
         <location filename="../window/form1.cpp" line="190"/>
@@ -485,7 +485,7 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="177"/>
         <source>Level and the count</source>
-        <translation>Nivå och räknaren</translation>
+        <translation>Nivå och räknare</translation>
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="199"/>
@@ -505,7 +505,7 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="179"/>
         <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and a higher &quot;Level&quot; or a larger board can raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to the nearest whole number, a half to the even one (2.5 to 2, 3.5 to 4), and at least 1.</source>
-        <translation>”Bredd” och ”Höjd” ger spelplanens storlek; i typ ”A”, som har en enda rad, är höjdvalet avstängt. Spelet döljer lika många brytare som gränsen anger, och en högre ”Nivå” eller en större spelplan kan höja den: i typ ”A” är gränsen nivån, plus en från bredden 7; i de andra typerna bredd × höjd × nivå ÷ 16, avrundat till närmaste heltal, en halv till det jämna (2,5 till 2, 3,5 till 4), och minst 1.</translation>
+        <translation>”Bredd” och ”Höjd” ger spelplanens storlek; i typ ”A”, som har en enda rad, är höjdvalet avstängt. Spelet döljer lika många brytare som gränsen anger, och en högre ”Nivå” eller en större spelplan kan höja den: i typ ”A” är gränsen nivån, plus en från bredden 7; i de andra typerna bredd × höjd × nivå ÷ 16, avrundat till närmaste heltal, där en exakt halv avrundas till jämnt tal (2,5 till 2, 3,5 till 4), och minst 1.</translation>
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="190"/>
@@ -516,7 +516,7 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="195"/>
         <source>A choice of type, level, width or height deals a new puzzle at once, even of the value the list already shows, and so does each arrow key in a closed list; the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
-        <translation>Varje val av typ, nivå, bredd eller höjd ger genast ett nytt pussel, även av det värde som listan redan visar, och det gör också varje piltangent i en stängd lista; brytarna du hade slagit på försvinner. ”Rensa” slår av dina brytare och behåller pusslet.</translation>
+        <translation>Varje val av typ, nivå, bredd eller höjd ger genast ett nytt pussel, även om listan redan visar det valda värdet, och det gör också varje piltangent i en stängd lista; brytarna du hade slagit på försvinner. ”Rensa” slår av dina brytare och behåller pusslet.</translation>
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="201"/>
@@ -620,7 +620,7 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
     <message>
         <location filename="../window/key_list.cpp" line="34"/>
         <source>Move between the board and the controls of the panel.</source>
-        <translation>Växla mellan spelplanen och panelens kontroller.</translation>
+        <translation>Växla mellan spelplanen och panelens reglage.</translation>
     </message>
     <message>
         <location filename="../window/key_list.cpp" line="38"/>
@@ -793,7 +793,7 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
     <message>
         <location filename="../app/save_folder.cpp" line="46"/>
         <source>it is not a saved game</source>
-        <translation>den är inte ett sparat spel</translation>
+        <translation>den är inget sparat spel</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="51"/>
