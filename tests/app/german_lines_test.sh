@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every line the game prints in the terminal, said in German: the refusals at the start (an
-# unknown option, no display, a data folder that is not the player's alone), a save file kept
-# aside, and a save that fails at the end. None of them may hold an English sentence; the
+# unknown option, no display, a data folder that is not the player's alone or cannot be made), a
+# save file kept aside, the second start with the same save, and a save that fails at the end. None of them may hold an English sentence; the
 # system's reasons in them come in German too.
 #
 # Usage: german_lines_test.sh BRENVIK
@@ -57,13 +57,33 @@ check "data folder that cannot be made" "$work/err"
 # A damaged save is kept aside at the start; then a folder takes the save's place and a signal
 # ends the game, whose save fails.
 printf 'damaged\r\n' >"$work/cwd/Brenvik.dat"
-(cd "$work/cwd" && exec env QT_QPA_PLATFORM=offscreen "$brenvik" 2>"$work/err" >/dev/null) &
+# Brought forward, the offscreen platform warns that it cannot raise a window: Qt's words for
+# the test's platform, not the game's, and quiet under this rule.
+(cd "$work/cwd" && exec env QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES=default.warning=false \
+  "$brenvik" 2>"$work/err" >/dev/null) &
 game=$!
-for _ in $(seq 1 500); do
-  [ -e "$work/cwd/Brenvik.dat.damaged" ] && [ -s "$work/err" ] && break
-  # Polling for the game's own file, not for time: the loop ends as soon as it is there.
-  read -r -t 0.02 <> <(:) || true
-done
+# The running game answers on its socket once its event loop runs: asked until it does (as a
+# second start asks it, bringing it forward), so that the second start below finds it ready.
+python3 - "$work/cwd" <<'PY' || fail "the game never answered on its socket"
+import os, socket, sys, time
+folder = os.stat(sys.argv[1])
+name = "\0brenvik/%d/%d:%d" % (os.geteuid(), folder.st_dev, folder.st_ino)
+deadline = time.monotonic() + 60
+while time.monotonic() < deadline:
+    try:
+        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as peer:
+            peer.settimeout(max(0.1, deadline - time.monotonic()))
+            peer.connect(name)
+            if peer.recv(16) == b"forward\n":
+                sys.exit(0)
+    except OSError:
+        pass
+    time.sleep(0.05)
+sys.exit(1)
+PY
+# A second start with the same save only brings the running game forward.
+(cd "$work/cwd" && QT_QPA_PLATFORM=offscreen "$brenvik" 2>"$work/second" >/dev/null)
+check "second start" "$work/second"
 mkdir -p "$work/cwd/Brenvik.dat/in-the-way"
 kill -TERM "$game"
 wait "$game"
