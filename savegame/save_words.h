@@ -35,7 +35,10 @@ std::string FailedSaveLine(const SaveWords& words, const std::string& path, Writ
 
 // The C library's words for errno error in the language the game speaks: English when the game
 // speaks English (the player's language has no translation of the game), else the library's own
-// translation for the player's languages, as LANGUAGE and LC_MESSAGES choose it.
+// translation for the player's languages, as LANGUAGE and LC_MESSAGES choose it. Where LANGUAGE
+// lists first a language the library has and the game has not (ja:de), the reason comes in that
+// one beside the game's German: only LANGUAGE chooses the library's language then, and the
+// process cannot change its environment safely once other threads run.
 std::string SystemReason(int error);
 
 // Set once the game knows its language, before any reason is asked for.
