@@ -119,7 +119,7 @@ Hlavolam se světly a vypínači.
     <message>
         <location filename="../app/command_line.cpp" line="159"/>
         <source>Keep the saved game in the data folder (as the menu entry does).</source>
-        <translation>Uloží hru do složky s daty (jako položka v nabídce).</translation>
+        <translation>Uloží hru do datové složky (jako položka v nabídce).</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="163"/>
