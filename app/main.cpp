@@ -5,6 +5,7 @@
 #include "app/platform_failure.h"
 #include "app/save_folder.h"
 #include "app/shutdown_watch.h"
+#include "app/terminal_words.h"
 #include "app/translation.h"
 #include "platform/activation.h"
 #include "platform/wayland/buffer_integration.h"
@@ -34,6 +35,7 @@ int main(int argc, char* argv[]) {
   // Wayland desktops match the window to its menu entry by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brenvik.Brenvik"));
   brenvik::Form1 form;
+  form.Keeper().SetWords(brenvik::TranslatedSaveWords());
   // Another start with this save brings this window forward, with that start's launch token;
   // once the game is ending it is told so, and waits to be the game itself.
   instance->AnswerRequests(

@@ -8,13 +8,13 @@
 #include <QString>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/data_dir.h"
 #include "app/display_check.h"
+#include "app/terminal_words.h"
 #include "savegame/save_file.h"
 
 namespace brenvik {
@@ -64,15 +64,15 @@ std::string ShellQuoted(std::string_view text) {
   return quoted + "'";
 }
 
-QString SystemReason(int error) {
-  return QString::fromLocal8Bit(std::strerror(error));
+QString Reason(int error) {
+  return QString::fromLocal8Bit(SystemReason(error));
 }
 
 QString WhyNotASave(const OldSaveResult& old) {
   switch (old.Problem) {
     case Unusable::Unreadable:
       return QCoreApplication::translate("brenvik::SaveFolder", "it cannot be read (%1)")
-          .arg(SystemReason(old.Error));
+          .arg(Reason(old.Error));
     case Unusable::Damaged:
     case Unusable::TooLarge:
       return QCoreApplication::translate("brenvik::SaveFolder", "it is not a saved game");
@@ -143,7 +143,7 @@ QString OldSaveLine(const OldSaveResult& old) {
       return QCoreApplication::translate("brenvik::SaveFolder",
                                          "brenvik: cannot move the saved game %1 to %2: %3; it is "
                                          "still in %4")
-          .arg(from, to, SystemReason(old.Error), RawMark(2));
+          .arg(from, to, Reason(old.Error), RawMark(2));
   }
   return {};
 }
@@ -164,7 +164,7 @@ QString UnguardedLine(const RuntimeFolder& runtime) {
     case RuntimeProblem::NoLock:
       //: %1 is a folder, %2 the system's reason.
       why = QCoreApplication::translate("brenvik::SaveFolder", "%1 cannot be used (%2)")
-                .arg(RawMark(0), SystemReason(runtime.Error));
+                .arg(RawMark(0), Reason(runtime.Error));
       break;
     case RuntimeProblem::NotAFolder:
       why = QCoreApplication::translate("brenvik::SaveFolder", "%1 is not a folder, or is a link")
@@ -237,7 +237,8 @@ std::optional<int> TakeSaveFolder(const CommandLine& commandLine,
   std::string folder;
   const std::string home = HomeFolder();
   if (commandLine.DataDir) {
-    const DataDirResult entered = EnterDataDir(ProcessEnvironment()("XDG_DATA_HOME"), home);
+    const DataDirResult entered = EnterDataDir(ProcessEnvironment()("XDG_DATA_HOME"), home,
+                                               SystemDataDirCalls(), TranslatedDataDirWords());
     if (entered.Fault != FolderFault::None) {
       SayLine(FolderFaultLine(entered), {ShellQuoted(entered.Path)});
       return 1;
