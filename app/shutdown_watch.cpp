@@ -182,7 +182,24 @@ ShutdownWatch::~ShutdownWatch() {
 }
 
 bool ShutdownWatch::EndingSignalArrived() {
-  return endingSignal != 0;
+  if (endingSignal != 0) {
+    return true;
+  }
+  // Sent already, but not yet taken by any thread: a process that was stopped and let go on
+  // wakes all its threads at once, and another thread of the toolkit may run the handler only
+  // after the window's thread has gone on with what was waiting for it.
+  sigset_t pending;
+  sigemptyset(&pending);
+  if (sigpending(&pending) != 0) {
+    return false;
+  }
+  for (std::size_t i = 0; i < std::size(EndingSignals); ++i) {
+    if (savedDispositions.Ending[i].sa_handler != SIG_IGN &&
+        sigismember(&pending, EndingSignals[i]) == 1) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void ShutdownWatch::SignalArrived() {

@@ -34,8 +34,9 @@ class ShutdownWatch final : public QObject {
   ShutdownWatch(const ShutdownWatch&) = delete;
   ShutdownWatch& operator=(const ShutdownWatch&) = delete;
 
-  // True from the moment one of the three signals arrived, before the event loop has read it:
-  // the game is ending, whatever else is waiting to be handled first.
+  // True from the moment one of the three signals was sent to the game, before any thread has
+  // run its handler and before the event loop has read it: the game is ending, whatever else is
+  // waiting to be handled first.
   static bool EndingSignalArrived();
 
  private:
