@@ -22,16 +22,21 @@ int main(int argc, char* argv[]) {
   if (!brenvik::PrepareToPlay(commandLine)) {
     return 1;
   }
+  // Before the toolkit starts any thread: an ending signal is the window's thread's alone.
+  brenvik::ShutdownWatch::HoldEndingSignals(true);
   brenvik::PaintWithSharedMemoryOnly();
   // A platform Qt cannot start after all ends the game with the same one line.
   brenvik::EndOnPlatformFailure(brenvik::DisplayFailureLine(commandLine));
   QApplication app(argc, argv);
   brenvik::InstallTranslations(app);
   // The data folder, and one game per save: a second start only brings the first one forward.
+  // A start that only meets the running game stays as easy to end as any program.
+  brenvik::ShutdownWatch::HoldEndingSignals(false);
   std::unique_ptr<brenvik::SingleInstance> instance;
   if (const std::optional<int> status = brenvik::TakeSaveFolder(commandLine, instance)) {
     return *status;
   }
+  brenvik::ShutdownWatch::HoldEndingSignals(true);
   // Wayland desktops match the window to its menu entry by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brenvik.Brenvik"));
   brenvik::Form1 form;

@@ -230,7 +230,7 @@ LaunchToken LaunchTokenFromEnvironment() {
 
 RuntimeFolder OpenRuntimeFolder(const char* xdgRuntimeDir, const char* tmpDir) {
   std::string path;
-  struct stat info {};
+  struct stat info = {};
   if (xdgRuntimeDir != nullptr && xdgRuntimeDir[0] == '/' && lstat(xdgRuntimeDir, &info) == 0 &&
       Private(info)) {
     path = Join(xdgRuntimeDir, "brenvik");
@@ -297,7 +297,7 @@ SingleInstance::SingleInstance(RuntimeFolder folder) : runtime_(std::move(folder
   }
   // The folder's identity, which needs no read permission on it.
   const int here = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-  struct stat info {};
+  struct stat info = {};
   if (here < 0 || fstat(here, &info) != 0) {
     runtime_.Problem = RuntimeProblem::NoLock;
     runtime_.Error = errno;
@@ -353,7 +353,7 @@ SingleInstance::Lock SingleInstance::TakeLock() {
   for (int attempt = 0; attempt < 16; ++attempt) {
     const int fd = openat(runtime_.Fd, lockName_.c_str(),
                           O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    struct stat opened {};
+    struct stat opened = {};
     if (fd < 0 || fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) ||
         opened.st_uid != geteuid()) {
       // Not a lock file of this user's: something put there while the folder was open to
@@ -379,7 +379,7 @@ SingleInstance::Lock SingleInstance::TakeLock() {
       runtime_.Error = error;
       return Lock::Failed;
     }
-    struct stat there {};
+    struct stat there = {};
     if (fstatat(runtime_.Fd, lockName_.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
         there.st_dev == opened.st_dev && there.st_ino == opened.st_ino) {
       lock_ = fd;

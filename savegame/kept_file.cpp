@@ -54,7 +54,7 @@ KeepCalls SystemKeepCalls() {
       [](const char* from, const char* to) { return link(from, to); },
       [](const char* path) { return unlink(path); },
       [](const char* path) {
-        struct stat info {};
+        struct stat info = {};
         return lstat(path, &info);
       },
       [](const char* from, const char* to) { return std::rename(from, to); },

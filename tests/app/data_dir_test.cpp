@@ -42,7 +42,7 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 }
 
 unsigned Mode(const fs::path& path) {
-  struct stat info {};
+  struct stat info = {};
   return stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
 }
 

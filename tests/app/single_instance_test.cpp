@@ -43,7 +43,7 @@ constexpr uid_t Nobody = 65534;
 constexpr gid_t NoGroup = 65534;
 
 unsigned Mode(const fs::path& path) {
-  struct stat info {};
+  struct stat info = {};
   return lstat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
 }
 
