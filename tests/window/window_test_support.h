@@ -72,9 +72,12 @@ class FormFixture : public ::testing::Test {
     Form1Options options;
     options.Random = std::move(random);
     options.SavePath = SavePathOverride.empty() ? SavePath() : SavePathOverride;
+    // The test plays in the record it hands the window, and may set it up as it likes.
+    auto record = std::make_shared<PuzzleState>();
+    options.Record = record;
     parts_.reset();
     form_ = std::make_unique<Form1>(std::move(options));
-    parts_ = std::make_unique<Form1Parts>(*form_);
+    parts_ = std::make_unique<Form1Parts>(*form_, *record);
     return *parts_;
   }
 
