@@ -70,7 +70,7 @@ void GameSession::Begin(bool restored) {
 
 void GameSession::ChooseType(int index) {
   state_.GameType = static_cast<std::int16_t>(index + 1);
-  state_.PlayRows = RowsInPlay(state_.GameType, state_.BoardHeight);
+  SetPlayRows(state_);
   state_.Level = static_cast<std::int16_t>(1 + LevelIndexOf(state_.GameType));
   NoteHiddenLevel();
   emit TypeChanged();
@@ -110,7 +110,7 @@ void GameSession::ChooseHeight(int index) {
   }
   // Only offered in types B to D, where the rows in play are the board's height.
   state_.BoardHeight = static_cast<std::int16_t>(index + FirstHeight);
-  state_.PlayRows = RowsInPlay(state_.GameType, state_.BoardHeight);
+  SetPlayRows(state_);
   emit SizeChanged();
   NewPuzzle();
 }
