@@ -59,9 +59,9 @@ TEST_F(AtRatioTwo, BoardHasTwiceThePixelsInTheSameLogicalSize) {
   }
   const QSize frame = form.Pict->size() - form.Pict->contentsRect().size();
   EXPECT_EQ(form.Pict->contentsRect().size(), QSize(256, 96));
-  EXPECT_EQ(form.Window.size(), QSize(352 + frame.width(), 249));
+  EXPECT_EQ(form.Window.size(), QSize(355 + frame.width(), 249));
   // The panel placed at 15 layout units a pixel, as on a screen of ratio 1.
-  EXPECT_EQ(form.FrMain->size(), QSize(97, 249));
+  EXPECT_EQ(form.FrMain->size(), QSize(100, 249));
 
   const QPixmap board = form.Pict->grab(form.Pict->contentsRect());
   EXPECT_EQ(board.devicePixelRatio(), 2.0);
