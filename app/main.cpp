@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
   // Wayland desktops match the window to its menu entry by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brenvik.Brenvik"));
   brenvik::Form1 form;
-  form.Keeper().SetWords(brenvik::TranslatedSaveWords());
+  form.Session().Keeper().SetWords(brenvik::TranslatedSaveWords());
   instance->BringForwardOnRequest(form);
   // Made after the window and gone before it: a signal, a logout or a lost display save the game.
   const brenvik::ShutdownWatch watch(form, form.Session().Keeper());
