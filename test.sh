@@ -27,7 +27,9 @@ private_tmp_possible() {
 
 if [ "${1:-}" != --inside ]; then
   install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+  # Open to every user, as /tmp is: some tests work there as another user.
   scratch=$(mktemp -d)
+  chmod 1777 "$scratch"
   trap 'rm -rf "$scratch"' EXIT
   mkdir -m 1777 "$scratch/.X11-unix" "$scratch/.ICE-unix"
   status=0
