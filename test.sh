@@ -34,6 +34,7 @@ if [ "${1:-}" != --inside ]; then
   mkdir -m 1777 "$scratch/.X11-unix" "$scratch/.ICE-unix"
   status=0
   if private_tmp_possible "$scratch"; then
+    echo "== the tests' /tmp: a folder of their own, in a mount namespace"
     # The tests' /tmp is the scratch folder, so whatever a program leaves there, whether it
     # follows TMPDIR or writes to /tmp by name, is seen below, and the machine's /tmp is left
     # as it was; a socket named in /tmp is still found by the program that looks for it there.
@@ -43,6 +44,7 @@ if [ "${1:-}" != --inside ]; then
   else
     # Without one, the tests' TMPDIR is the scratch folder, and the machine's /tmp is compared
     # before and after for what a program wrote to /tmp by name.
+    echo "== the tests' TMPDIR: a folder of their own; /tmp compared before and after"
     before=$(leftovers /tmp | LC_ALL=C sort)
     TMPDIR=$scratch bash "$0" --inside || status=$?
     added=$(comm -13 <(echo "$before") <(leftovers /tmp | LC_ALL=C sort))
