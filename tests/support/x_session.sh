@@ -1,6 +1,4 @@
-# shellcheck shell=bash disable=SC2034,SC2317
-# (The variables are the sourcing test's; the small functions defined inside others are run by
-# wait_for, which shellcheck does not follow.)
+# shellcheck shell=bash disable=SC2034
 # Sourced by the tests that need a real X display: a scratch folder, background processes
 # stopped on exit, polling with a timeout, an Xvfb and a window manager of their own, and the
 # game started, clicked and waited for.
