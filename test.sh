@@ -9,11 +9,14 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=scripts/setup.sh
 source "$root/scripts/setup.sh"
 
-# leftovers <folder>: prints what is in folder, but for the two folders of the X servers' and
-# the session managers' sockets, which only count when something is left in them.
+# leftovers <folder> [depth]: prints what is in folder (down to depth levels), but for the two
+# folders of the X servers' and the session managers' sockets, which only count when something
+# is left in them.
 leftovers() {
-  find "$1" -mindepth 1 \( -path "$1/.X11-unix" -o -path "$1/.ICE-unix" \) -prune -o -print
-  find "$1/.X11-unix" "$1/.ICE-unix" -mindepth 1 -print 2>/dev/null || true
+  local depth=${2:-1000}
+  find "$1" -mindepth 1 -maxdepth "$depth" \( -path "$1/.X11-unix" -o -path "$1/.ICE-unix" \) \
+    -prune -o -print
+  find "$1/.X11-unix" "$1/.ICE-unix" -mindepth 1 -maxdepth 1 -print 2>/dev/null || true
 }
 
 # Whether a mount namespace of its own can show the tests a /tmp of their own: as root, where
@@ -45,11 +48,11 @@ if [ "${1:-}" != --inside ]; then
     # Without one, the tests' TMPDIR is the scratch folder, and the machine's /tmp is compared
     # before and after for what a program wrote to /tmp by name.
     echo "== the tests' TMPDIR: a folder of their own; /tmp compared before and after"
-    before=$(leftovers /tmp | LC_ALL=C sort)
+    before=$(leftovers /tmp 1 | LC_ALL=C sort)
     TMPDIR=$scratch bash "$0" --inside || status=$?
-    added=$(comm -13 <(echo "$before") <(leftovers /tmp | LC_ALL=C sort))
+    added=$(comm -13 <(echo "$before") <(leftovers /tmp 1 | LC_ALL=C sort))
     if [ -n "$added" ]; then
-      echo "test.sh: the tests left in /tmp:" >&2
+      echo "test.sh: the tests, or another program of the machine meanwhile, left in /tmp:" >&2
       echo "$added" >&2
       status=1
     fi
