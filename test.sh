@@ -46,13 +46,15 @@ if [ "${1:-}" != --inside ]; then
       env TMPDIR=/tmp bash "$0" --inside || status=$?
   else
     # Without one, the tests' TMPDIR is the scratch folder, and the machine's /tmp is compared
-    # before and after for what a program wrote to /tmp by name.
+    # before and after for what a program wrote to /tmp by name. Only what the running user
+    # owns can be the tests': another user's programs go on writing there meanwhile.
     echo "== the tests' TMPDIR: a folder of their own; /tmp compared before and after"
-    before=$(leftovers /tmp 1 | LC_ALL=C sort)
+    mine() { leftovers /tmp 1 | while IFS= read -r path; do [ -O "$path" ] && echo "$path"; done | LC_ALL=C sort; }
+    before=$(mine)
     TMPDIR=$scratch bash "$0" --inside || status=$?
-    added=$(comm -13 <(echo "$before") <(leftovers /tmp 1 | LC_ALL=C sort))
+    added=$(comm -13 <(echo "$before") <(mine))
     if [ -n "$added" ]; then
-      echo "test.sh: the tests, or another program of the machine meanwhile, left in /tmp:" >&2
+      echo "test.sh: the tests, or another program of yours meanwhile, left in /tmp:" >&2
       echo "$added" >&2
       status=1
     fi
