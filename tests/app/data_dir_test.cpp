@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -75,16 +76,16 @@ void PrintTo(const DataDirCase& c, std::ostream* out) {
 void Nothing(const fs::path&) {}
 
 // A scratch home below a folder of the test's own, and the working directory put back and the
-// folder removed afterwards.
+// folder removed afterwards. The folder is made under a name nobody can know beforehand, so
+// that no other user of the machine can have made it first, and it is the test's own alone.
 class ScratchHome {
  protected:
   void MakeScratch() {
-    root_ = fs::temp_directory_path() /
-            ("brenvik_data_dir_" + std::to_string(getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "home");
     previous_ = fs::current_path();
+    std::string made = (fs::temp_directory_path() / "brenvik_data_dir_XXXXXX").string();
+    ASSERT_NE(mkdtemp(made.data()), nullptr) << made << ": " << std::strerror(errno);
+    root_ = made;
+    fs::create_directories(root_ / "home");
   }
   void RemoveScratch() {
     fs::current_path(previous_);
@@ -114,10 +115,10 @@ TEST_P(EnterDataDirTest, MakesEntersAndMoves) {
   }
   DataDirCalls calls = SystemDataDirCalls();
   const std::string home = (root_ / "home").string();
-  const auto system = calls.Rename;
+  const auto system = calls.Disk.Rename;
   if (c.Rename == RenameBy::CrossDevice) {
     // The move out of home crosses file systems; the copy's own rename does not.
-    calls.Rename = [system, home](const char* from, const char* to) {
+    calls.Disk.Rename = [system, home](const char* from, const char* to) {
       if (std::string(from).rfind(home + "/", 0) == 0) {
         errno = EXDEV;
         return -1;
@@ -126,12 +127,12 @@ TEST_P(EnterDataDirTest, MakesEntersAndMoves) {
     };
   } else if (c.Rename == RenameBy::CrossDeviceCopyFails) {
     // Across file systems, and the copy cannot be put in place either.
-    calls.Rename = [](const char*, const char*) {
+    calls.Disk.Rename = [](const char*, const char*) {
       errno = EXDEV;
       return -1;
     };
   } else if (c.Rename == RenameBy::Refused) {
-    calls.Rename = [](const char*, const char*) {
+    calls.Disk.Rename = [](const char*, const char*) {
       errno = EACCES;
       return -1;
     };
@@ -348,19 +349,19 @@ TEST_P(CopiedSave, IsPrivateAndFlushedBeforeItIsRenamed) {
   std::vector<std::string> said;
   const DataDirCalls system = SystemDataDirCalls();
   DataDirCalls calls = system;
-  calls.Rename = [&said, system, home](const char* from, const char* to) {
+  calls.Disk.Rename = [&said, system, home](const char* from, const char* to) {
     if (std::string(from).rfind(home + "/", 0) == 0) {
       errno = EXDEV;
       return -1;
     }
     said.push_back("rename " + fs::path(from).filename().string() + " " +
                    fs::path(to).filename().string());
-    return system.Rename(from, to);
+    return system.Disk.Rename(from, to);
   };
-  calls.Sync = [&said, system](int fd) {
+  calls.Disk.Sync = [&said, system](int fd) {
     said.push_back("fsync " +
                    fs::read_symlink("/proc/self/fd/" + std::to_string(fd)).filename().string());
-    return system.Sync(fd);
+    return system.Disk.Sync(fd);
   };
   const DataDirResult entered = EnterDataDir((root_ / "xdg").string(), home, calls);
   ASSERT_EQ(entered.Error, "");
