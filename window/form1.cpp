@@ -122,7 +122,7 @@ Form1::Form1(Form1Options options)
   OrderFocus();
   OfferHelp();
   WatchMotionSetting();
-  darkStyle_ = new DarkStyle(*this, *Pict);
+  darkStyle_ = new DarkStyle(*this);
   Form1_Load();
   // Where a compositor places the window, Qt may draw the title bar itself, with a maximise
   // button whatever the window's flags say.
