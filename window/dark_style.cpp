@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "platform/color_scheme.h"
+#include "platform/window_system.h"
 
 namespace brenvik {
 
@@ -65,6 +66,7 @@ DarkStyle::DarkStyle(QWidget& window)
   if (QCoreApplication::testAttribute(Qt::AA_SetPalette)) {
     given_ = QApplication::palette();
   }
+  titleBarDark_ = IsDark(QApplication::palette());
   connect(scheme_, &ColorScheme::PreferenceChanged, this, &DarkStyle::Follow);
   // The desktop's own palette may change under this style's (KDE's colours, read again by Qt).
   window.installEventFilter(this);
@@ -117,6 +119,10 @@ void DarkStyle::Follow() {
   } else if (asked == SchemePreference::Light && dark) {
     applied_ = Override::Light;
     QApplication::setPalette(LightPalette());
+  }
+  if (window_ != nullptr && IsDark(QApplication::palette()) != titleBarDark_) {
+    titleBarDark_ = !titleBarDark_;
+    RepaintOwnTitleBar(*window_);
   }
 }
 

@@ -57,6 +57,8 @@ class DarkStyle final : public QObject {
   std::optional<QPalette> given_;
   Override applied_ = Override::None;
   bool followQueued_ = false;
+  // The palette Qt's own title bar, where it draws one, was last made with was dark.
+  bool titleBarDark_ = false;
 };
 
 }  // namespace brenvik
