@@ -1,6 +1,7 @@
 // The window's panel, its handlers, the count label, start-up and close.
 #include "window/form1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFont>
@@ -26,6 +27,7 @@
 #include "engine/new_game.h"
 #include "engine/play.h"
 #include "platform/reduced_motion.h"
+#include "platform/text_size.h"
 #include "platform/window_placement.h"
 #include "platform/window_system.h"
 #include "window/accessibility/accessibility.h"
@@ -108,17 +110,13 @@ Form1::Form1(Form1Options options)
   setWindowTitle(QStringLiteral("Brenvik"));
   // Each size is decoded when the window system asks for it, and not kept.
   setWindowIcon(IconFromFiles(QStringLiteral(":/icon_%1.bmp"), {16, 32, 64, 128}));
-  // The application's font: the desktop's, or the one the player chose for it.
-  QFont panelFont = font();
-  const double points = panelFont.pointSizeF() > 0 ? panelFont.pointSizeF()
-                                                   : panelFont.pixelSize() * 72.0 / logicalDpiY();
-  PanelScale = std::max(1.0, points / DefaultFontPoints);
-  panelFont.setPixelSize(static_cast<int>(RoundHalfEven(PanelFontPixels * PanelScale)));
-  setFont(panelFont);
+  textSize_ = new TextSize(this);
+  FollowTextSize();
 
   CreateControls();
   NameControls();
   ConnectControls();
+  connect(textSize_, &TextSize::Changed, this, &Form1::FollowTextSize);
   OrderFocus();
   OfferHelp();
   WatchMotionSetting();
@@ -562,6 +560,40 @@ void Form1::showEvent(QShowEvent* event) {
 void Form1::WatchDesktopSettings() {
   motion_->Watch();
   darkStyle_->Watch();
+  textSize_->Watch();
+}
+
+void Form1::FollowTextSize() {
+  // The application's font: the desktop's, or the one the player chose for it; the panel takes
+  // the larger of its size and the desktop's text size.
+  QFont panelFont = QApplication::font();
+  const double points = panelFont.pointSizeF() > 0 ? panelFont.pointSizeF()
+                                                   : panelFont.pixelSize() * 72.0 / logicalDpiY();
+  double scale = std::max({1.0, points / DefaultFontPoints, textSize_->Scale(devicePixelRatioF())});
+  const int pixels = static_cast<int>(RoundHalfEven(PanelFontPixels * scale));
+  // The panel grows at least as much as its font did in whole pixels: a font rounded up (13.75
+  // to 14 pixels at GNOME's 1.25) must still fit the labels.
+  scale = std::max(scale, static_cast<double>(pixels) / PanelFontPixels);
+  panelFont.setPixelSize(pixels);
+  const bool laidOut = Pict != nullptr;
+  if (laidOut && scale == PanelScale && font() == panelFont) {
+    return;
+  }
+  PanelScale = scale;
+  setFont(panelFont);
+  if (laidOut) {
+    // Sizes only: where the window system lets the program place it, the window keeps its
+    // corner.
+    PlaceControls();
+    FitWindow();
+  }
+}
+
+void Form1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ApplicationFontChange) {
+    FollowTextSize();
+  }
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -17,6 +17,7 @@
 #include "window/board_view.h"
 
 class QCloseEvent;
+class QEvent;
 class QComboBox;
 class QFrame;
 class QKeyEvent;
@@ -30,6 +31,7 @@ namespace brenvik {
 
 class DarkStyle;
 class ReducedMotion;
+class TextSize;
 enum class FailedSaveAnswer;
 
 struct Form1Options {
@@ -60,6 +62,7 @@ class Form1 final : public QWidget {
   std::int16_t TwipsPerPixelY() const { return TwipsY; }
 
  protected:
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -150,6 +153,9 @@ class Form1 final : public QWidget {
   void Motion_Changed(bool reduced);
   // The desktop's settings the window follows, asked for together once it is shown.
   void WatchDesktopSettings();
+  // The panel's font and scale for the application's font and the desktop's text size; the
+  // panel is laid out and the window fitted anew when they change while the game runs.
+  void FollowTextSize();
 
   // The record and the sprite strip are shared with the board view, which draws them and may
   // still read them while this window's QWidget part takes the view down after these members.
@@ -184,6 +190,8 @@ class Form1 final : public QWidget {
   std::unique_ptr<RandomSource> random_;
   SaveKeeper keeper_;
   ReducedMotion* motion_ = nullptr;
+  // The desktop's text size, beyond the application's font.
+  TextSize* textSize_ = nullptr;
   // The window's palette follows the desktop's colour scheme.
   DarkStyle* darkStyle_ = nullptr;
   // Set while End (the button, Esc, Alt+E) closes the window.

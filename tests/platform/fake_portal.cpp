@@ -6,7 +6,7 @@
 // prints "ready" once it owns the portal's name, and gives the name up when its standard input
 // ends.
 //
-//   fake_portal ADDRESS [--old] [NAMESPACE KEY TYPE VALUE]...   TYPE: u, b, d or s
+//   fake_portal ADDRESS [--old] [NAMESPACE KEY TYPE VALUE]...   TYPE: u, b, d or s ("_" a space)
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -37,7 +37,8 @@ QVariant Value(const QString& type, const QString& text) {
   if (type == QLatin1String("d")) {
     return QVariant::fromValue(text.toDouble());
   }
-  return QVariant::fromValue(text);
+  // Words are apart on the command line and the input lines; in a text, "_" stands for a space.
+  return QVariant::fromValue(QString(text).replace(QLatin1Char('_'), QLatin1Char(' ')));
 }
 
 class Settings final : public QDBusVirtualObject {
