@@ -17,6 +17,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStringList>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <algorithm>
@@ -104,7 +105,8 @@ QPushButton* NewButton(QWidget* parent, const QString& text) {
 Form1::Form1(Form1Options options)
     : QWidget(nullptr, WindowFlags),
       random_(std::move(options.Random)),
-      keeper_(State, std::move(options.SavePath)) {
+      keeper_(State, std::move(options.SavePath)),
+      helpInside_(options.HelpInside.value_or(WindowSystemPlacesWindows())) {
   // Before any control exists, so that each gets its own interface from the start.
   InstallAccessibility();
   setWindowTitle(QStringLiteral("Brenvik"));
@@ -514,7 +516,37 @@ void Form1::OfferHelp() {
 
 void Form1::ShowHelp() {
   // Its pictures are drawn from the strip this window draws the board with on this screen.
-  ShowHowToPlay(*this, Img.Pixmap(devicePixelRatioF()));
+  // Where the window system places windows itself, a window of its own may well cover the board
+  // (KWin centres every new window, with or without a parent): there the help stands beside the
+  // board inside this window, which widens while it is open, so that both are always in view.
+  HowToPlay& help =
+      ShowHowToPlay(*this, Img.Pixmap(devicePixelRatioF()),
+                    helpInside_ ? HowToPlay::Place::InsideOwner : HowToPlay::Place::OwnWindow);
+  if (!helpInside_) {
+    return;
+  }
+  if (helpBeside_ != &help) {
+    helpBeside_ = &help;
+    connect(&help, &HowToPlay::Hidden, this, &Form1::Help_Hidden);
+  }
+  const QSize before = size();
+  FitWindow();
+  if (size() != before && WindowSystemPlacesWindows()) {
+    // The compositor keeps a grown window's corner where it was, which may put the help beyond
+    // the screen's edge; shown anew, the window is placed anew as a whole.
+    hide();
+    show();
+    activateWindow();
+    help.Page()->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void Form1::Help_Hidden() {
+  if (!isVisible()) {
+    return;
+  }
+  FitWindow();
+  Pict->setFocus();
 }
 
 void Form1::WatchMotionSetting() {

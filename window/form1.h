@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/puzzle_state.h"
@@ -39,6 +40,9 @@ struct Form1Options {
   std::unique_ptr<RandomSource> Random;
   // The saved game, read at start-up and written at close; relative to the working directory.
   std::string SavePath = SaveFileName;
+  // Whether F1 shows the help inside the window, beside the board, rather than in a window of
+  // its own; when empty, inside wherever the window system places windows itself.
+  std::optional<bool> HelpInside;
 };
 
 // The window runs start-up (Form1_Load) as it is created and saves at close (Form1_Unload),
@@ -146,8 +150,10 @@ class Form1 final : public QWidget {
   // on every control of the panel, and the keys in the window's description, which a screen
   // reader speaks when the window appears.
   void OfferHelp();
-  // The help window over this one, built the first time it is asked for.
+  // The help window over this one, or the help beside the board inside it, built the first time
+  // it is asked for.
   void ShowHelp();
+  void Help_Hidden();
   // The light show's pace follows the desktop's reduced-motion setting, also while it runs.
   void WatchMotionSetting();
   void Motion_Changed(bool reduced);
@@ -198,6 +204,9 @@ class Form1 final : public QWidget {
   bool playerCloses_ = false;
   // The question after a failed save, while it is open.
   QPointer<QMessageBox> question_;
+  // F1's help shows inside the window, right of the board, where the window widens for it.
+  bool helpInside_ = false;
+  QPointer<QWidget> helpBeside_;
 };
 
 }  // namespace brenvik
