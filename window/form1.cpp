@@ -534,10 +534,11 @@ void Form1::ShowHelp() {
   if (size() != before && WindowSystemPlacesWindows()) {
     // The compositor keeps a grown window's corner where it was, which may put the help beyond
     // the screen's edge; shown anew, the window is placed anew as a whole.
+    // The page takes the keys once the window has them again.
+    helpFocusPending_ = true;
     hide();
     show();
     activateWindow();
-    help.Page()->setFocus(Qt::OtherFocusReason);
   }
 }
 
@@ -625,6 +626,11 @@ void Form1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ApplicationFontChange) {
     FollowTextSize();
+  } else if (event->type() == QEvent::ActivationChange && isActiveWindow() && helpFocusPending_) {
+    helpFocusPending_ = false;
+    if (helpBeside_ != nullptr && helpBeside_->isVisible()) {
+      helpBeside_->findChild<QTextBrowser*>()->setFocus(Qt::OtherFocusReason);
+    }
   }
 }
 

@@ -207,6 +207,8 @@ class Form1 final : public QWidget {
   // F1's help shows inside the window, right of the board, where the window widens for it.
   bool helpInside_ = false;
   QPointer<QWidget> helpBeside_;
+  // Shown anew for the help's room, the window gives the page the keys when it is active again.
+  bool helpFocusPending_ = false;
 };
 
 }  // namespace brenvik
