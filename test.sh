@@ -6,6 +6,11 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=scripts/setup.sh
 source "$root/scripts/setup.sh"
 install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+# The desktop suite runs where its desktops are the ones it starts headless; elsewhere it is not
+# registered, and configuring the build says why.
+if [ "$(debian_release)" = bookworm ]; then
+  install_missing "${DESKTOP_PACKAGES[@]}"
+fi
 
 # No display is needed: the window tests draw offscreen, the real-window test brings its own X.
 unset DISPLAY WAYLAND_DISPLAY

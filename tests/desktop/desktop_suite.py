@@ -694,14 +694,21 @@ def check_help(desktop, platform):
         def shown():
             # Shown, and the window settled again around the board.
             now = desktop.screenshot()
-            if now is None or desktop.args.board.find(now, shaded=True) is None:
+            if now is None:
                 return None
             changed = np.count_nonzero(np.any(now != before, axis=2))
+            if changed > 40000 and desktop.args.board.find(now, shaded=True) is None:
+                hidden[0] = now
+                return None
             return now if changed > 40000 else None
+        hidden = [None]
         now = wait_for(shown, 8, 0.5)
         if now is None:
             desktop.key(KEY_F1)
             now = wait_for(shown, 8, 0.5)
+        if now is None and hidden[0] is not None:
+            Image.fromarray(hidden[0].astype(np.uint8)).save(os.path.join(desktop.args.keep, f'{desktop.kind}-{platform}-help.png'))
+            raise Failed('the help hides the board')
         if now is None:
             raise Failed('F1 showed no help')
         time.sleep(1)
@@ -732,6 +739,12 @@ def x11_titles(desktop):
     return titles
 
 
+def own_title(title):
+    """A window title of the game's that is not the game's own; KWin numbers a second window
+    of the same title ("Brenvik <2>")."""
+    return 'Brenvik' in title and re.sub(r' <\d+>$', '', title) != 'Brenvik'
+
+
 def check_question(desktop, platform):
     game = desktop.game(f'question-{platform}', platform)
     try:
@@ -741,9 +754,9 @@ def check_question(desktop, platform):
         os.mkdir(os.path.join(game.folder, 'Brenvik.dat'))
         desktop.key(KEY_ESC)
         if desktop.kind == 'kde':
-            titles = wait_for(lambda: [t for t in desktop.window_captions() if 'Brenvik' in t and t != 'Brenvik'], 15, 0.5)
+            titles = wait_for(lambda: [t for t in desktop.window_captions() if own_title(t)], 15, 0.5)
         elif platform == 'xcb':
-            titles = wait_for(lambda: [t for t in x11_titles(desktop) if 'Brenvik' in t and t != 'Brenvik'], 15, 0.5)
+            titles = wait_for(lambda: [t for t in x11_titles(desktop) if own_title(t)], 15, 0.5)
         else:
             titles = None
         if game.process.poll() is not None:
