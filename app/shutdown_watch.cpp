@@ -5,6 +5,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QWidget>
@@ -17,6 +18,7 @@
 #include <iterator>
 
 #include "savegame/save_keeper.h"
+#include "savegame/save_words.h"
 
 namespace brenvik {
 
@@ -41,7 +43,15 @@ extern "C" void OnEndingSignal(int /*signal*/) {
 bool SignalPipeOpen() {
   static const bool open = [] {
     if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-      std::perror("brenvik: the game will not be saved when a signal ends it");
+      const QString reason = QString::fromLocal8Bit(SystemReason(errno));
+      const QByteArray line =
+          (QCoreApplication::translate("brenvik::Endings",
+                                       "brenvik: the game will not be saved when a signal ends "
+                                       "it: %1")
+               .arg(reason) +
+           u'\n')
+              .toLocal8Bit();
+      std::fputs(line.constData(), stderr);
       return false;
     }
     return true;
@@ -75,7 +85,7 @@ void TakeOverSignals(bool withPipe) {
   // the server goes away between libxcb's poll and its write, SIGPIPE's default action would end
   // the program on the spot, unsaved, before the broken connection is ever noticed. Ignored, the
   // write fails with EPIPE and the toolkit ends the program through exit(), which saves.
-  struct sigaction ignore {};
+  struct sigaction ignore = {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGPIPE, &ignore, nullptr);
@@ -83,7 +93,7 @@ void TakeOverSignals(bool withPipe) {
   if (!withPipe) {
     return;
   }
-  struct sigaction action {};
+  struct sigaction action = {};
   action.sa_handler = OnEndingSignal;
   // Interrupted calls resume, and the handler never runs inside itself for another of the three.
   action.sa_flags = SA_RESTART;

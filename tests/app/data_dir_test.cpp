@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -40,7 +42,7 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 }
 
 unsigned Mode(const fs::path& path) {
-  struct stat info {};
+  struct stat info = {};
   return stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
 }
 
@@ -73,16 +75,16 @@ void PrintTo(const DataDirCase& c, std::ostream* out) {
 void Nothing(const fs::path&) {}
 
 // A scratch home below a folder of the test's own, and the working directory put back and the
-// folder removed afterwards.
+// folder removed afterwards. The folder is made under a name nobody can know beforehand, so
+// that no other user of the machine can have made it first, and it is the test's own alone.
 class ScratchHome {
  protected:
   void MakeScratch() {
-    root_ = fs::temp_directory_path() /
-            ("brenvik_data_dir_" + std::to_string(getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "home");
     previous_ = fs::current_path();
+    std::string made = (fs::temp_directory_path() / "brenvik_data_dir_XXXXXX").string();
+    ASSERT_NE(mkdtemp(made.data()), nullptr) << made << ": " << std::strerror(errno);
+    root_ = made;
+    fs::create_directories(root_ / "home");
   }
   void RemoveScratch() {
     fs::current_path(previous_);
@@ -366,21 +368,14 @@ INSTANTIATE_TEST_SUITE_P(Ways, CopiedSave,
                                            CopyCase{"ThroughALink", true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(EnterDataDir, MakesEveryFolderItCreatesPrivate) {
-  const fs::path root =
-      fs::temp_directory_path() / ("brenvik_data_dir_mode_" + std::to_string(getpid()));
-  fs::remove_all(root);
-  fs::create_directories(root / "home");
-  const fs::path previous = fs::current_path();
+TEST_F(DataDirScratch, MakesEveryFolderItCreatesPrivate) {
   const mode_t umask_before = umask(0022);
-  const DataDirResult result = EnterDataDir(std::nullopt, (root / "home").string());
+  const DataDirResult result = EnterDataDir(std::nullopt, (root_ / "home").string());
   umask(umask_before);
-  fs::current_path(previous);
   EXPECT_EQ(result.Error, "");
-  EXPECT_EQ(Mode(root / "home/.local"), 0700u);
-  EXPECT_EQ(Mode(root / "home/.local/share"), 0700u);
-  EXPECT_EQ(Mode(root / "home/.local/share/brenvik"), 0700u);
-  fs::remove_all(root);
+  EXPECT_EQ(Mode(root_ / "home/.local"), 0700u);
+  EXPECT_EQ(Mode(root_ / "home/.local/share"), 0700u);
+  EXPECT_EQ(Mode(root_ / "home/.local/share/brenvik"), 0700u);
 }
 
 }  // namespace

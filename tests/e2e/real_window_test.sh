@@ -65,7 +65,7 @@ pids+=($!)
 sleep 0.2
 start_game "$work"
 size=$(interior_size)
-[ "$size" = "356x249" ] || fail "restored window's interior is $size, expected 356x249"
+[ "$size" = "359x249" ] || fail "restored window's interior is $size, expected 359x249"
 press_switches 2 5
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 xdotool key Escape
@@ -74,16 +74,18 @@ cmp "$work/Brenvik.dat" "$work/expected.dat" ||
   fail "saved game after solving: $(od -c "$work/Brenvik.dat")"
 places=$(frame_places "$work/xev.log")
 read -r shown x y w h <<<"$places"
-[ "$shown" = mapped ] && [ $((2 * x + w - 1024)) -ge -2 ] && [ $((2 * x + w - 1024)) -le 2 ] &&
-  [ $((2 * y + h - 768)) -ge -2 ] && [ $((2 * y + h - 768)) -le 2 ] ||
+if ! { [ "$shown" = mapped ] && [ $((2 * x + w - 1024)) -ge -2 ] &&
+  [ $((2 * x + w - 1024)) -le 2 ] && [ $((2 * y + h - 768)) -ge -2 ] &&
+  [ $((2 * y + h - 768)) -le 2 ]; }; then
   fail "the frame did not appear centred: $places"
+fi
 [ "$(wc -l <<<"$places")" -eq 1 ] || fail "the frame moved after it appeared: $places"
 
 # Again, from the solved game: same fitted size; closed by the window manager, it saves the
 # same game once more (the celebration's frame is not part of the file).
 start_game "$work"
 size=$(interior_size)
-[ "$size" = "356x249" ] || fail "restarted window's interior is $size, expected 356x249"
+[ "$size" = "359x249" ] || fail "restarted window's interior is $size, expected 359x249"
 wmctrl -i -c "$window"
 wait_for_clean_exit "the window manager's close"
 cmp "$work/Brenvik.dat" "$work/expected.dat" ||

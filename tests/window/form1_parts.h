@@ -112,4 +112,8 @@ class Form1Parts {
   void SaveAtExit() const { Keeper.SaveAtEnd(); }
 };
 
+// One of the controls above, for a table of cases that names the control it acts on.
+template <typename Control>
+using PartOf = Control* const Form1Parts::*;
+
 }  // namespace brenvik::testing

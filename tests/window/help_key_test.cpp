@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRect>
+#include <QScrollBar>
 #include <QSize>
 #include <QTest>
 #include <QTextBrowser>
@@ -35,7 +36,7 @@ namespace {
 using Control = std::function<QWidget*(Form1Parts&)>;
 
 template <typename Widget>
-Control Get(Widget* const Form1Parts::*member) {
+Control Get(PartOf<Widget> member) {
   return [member](Form1Parts& form) -> QWidget* { return form.*member; };
 }
 
@@ -90,10 +91,16 @@ TEST_P(HelpKey, F1OpensOneHelpWindowThatLeavesTheGameAsItWas) {
   EXPECT_EQ(picture.devicePixelRatio(),
             form.Img.Pixmap(form.Window.devicePixelRatioF()).devicePixelRatio());
 
-  // A reader reads the page line by line as the arrow keys move its caret.
-  const int firstBlock = help->Page()->textCursor().blockNumber();
+  // Read as a page: Down and Page Down scroll it, and no caret stands in the text.
+  QScrollBar* scroll = help->Page()->verticalScrollBar();
+  ASSERT_EQ(scroll->value(), 0);
   QTest::keyClick(help->Page(), Qt::Key_Down);
-  EXPECT_GT(help->Page()->textCursor().blockNumber(), firstBlock) << "Down moved no caret";
+  const int afterDown = scroll->value();
+  EXPECT_GT(afterDown, 0) << "Down did not scroll";
+  QTest::keyClick(help->Page(), Qt::Key_PageDown);
+  EXPECT_GT(scroll->value(), afterDown) << "Page Down did not scroll";
+  EXPECT_FALSE(help->Page()->textInteractionFlags() & Qt::TextSelectableByKeyboard)
+      << "a caret would stand in the page";
   EXPECT_TRUE(help->Page()->isReadOnly());
 
   // Back in the game, F1 again raises the same window.
