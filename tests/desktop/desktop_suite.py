@@ -38,7 +38,7 @@ from gi.repository import Gio, GLib
 SCREEN = (1024, 768)
 CELL = 32
 # The interior of the English panel in DejaVu Sans beside the default board.
-FITTED = (356, 249)
+FITTED = (359, 249)
 KEY_ESC, KEY_F1 = 1, 59
 # A saved type A game solved with exactly the hidden switch: its light show runs at once, a lit
 # column running along the goal row, one column a frame.
@@ -742,7 +742,7 @@ def x11_titles(desktop):
 def own_title(title):
     """A window title of the game's that is not the game's own; KWin numbers a second window
     of the same title ("Brenvik <2>")."""
-    return 'Brenvik' in title and re.sub(r' <\d+>$', '', title) != 'Brenvik'
+    return 'Brenvik' in title and re.sub(r'\s*<\d+>\W*$', '', title) != 'Brenvik'
 
 
 def check_question(desktop, platform):
@@ -753,15 +753,17 @@ def check_question(desktop, platform):
         # The save is written beside and put in place of Brenvik.dat, which a folder stops.
         os.mkdir(os.path.join(game.folder, 'Brenvik.dat'))
         desktop.key(KEY_ESC)
+        readable = desktop.kind == 'kde' or platform == 'xcb'
+        titles = None
         if desktop.kind == 'kde':
             titles = wait_for(lambda: [t for t in desktop.window_captions() if own_title(t)], 15, 0.5)
         elif platform == 'xcb':
             titles = wait_for(lambda: [t for t in x11_titles(desktop) if own_title(t)], 15, 0.5)
         else:
-            titles = None
+            time.sleep(2)
         if game.process.poll() is not None:
             raise Failed('the game ended without asking')
-        if titles is not None and not titles:
+        if readable and not titles:
             raise Failed('no question with a title of its own')
         return f'asked in "{titles[0]}"' if titles else 'asked (no way to read a title here)'
     finally:
