@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QHideEvent>
 #include <QKeyEvent>
 #include <QRect>
 #include <QScreen>
@@ -251,17 +250,12 @@ QString HowToPlay::PageHtml() const {
 void HowToPlay::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     close();
+    // Once it is hidden, and only when the player put it away: a page taken down with the
+    // game's window says nothing to a window half gone.
+    emit Hidden();
     return;
   }
   QWidget::keyPressEvent(event);
-}
-
-void HowToPlay::hideEvent(QHideEvent* event) {
-  QWidget::hideEvent(event);
-  // Not when its window goes because the game's does.
-  if (!event->spontaneous()) {
-    emit Hidden();
-  }
 }
 
 HowToPlay& ShowHowToPlay(QWidget& owner, const QPixmap& strip, HowToPlay::Place place) {

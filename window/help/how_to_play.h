@@ -7,7 +7,6 @@
 #include <QString>
 #include <QWidget>
 
-class QHideEvent;
 class QKeyEvent;
 class QTextBrowser;
 
@@ -36,12 +35,11 @@ class HowToPlay final : public QWidget {
   static QString PictureUrl(const char* name);
 
  signals:
-  // Esc or its window's close button put it away.
+  // Esc put it away.
   void Hidden();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
 
  private:
   void AddPictures(const QPixmap& strip);
