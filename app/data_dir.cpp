@@ -75,16 +75,15 @@ int CopySynced(std::string_view bytes, const std::string& to, const DataDirCalls
   DurableWrite how;
   how.FirstFileMode = 0600;
   how.TemporarySuffix = ".moving";
-  how.Calls = {calls.Rename, calls.Sync};
+  how.Calls = calls.Disk;
   return WriteFileDurably(to, bytes, how).Error;
 }
 
 }  // namespace
 
 DataDirCalls SystemDataDirCalls() {
-  return {[](const char* from, const char* to) { return std::rename(from, to); },
-          [](const char* path, unsigned mode) { return mkdir(path, static_cast<mode_t>(mode)); },
-          [](int fd) { return fsync(fd); }};
+  return {SystemDurableWriteCalls(),
+          [](const char* path, unsigned mode) { return mkdir(path, static_cast<mode_t>(mode)); }};
 }
 
 std::string DataDirPath(const std::optional<std::string>& xdgDataHome, const std::string& home) {
@@ -165,7 +164,7 @@ OldSaveResult MoveOldSave(const std::string& home, const std::string& folder,
     result.Outcome = result.Error == 0 ? OldSave::Copied : OldSave::Failed;
     return result;
   }
-  if (calls.Rename(result.From.c_str(), result.To.c_str()) == 0) {
+  if (calls.Disk.Rename(result.From.c_str(), result.To.c_str()) == 0) {
     result.Outcome = OldSave::Moved;
     return result;
   }

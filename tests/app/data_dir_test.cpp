@@ -114,10 +114,10 @@ TEST_P(EnterDataDirTest, MakesEntersAndMoves) {
   }
   DataDirCalls calls = SystemDataDirCalls();
   const std::string home = (root_ / "home").string();
-  const auto system = calls.Rename;
+  const auto system = calls.Disk.Rename;
   if (c.Rename == RenameBy::CrossDevice) {
     // The move out of home crosses file systems; the copy's own rename does not.
-    calls.Rename = [system, home](const char* from, const char* to) {
+    calls.Disk.Rename = [system, home](const char* from, const char* to) {
       if (std::string(from).rfind(home + "/", 0) == 0) {
         errno = EXDEV;
         return -1;
@@ -125,7 +125,7 @@ TEST_P(EnterDataDirTest, MakesEntersAndMoves) {
       return system(from, to);
     };
   } else if (c.Rename == RenameBy::Refused) {
-    calls.Rename = [](const char*, const char*) {
+    calls.Disk.Rename = [](const char*, const char*) {
       errno = EACCES;
       return -1;
     };
@@ -334,19 +334,19 @@ TEST_P(CopiedSave, IsPrivateAndFlushedBeforeItIsRenamed) {
   std::vector<std::string> said;
   const DataDirCalls system = SystemDataDirCalls();
   DataDirCalls calls = system;
-  calls.Rename = [&said, system, home](const char* from, const char* to) {
+  calls.Disk.Rename = [&said, system, home](const char* from, const char* to) {
     if (std::string(from).rfind(home + "/", 0) == 0) {
       errno = EXDEV;
       return -1;
     }
     said.push_back("rename " + fs::path(from).filename().string() + " " +
                    fs::path(to).filename().string());
-    return system.Rename(from, to);
+    return system.Disk.Rename(from, to);
   };
-  calls.Sync = [&said, system](int fd) {
+  calls.Disk.Sync = [&said, system](int fd) {
     said.push_back("fsync " +
                    fs::read_symlink("/proc/self/fd/" + std::to_string(fd)).filename().string());
-    return system.Sync(fd);
+    return system.Disk.Sync(fd);
   };
   const DataDirResult entered = EnterDataDir((root_ / "xdg").string(), home, calls);
   ASSERT_EQ(entered.Error, "");
