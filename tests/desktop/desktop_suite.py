@@ -793,8 +793,11 @@ def main():
         if getattr(args, name):
             setattr(args, name, os.path.abspath(getattr(args, name)))
     args.board = desktop_board = Board(args.sprites)
+    # The screenshots stay beside the build, never in the temporary folder, which the suite
+    # leaves as it found it.
     if not args.keep:
-        args.keep = tempfile.gettempdir()
+        args.keep = os.path.join(os.getcwd(), 'desktop-screenshots')
+    os.makedirs(args.keep, exist_ok=True)
     desktop = Desktop(args.desktop, args)
     failures = 0
     started = time.monotonic()
