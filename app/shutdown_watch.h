@@ -34,6 +34,19 @@ class ShutdownWatch final : public QObject {
   ShutdownWatch(const ShutdownWatch&) = delete;
   ShutdownWatch& operator=(const ShutdownWatch&) = delete;
 
+  // With hold, SIGTERM, SIGINT and SIGHUP are blocked in the calling thread, and so in every
+  // thread it makes from then on; a watch made later reads them on its own thread from a
+  // signalfd instead of a handler. Called on the window's thread before the toolkit starts any
+  // thread, this keeps a signal pending until the window's thread takes it: otherwise any of
+  // the toolkit's threads may take it, and run the handler only after the window's thread has
+  // answered what was waiting beside the signal. Without hold, the signals go through again;
+  // the last watch to go lets them through too.
+  static void HoldEndingSignals(bool hold);
+
+  // True from the moment one of the three signals was sent to the game, before the event loop
+  // has read it: the game is ending, whatever else is waiting to be handled first.
+  static bool EndingSignalArrived();
+
  private:
   void SignalArrived();
   void CommitData(QSessionManager& manager);
@@ -41,6 +54,8 @@ class ShutdownWatch final : public QObject {
   QWidget& window_;
   SaveKeeper& keeper_;
   QSocketNotifier* notifier_ = nullptr;
+  int signalFd_ = -1;
+  QSocketNotifier* heldNotifier_ = nullptr;
 };
 
 }  // namespace brenvik

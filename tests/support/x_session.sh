@@ -4,6 +4,10 @@
 # game started, clicked and waited for.
 
 work=$(mktemp -d)
+# The game keeps its one-game lock and socket in the session's runtime folder: one of the
+# test's own, never the machine's or a folder in /tmp.
+export XDG_RUNTIME_DIR="$work/xdg-runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 pids=()
 cleanup() {
   local pid
