@@ -34,10 +34,10 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brenvik.Brenvik"));
   brenvik::Form1 form;
   instance->BringForwardOnRequest(form);
-  // Made after the window and gone before it: a signal, a logout or a lost display save the game.
-  const brenvik::ShutdownWatch watch(form, form.Keeper());
+  // Made after the window and gone before it: a signal, a logout or a lost display save the game,
+  // and so does an event loop that ends without a close. A game that ends unsaved (the save
+  // failed, or the player closed without it) says so in its status.
+  brenvik::ShutdownWatch watch(form, form.Keeper());
   form.show();
-  const int status = QApplication::exec();
-  // A game that ends unsaved (the save failed, or the player closed without it) says so.
-  return form.Keeper().SavedAtEnd() ? status : 1;
+  return watch.RunEventLoop();
 }

@@ -167,6 +167,13 @@ ShutdownWatch::~ShutdownWatch() {
   exitKeeper.compare_exchange_strong(watched, nullptr);
 }
 
+int ShutdownWatch::RunEventLoop() {
+  const int status = QGuiApplication::exec();
+  // Every handler has run to its end: the record is whole, and the window still stands.
+  keeper_.SaveAtEnd();
+  return keeper_.SavedAtEnd() ? status : 1;
+}
+
 void ShutdownWatch::SignalArrived() {
   // Every byte stands for the same request; one close answers them all.
   DrainSignalPipe();
