@@ -71,6 +71,17 @@ seen() { sed -n "s/^seen .*\\b$1=\\([0-9]*\\).*/\\1/p" "$work/report"; }
 KEY_ESC=1 KEY_W=17 KEY_T=20 KEY_H=35 KEY_LEFTALT=56 KEY_DOWN=108
 tap() { send "key $1 down" "key $1 up"; }
 alt_tap() { send "key $KEY_LEFTALT down" "key $1 down" "key $1 up" "key $KEY_LEFTALT up"; }
+# pixels_differing <image> <image>: how many pixels differ, or what compare said instead.
+# ImageMagick 6 prints the count alone, 7.1 the count and then the share in brackets ("0 (0)").
+pixels_differing() {
+  local said
+  said=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+  if [[ $said =~ ^([0-9.]+)( |$) ]]; then
+    echo "${BASH_REMATCH[1]}"
+  else
+    echo "$said"
+  fi
+}
 screenshot() {
   rm -rf "$work/shot" && mkdir "$work/shot"
   (cd "$work/shot" && weston-screenshooter) >/dev/null 2>&1 || fail "weston-screenshooter failed"
@@ -131,7 +142,7 @@ expected_board
 x=$(window_field x) y=$(window_field y)
 screenshot "$work/first.png"
 convert "$work/first.png" -crop "256x96+$((x + Left + 98))+$((y + Top + 2))" +repage "$work/board.png"
-differing=$(compare -metric AE "$work/board.png" "$work/expected.png" null: 2>&1 || true)
+differing=$(pixels_differing "$work/board.png" "$work/expected.png")
 [ "$differing" = 0 ] || fail "the first board differs from the sprites in $differing pixels"
 
 # The title bar's maximise button, laid out by Qt from the right: close, then maximise, 18
@@ -144,7 +155,7 @@ click_maximise() {
   send "pointer Brenvik $((width - 8 - 18 - 5 - 9)) $((Top / 2))" "button down" "button up"
 }
 # The compositor grants the maximised state, and the game shows its window anew: its surface
-# is destroyed and another one shown.
+# goes out of sight (destroyed, or unmapped and kept by Qt 6.11) and is shown again.
 shown_anew_or_gone() {
   report
   { [ "$(seen gone)" -gt "$1" ] && window_shown; } || ! kill -0 "$game_pid" 2>/dev/null
@@ -172,7 +183,7 @@ button_as_before() {
   x=$(window_field x) y=$(window_field y)
   screenshot "$work/clicked.png"
   convert "$work/clicked.png" -crop "$(maximise_button "$x" "$y")" +repage "$work/button_after.png"
-  differing=$(compare -metric AE "$work/button_before.png" "$work/button_after.png" null: 2>&1 || true)
+  differing=$(pixels_differing "$work/button_before.png" "$work/button_after.png")
   [ "$differing" = 0 ]
 }
 wait_for 5 button_as_before ||
