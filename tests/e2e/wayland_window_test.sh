@@ -201,6 +201,25 @@ report
 [ "$(seen maximized)" = 0 ] || fail "the compositor showed the window maximised after two clicks"
 [ "$(window_field maximized)" = 0 ] || fail "the window is maximised after two clicks"
 
+# Qt makes its window the active one only a round trip after the compositor gave it the
+# keyboard, and keys that come before that are lost (an access key needs the active window):
+# on a busy machine the game may not even have read the compositor's news when a shown-anew
+# window is already on the screen. Qt draws its title bar's title and buttons dark once the
+# keyboard has come, light grey without it, and has asked for the round trip before it draws
+# them so: once a screenshot shows the close button dark, any key sent after it comes after
+# the round trip.
+darkest=
+close_button_dark() {
+  report
+  x=$(window_field x) y=$(window_field y)
+  screenshot "$work/title.png"
+  darkest=$(convert "$work/title.png" -crop "18x18+$((x + width - 8 - 18))+$((y + (Top - 18) / 2))" \
+    +repage -colorspace Gray -format '%[fx:int(255 * minima)]' info:)
+  [ "$darkest" -lt 80 ]
+}
+wait_for 5 close_button_dark ||
+  fail "the close button stayed light (darkest $darkest): the window never became active"
+
 # Type, width and height through their access keys and the arrow key, each refitting the
 # window while it is shown: type B 8 x 4, then 9 wide, then 5 high (board frame 2 pixels).
 alt_tap $KEY_T
