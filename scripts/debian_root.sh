@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
-# Runs ./test.sh as a new user of Debian 13 or 14 would: on a fresh clone of this checkout's
+# Runs ./test.sh as a new user of Debian 12, 13 or 14 would: on a fresh clone of this checkout's
 # HEAD, inside a fresh minimal root of that release made here with debootstrap, from the Debian
 # archive that this machine's apt uses. The root's /proc, /sys and /dev are mounted for the run
 # only, and the root goes again afterwards, also when a step fails.
 #
-#   scripts/debian_root.sh trixie|forky [archive]
+#   scripts/debian_root.sh bookworm|trixie|forky [archive]
 #
-# trixie is Debian 13, forky Debian 14 (testing). The archive is the first Debian source of
+# bookworm is Debian 12, trixie Debian 13, forky Debian 14 (testing). The archive is the first Debian source of
 # packages in /etc/apt/sources.list.d/*.sources or /etc/apt/sources.list that is not the
 # security archive, unless given.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 usage() {
-  echo "usage: scripts/debian_root.sh trixie|forky [archive]" >&2
+  echo "usage: scripts/debian_root.sh bookworm|trixie|forky [archive]" >&2
   exit 2
 }
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
@@ -20,6 +20,7 @@ if [ $# -lt 1 ] || [ $# -gt 2 ]; then
 fi
 release=$1
 case $release in
+  bookworm) name="Debian 12" ;;
   trixie) name="Debian 13" ;;
   forky) name="Debian 14" ;;
   *) usage ;;
