@@ -45,6 +45,11 @@ constexpr Qt::WindowStates Unfillable = Qt::WindowMaximized | Qt::WindowFullScre
 //   with the maximised state), but answers the request to leave it within milliseconds and
 //   puts the window back where the player had it. There the window draws nothing until that
 //   answer, so that no frame of it shows in the maximised state, and nothing changes at all.
+//
+// Qt 6.11 draws a frame at the size that came with the maximised state before it reports the
+// state, when it applies the compositor's answer: a window that was drawn at its own size since
+// it was shown is not drawn at a size it cannot have, so that the compositor never shows it
+// maximised. Qt 6.4 and 6.8 report the state first.
 class NormalStateGuard final : public QObject {
  public:
   explicit NormalStateGuard(QWidget& window) : QObject(&window), window_(window) {
@@ -54,10 +59,17 @@ class NormalStateGuard final : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &window_ && event->type() == QEvent::Show) {
+      drawnAtOwnSize_ = false;
       QWindow* native = window_.windowHandle();
       if (native && native_ != native) {
         native_ = native;
         native->installEventFilter(this);
+      }
+    } else if (watched == native_ && event->type() == QEvent::Expose && native_->isExposed()) {
+      if (!OutgrowsItself()) {
+        drawnAtOwnSize_ = true;
+      } else if (drawnAtOwnSize_) {
+        return true;
       }
     } else if (watched == native_ && event->type() == QEvent::WindowStateChange) {
       const auto* change = static_cast<QWindowStateChangeEvent*>(event);
@@ -96,6 +108,14 @@ class NormalStateGuard final : public QObject {
     }
   }
 
+  // The native window is larger than the window can be: the compositor's size for a state.
+  // QWindow's geometry is its platform window's, which has it before the widget does.
+  bool OutgrowsItself() const {
+    const QSize size = native_->geometry().size();
+    const QSize most = window_.maximumSize();
+    return size.width() > most.width() || size.height() > most.height();
+  }
+
   // GNOME's session names itself so (also with a desktop of its own before it, as in
   // "Budgie:GNOME"), as Qt reads it to choose the desktop's theme.
   static bool AnswersLeavingMaximised() {
@@ -128,6 +148,8 @@ class NormalStateGuard final : public QObject {
   QPointer<QWindow> native_;
   bool showingAnew_ = false;
   bool holding_ = false;
+  // Exposed at a size it can have since it was last shown.
+  bool drawnAtOwnSize_ = false;
 };
 
 }  // namespace
