@@ -46,10 +46,10 @@ constexpr Qt::WindowStates Unfillable = Qt::WindowMaximized | Qt::WindowFullScre
 //   puts the window back where the player had it. There the window draws nothing until that
 //   answer, so that no frame of it shows in the maximised state, and nothing changes at all.
 //
-// Qt 6.11 draws a frame at the size that came with the maximised state before it reports the
-// state, when it applies the compositor's answer: a window that was drawn at its own size since
-// it was shown is not drawn at a size it cannot have, so that the compositor never shows it
-// maximised. Qt 6.4 and 6.8 report the state first.
+// Qt 6.11 resizes the window to the size that came with the maximised state, and draws it so,
+// before it reports the state: a window that was drawn at its own size since it was shown draws
+// nothing while its native window is larger than it can be, so that the compositor never shows
+// it maximised. Qt 6.4 and 6.8 report the state first.
 class NormalStateGuard final : public QObject {
  public:
   explicit NormalStateGuard(QWidget& window) : QObject(&window), window_(window) {
@@ -65,11 +65,20 @@ class NormalStateGuard final : public QObject {
         native_ = native;
         native->installEventFilter(this);
       }
-    } else if (watched == native_ && event->type() == QEvent::Expose && native_->isExposed()) {
-      if (!OutgrowsItself()) {
-        drawnAtOwnSize_ = true;
-      } else if (drawnAtOwnSize_) {
-        return true;
+    } else if (watched == native_ && event->type() == QEvent::Expose && native_->isExposed() &&
+               !OutgrowsItself()) {
+      drawnAtOwnSize_ = true;
+    } else if (watched == native_ && event->type() == QEvent::Resize) {
+      // Before the widget has the new size, and so before it draws at it.
+      const bool outgrows = OutgrowsItself();
+      if (outgrows && drawnAtOwnSize_ && !outgrown_) {
+        outgrown_ = true;
+        window_.setUpdatesEnabled(false);
+      } else if (!outgrows && outgrown_) {
+        outgrown_ = false;
+        if (!showingAnew_ && !holding_) {
+          window_.setUpdatesEnabled(true);
+        }
       }
     } else if (watched == native_ && event->type() == QEvent::WindowStateChange) {
       const auto* change = static_cast<QWindowStateChangeEvent*>(event);
@@ -101,7 +110,7 @@ class NormalStateGuard final : public QObject {
   // and is shown anew after all if it is still maximised.
   void EndHolding() {
     holding_ = false;
-    window_.setUpdatesEnabled(true);
+    window_.setUpdatesEnabled(!outgrown_);
     if (native_->windowStates() & Qt::WindowMaximized) {
       native_->setWindowStates(native_->windowStates() & ~Unfillable);
       ShowAnewSoon();
@@ -134,6 +143,7 @@ class NormalStateGuard final : public QObject {
     window_.setUpdatesEnabled(false);
     QTimer::singleShot(0, this, [this] {
       showingAnew_ = false;
+      outgrown_ = false;
       window_.setUpdatesEnabled(true);
       window_.hide();
       // Qt 6.8 keeps the maximised size the compositor sent, past the window's fixed size, and
@@ -150,6 +160,8 @@ class NormalStateGuard final : public QObject {
   bool holding_ = false;
   // Exposed at a size it can have since it was last shown.
   bool drawnAtOwnSize_ = false;
+  // Drawing nothing since the native window grew past the window's size.
+  bool outgrown_ = false;
 };
 
 }  // namespace
