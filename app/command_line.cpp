@@ -4,7 +4,9 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
+#include <QTranslator>
 #include <algorithm>
 #include <cstdio>
 
@@ -223,6 +225,9 @@ DisplayWords TranslatedDisplayWords() {
   //: Said of an environment variable the game looked for a display in; %1 is its
   //: name (DISPLAY, WAYLAND_DISPLAY), which stays as it is.
   words.NotSet = QCoreApplication::translate("brenvik::CommandLine", "%1 is not set").toStdString();
+  //: What was tried, for a platform of Qt's other than X11 and Wayland; %1 is its name, such
+  //: as eglfs, which stays as it is.
+  words.Platform = QCoreApplication::translate("brenvik::CommandLine", "platform %1").toStdString();
   return words;
 }
 
@@ -248,7 +253,19 @@ bool PrepareToPlay(const CommandLine& commandLine) {
 }
 
 std::string DisplayFailureLine(const CommandLine& commandLine) {
-  return DisplayFailure(ProcessEnvironment(), {commandLine.Platform, commandLine.Display});
+  // Worded before there is an application to install the translation into: the same words are
+  // looked up in the translation itself, the English ones being their sources.
+  DisplayWords words;
+  QTranslator translator;
+  if (LoadGameTranslation(translator, QLocale::system())) {
+    for (std::string* word : {&words.Line, &words.NotSet, &words.Platform}) {
+      const QString translated = translator.translate("brenvik::CommandLine", word->c_str());
+      if (!translated.isEmpty()) {
+        *word = translated.toStdString();
+      }
+    }
+  }
+  return DisplayFailure(ProcessEnvironment(), {commandLine.Platform, commandLine.Display}, words);
 }
 
 }  // namespace brenvik

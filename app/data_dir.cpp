@@ -8,11 +8,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 
 #include "savegame/durable_write.h"
 #include "savegame/save_file.h"
+#include "savegame/save_words.h"
 
 namespace brenvik {
 
@@ -22,10 +22,6 @@ constexpr unsigned FolderMode = 0700;
 
 bool IsAbsolute(std::string_view path) {
   return !path.empty() && path.front() == '/';
-}
-
-std::string Reason(int error) {
-  return std::strerror(error);
 }
 
 std::string Join(const std::string& folder, std::string_view name) {
@@ -102,22 +98,22 @@ std::string DataDirPath(const std::optional<std::string>& xdgDataHome, const std
 }
 
 DataDirResult EnterDataDir(const std::optional<std::string>& xdgDataHome, const std::string& home,
-                           const DataDirCalls& calls) {
+                           const DataDirCalls& calls, const DataDirWords& words) {
   DataDirResult result;
   result.Path = DataDirPath(xdgDataHome, home);
   if (result.Path.empty()) {
-    result.Error =
-        "brenvik: cannot find the data folder: neither XDG_DATA_HOME nor HOME is an absolute path";
+    result.Error = words.NoFolder;
     return result;
   }
   if (const int error = MakeFolders(result.Path, calls); error != 0) {
-    result.Error = "brenvik: cannot make the data folder " + result.Path + ": " + Reason(error);
+    result.Error = FillWords(words.CannotMake, {result.Path, SystemReason(error)});
     return result;
   }
   // Whoever else may write in the folder may replace the save in it.
   struct stat info {};
   if (stat(result.Path.c_str(), &info) != 0) {
-    result.Error = "brenvik: cannot enter the data folder " + result.Path + ": " + Reason(errno);
+    const int error = errno;
+    result.Error = FillWords(words.CannotEnter, {result.Path, SystemReason(error)});
     return result;
   }
   result.Owner = info.st_uid;
@@ -131,7 +127,8 @@ DataDirResult EnterDataDir(const std::optional<std::string>& xdgDataHome, const 
     return result;
   }
   if (chdir(result.Path.c_str()) != 0) {
-    result.Error = "brenvik: cannot enter the data folder " + result.Path + ": " + Reason(errno);
+    const int error = errno;
+    result.Error = FillWords(words.CannotEnter, {result.Path, SystemReason(error)});
     return result;
   }
   return result;

@@ -44,11 +44,22 @@ struct DataDirResult {
   std::string Path;
 };
 
+// The words of the lines for a data folder that cannot be used, each with %1, %2 where its parts
+// go: English unless the caller has them in the player's language.
+struct DataDirWords {
+  std::string NoFolder =
+      "brenvik: cannot find the data folder: neither XDG_DATA_HOME nor HOME is an absolute path";
+  // %1 is the folder, %2 the system's reason.
+  std::string CannotMake = "brenvik: cannot make the data folder %1: %2";
+  std::string CannotEnter = "brenvik: cannot enter the data folder %1: %2";
+};
+
 // Creates the data folder (mode 0700, parents as needed) if it is missing, checks that it is
 // the player's alone (owned by this user, writable by nobody else), and makes it the working
 // directory. A folder with a fault is not entered.
 DataDirResult EnterDataDir(const std::optional<std::string>& xdgDataHome, const std::string& home,
-                           const DataDirCalls& calls = SystemDataDirCalls());
+                           const DataDirCalls& calls = SystemDataDirCalls(),
+                           const DataDirWords& words = {});
 
 enum class OldSave {
   // No Brenvik.dat in the home folder.

@@ -130,7 +130,7 @@ std::string DescribePlatform(const std::string& platform, const Environment& env
   if (IsWayland(platform)) {
     return "Wayland: " + Describe("WAYLAND_DISPLAY", environment, words);
   }
-  return "platform " + platform;
+  return Filled(words.Platform, platform);
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ struct DisplayWords {
   std::string Line = "brenvik: cannot open the display (%1)";
   // %1 is a variable's name: DISPLAY, WAYLAND_DISPLAY.
   std::string NotSet = "%1 is not set";
+  // %1 is a platform of Qt's that needs no display of these two, such as eglfs.
+  std::string Platform = "platform %1";
 };
 
 // The one line for a display that does not open, naming every candidate and where it looked

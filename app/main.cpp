@@ -5,6 +5,7 @@
 #include "app/platform_failure.h"
 #include "app/save_folder.h"
 #include "app/shutdown_watch.h"
+#include "app/terminal_words.h"
 #include "app/translation.h"
 #include "platform/wayland/buffer_integration.h"
 #include "window/form1.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
   // Wayland desktops match the window to its menu entry by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brenvik.Brenvik"));
   brenvik::Form1 form;
+  form.Keeper().SetWords(brenvik::TranslatedSaveWords());
   instance->BringForwardOnRequest(form);
   // Made after the window and gone before it: a signal, a logout or a lost display save the game,
   // and so does an event loop that ends without a close. A game that ends unsaved (the save

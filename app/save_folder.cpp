@@ -8,11 +8,11 @@
 #include <QString>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "app/data_dir.h"
 #include "app/display_check.h"
+#include "app/terminal_words.h"
 #include "savegame/save_file.h"
 
 namespace brenvik {
@@ -32,15 +32,15 @@ QString Text(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-QString SystemReason(int error) {
-  return QString::fromLocal8Bit(std::strerror(error));
+QString Reason(int error) {
+  return QString::fromLocal8Bit(SystemReason(error));
 }
 
 QString WhyNotASave(const OldSaveResult& old) {
   switch (old.Problem) {
     case Unusable::Unreadable:
       return QCoreApplication::translate("brenvik::SaveFolder", "it cannot be read (%1)")
-          .arg(SystemReason(old.Error));
+          .arg(Reason(old.Error));
     case Unusable::Damaged:
     case Unusable::TooLarge:
       return QCoreApplication::translate("brenvik::SaveFolder", "it is not a saved game");
@@ -109,7 +109,7 @@ QString OldSaveLine(const OldSaveResult& old, const std::string& home) {
       return QCoreApplication::translate("brenvik::SaveFolder",
                                          "brenvik: cannot move the saved game %1 to %2: %3; it is "
                                          "still in %4")
-          .arg(from, to, SystemReason(old.Error), Text(home));
+          .arg(from, to, Reason(old.Error), Text(home));
   }
   return {};
 }
@@ -144,7 +144,8 @@ std::optional<int> TakeSaveFolder(const CommandLine& commandLine,
   std::string folder;
   const std::string home = HomeFolder();
   if (commandLine.DataDir) {
-    const DataDirResult entered = EnterDataDir(ProcessEnvironment()("XDG_DATA_HOME"), home);
+    const DataDirResult entered = EnterDataDir(ProcessEnvironment()("XDG_DATA_HOME"), home,
+                                               SystemDataDirCalls(), TranslatedDataDirWords());
     if (entered.Fault != FolderFault::None) {
       SayLine(FolderFaultLine(entered));
       return 1;

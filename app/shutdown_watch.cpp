@@ -5,6 +5,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QWidget>
@@ -17,6 +18,7 @@
 #include <iterator>
 
 #include "savegame/save_keeper.h"
+#include "savegame/save_words.h"
 
 namespace brenvik {
 
@@ -41,7 +43,15 @@ extern "C" void OnEndingSignal(int /*signal*/) {
 bool SignalPipeOpen() {
   static const bool open = [] {
     if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-      std::perror("brenvik: the game will not be saved when a signal ends it");
+      const QString reason = QString::fromLocal8Bit(SystemReason(errno));
+      const QByteArray line =
+          (QCoreApplication::translate("brenvik::Endings",
+                                       "brenvik: the game will not be saved when a signal ends "
+                                       "it: %1")
+               .arg(reason) +
+           u'\n')
+              .toLocal8Bit();
+      std::fputs(line.constData(), stderr);
       return false;
     }
     return true;

@@ -7,7 +7,14 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "savegame/save_words.h"
+
 namespace brenvik {
+
+bool LoadGameTranslation(QTranslator& translator, const QLocale& locale) {
+  return translator.load(locale, QStringLiteral("brenvik"), QStringLiteral("_"),
+                         QString::fromLatin1(TranslationsResource));
+}
 
 QString InstallTranslations(QCoreApplication& app, const QLocale& locale,
                             const QString& qtTranslations) {
@@ -16,14 +23,15 @@ QString InstallTranslations(QCoreApplication& app, const QLocale& locale,
   QString loaded;
   // load() walks locale.uiLanguages() in order, each from the full name down to the language
   // alone ("pt-BR", then "pt"), and takes the first file that exists.
-  if (!game->load(locale, QStringLiteral("brenvik"), QStringLiteral("_"),
-                  QString::fromLatin1(TranslationsResource))) {
+  if (!LoadGameTranslation(*game, locale)) {
     delete game;
     game = nullptr;
   }
   // The language the game speaks, which Qt's own texts follow: a language the game does not
   // ship stays English throughout, also where the system has Qt's texts in it.
   const QLocale speaks = game != nullptr ? QLocale(game->language()) : QLocale::c();
+  // The system's reasons in the lines follow: English beside English texts.
+  SetSystemReasonsInEnglish(game == nullptr);
   if (game != nullptr) {
     QCoreApplication::installTranslator(game);
     loaded = game->filePath();

@@ -5,6 +5,7 @@
 
 class QCoreApplication;
 class QLocale;
+class QTranslator;
 
 namespace brenvik {
 
@@ -18,6 +19,10 @@ inline constexpr char TranslationsResource[] = ":/i18n";
 // to right without a translation. Returns the file's name, or empty when none fits.
 QString InstallTranslations(QCoreApplication& app, const QLocale& locale,
                             const QString& qtTranslations);
+
+// Loads into translator the game's translation that fits locale, as InstallTranslations finds it,
+// for the words wanted before there is an application to install it into. False when none fits.
+bool LoadGameTranslation(QTranslator& translator, const QLocale& locale);
 
 // The same with Qt's translations from where the system keeps them.
 QString InstallTranslations(QCoreApplication& app, const QLocale& locale);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/puzzle_state.h"
+#include "savegame/save_words.h"
 
 namespace brenvik {
 
@@ -61,8 +62,9 @@ RestoreResult ParseSaveFile(std::string_view bytes, PuzzleState& state);
 bool SaveGame(const PuzzleState& state, std::int16_t hiddenLevelIndex,
               const std::string& path = SaveFileName, int* error = nullptr);
 
-// SaveGame for the bytes FormatSaveFile made already.
-bool WriteSaveFile(std::string_view bytes, const std::string& path, int* error = nullptr);
+// SaveGame for the bytes FormatSaveFile made already, its line in words.
+bool WriteSaveFile(std::string_view bytes, const std::string& path, int* error = nullptr,
+                   const SaveWords& words = {});
 
 // Restores the game from the file at path, if there is a sound one, and says nothing: the
 // result tells why a file that is there was not used. The bytes of a restored file go to

@@ -11,6 +11,7 @@
 
 #include "savegame/durable_write.h"
 #include "savegame/save_file.h"
+#include "savegame/save_words.h"
 
 namespace brenvik {
 
@@ -21,31 +22,10 @@ void Complain(const std::string& path, const std::string& what) {
   std::fputs(line.c_str(), stderr);
 }
 
-// The words for the step of a save that failed.
-const char* StepWords(WriteStep step) {
-  switch (step) {
-    case WriteStep::None:
-    case WriteStep::FlushFolder:
-      break;
-    case WriteStep::CreateTemporary:
-      return "cannot create a temporary file";
-    case WriteStep::SetPermissions:
-      return "cannot set permissions";
-    case WriteStep::Write:
-      return "cannot write";
-    case WriteStep::Flush:
-      return "cannot flush to disk";
-    case WriteStep::Close:
-      return "cannot close";
-    case WriteStep::Replace:
-      return "cannot replace";
-  }
-  return "";
-}
-
 }  // namespace
 
-bool WriteSaveFile(std::string_view bytes, const std::string& path, int* error) {
+bool WriteSaveFile(std::string_view bytes, const std::string& path, int* error,
+                   const SaveWords& words) {
   const DurableWriteResult written = WriteFileDurably(path, bytes);
   // A folder entry that is not flushed loses nothing: the rename has happened.
   if (written.Failed == WriteStep::None || written.Failed == WriteStep::FlushFolder) {
@@ -54,11 +34,8 @@ bool WriteSaveFile(std::string_view bytes, const std::string& path, int* error) 
   if (error != nullptr) {
     *error = written.Error;
   }
-  const std::string reason =
-      std::string(StepWords(written.Failed)) + ": " + std::strerror(written.Error);
-  Complain(path, written.Failed == WriteStep::CreateTemporary
-                     ? "game not saved: " + reason
-                     : "game not saved, the old file is kept: " + reason);
+  const std::string line = FailedSaveLine(words, path, written.Failed, written.Error) + "\n";
+  std::fputs(line.c_str(), stderr);
   return false;
 }
 

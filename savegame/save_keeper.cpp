@@ -3,7 +3,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <utility>
 
 namespace brenvik {
@@ -26,15 +25,14 @@ bool SaveKeeper::Write(std::string_view bytes) {
     const KeptFile kept = KeepUnusable(unusable_);
     if (unusable_ != Unusable::None) {
       error_ = kept.Error;
-      const std::string line = "brenvik: " + path_ +
-                               ": game not saved: cannot move the file that was not restored "
-                               "out of the way: " +
-                               std::strerror(error_) + "\n";
+      const std::string line =
+          FillWords(words_.NotSaved, {path_, FillWords(words_.MoveAside, {SystemReason(error_)})}) +
+          "\n";
       std::fputs(line.c_str(), stderr);
       return false;
     }
   }
-  return WriteSaveFile(bytes, path_, &error_);
+  return WriteSaveFile(bytes, path_, &error_, words_);
 }
 
 bool SaveKeeper::InTheFile() {

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/puzzle_state.h"
 #include "savegame/kept_file.h"
 #include "savegame/save_file.h"
+#include "savegame/save_words.h"
 
 namespace brenvik {
 
@@ -28,6 +30,9 @@ class SaveKeeper {
   // type change, so that a save needs no control.
   std::int16_t HiddenLevelIndex() const { return hiddenLevelIndex_; }
   void SetHiddenLevelIndex(std::int16_t index) { hiddenLevelIndex_ = index; }
+
+  // The words of the lines a failed save prints, in the player's language.
+  void SetWords(SaveWords words) { words_ = std::move(words); }
 
   // Start-up found a file at the path that it could not restore: it is moved aside now. Should
   // that fail, it is tried again before the first write, and every write fails while the file
@@ -75,6 +80,7 @@ class SaveKeeper {
   Unusable unusable_ = Unusable::None;
   // The bytes the session manager was last given; empty when none were written.
   std::string committed_;
+  SaveWords words_;
 };
 
 }  // namespace brenvik

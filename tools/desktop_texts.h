@@ -45,7 +45,7 @@ inline constexpr DesktopText DesktopTexts[] = {
      QT_TRANSLATE_NOOP("AppStream",
                        "Four puzzle types choose the pattern: a single row where each switch "
                        "flips its light and its two neighbours, a plus, a three by three block, "
-                       "or a whole row and column, all of them wrapping around the edges. Boards "
+                       "or a whole row and column; the first three wrap around the edges. Boards "
                        "run from a few cells up to ten by ten, and the level and the size of the "
                        "board set how many switches the scramble used.")},
     {"p", "AppStream",
@@ -60,7 +60,7 @@ inline constexpr DesktopText DesktopTexts[] = {
                        "arrow keys move a cursor over the switches and Space sets or clears the "
                        "one under it, Tab and the access keys reach every control. A screen "
                        "reader hears each switch the cursor reaches, and its new state and the "
-                       "count after every move.")},
+                       "count after every press.")},
     //: The caption of the software centre's first screenshot.
     {"caption", "AppStream",
      QT_TRANSLATE_NOOP("AppStream", "A board of several rows: lights above switches")},

@@ -22,18 +22,18 @@
     </message>
     <message>
         <location filename="../tools/desktop_texts.h" line="45"/>
-        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column, all of them wrapping around the edges. Boards run from a few cells up to ten by ten, and the level and the size of the board set how many switches the scramble used.</source>
-        <translation>Vier Rätseltypen bestimmen das Muster: eine einzelne Zeile, in der jeder Schalter sein Licht und dessen zwei Nachbarn umschaltet, ein Kreuz, ein Block von drei mal drei oder eine ganze Zeile und Spalte, alle über die Ränder hinweg fortgesetzt. Die Spielfelder reichen von wenigen Feldern bis zu zehn mal zehn, und Stufe und Größe des Spielfelds bestimmen, wie viele Schalter beim Mischen benutzt wurden.</translation>
+        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column; the first three wrap around the edges. Boards run from a few cells up to ten by ten, and the level and the size of the board set how many switches the scramble used.</source>
+        <translation>Vier Rätseltypen bestimmen das Muster: eine einzelne Zeile, in der jeder Schalter sein Licht und dessen zwei Nachbarn umschaltet, ein Kreuz, ein Block aus drei mal drei oder eine ganze Zeile und Spalte; die ersten drei setzen sich über die Ränder hinweg fort. Die Spielfelder reichen von wenigen Feldern bis zu zehn mal zehn, und Stufe und Größe des Spielfelds bestimmen, mit wie vielen Schaltern die Lichter durcheinandergebracht wurden.</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="58"/>
+        <source>The whole game plays from the keyboard as well as with the mouse: the arrow keys move a cursor over the switches and Space sets or clears the one under it, Tab and the access keys reach every control. A screen reader hears each switch the cursor reaches, and its new state and the count after every press.</source>
+        <translation>Das ganze Spiel lässt sich mit der Tastatur ebenso spielen wie mit der Maus: Die Pfeiltasten bewegen einen Cursor über die Schalter, die Leertaste legt den Schalter darunter um, Tab und die Zugriffstasten erreichen jedes Bedienelement. Ein Bildschirmleser nennt jeden Schalter, den der Cursor erreicht, und nach jedem Drücken seinen neuen Zustand und den Zähler.</translation>
     </message>
     <message>
         <location filename="../tools/desktop_texts.h" line="52"/>
         <source>When the lights match, the game judges how well you did: more switches than needed, another set within the target, or exactly the hidden one, and each verdict has its own light show. The game is saved when you close the window and is there again at the next start.</source>
-        <translation>Wenn die Lichter übereinstimmen, bewertet das Spiel Ihre Lösung: mehr Schalter als nötig, eine andere Auswahl innerhalb der Vorgabe oder genau die verborgene, und jede Bewertung hat ihre eigene Lichtshow. Das Spiel wird gespeichert, wenn Sie das Fenster schließen, und ist beim nächsten Start wieder da.</translation>
-    </message>
-    <message>
-        <location filename="../tools/desktop_texts.h" line="58"/>
-        <source>The whole game plays from the keyboard as well as with the mouse: the arrow keys move a cursor over the switches and Space sets or clears the one under it, Tab and the access keys reach every control. A screen reader hears each switch the cursor reaches, and its new state and the count after every move.</source>
-        <translation>Das ganze Spiel lässt sich mit der Tastatur ebenso spielen wie mit der Maus: Die Pfeiltasten bewegen einen Cursor über die Schalter, die Leertaste schaltet den darunter ein oder aus, Tab und die Zugriffstasten erreichen jedes Bedienelement. Ein Bildschirmleser sagt jeden Schalter an, den der Cursor erreicht, und nach jedem Zug dessen neuen Zustand und den Zählerstand.</translation>
+        <translation>Wenn die Lichter übereinstimmen, bewertet das Spiel Ihre Lösung: mehr Schalter als nötig, eine andere Auswahl innerhalb der Vorgabe oder genau die verborgene, und jede Wertung hat ihre eigene Lichtshow. Das Spiel wird gespeichert, wenn Sie das Fenster schließen, und ist beim nächsten Start wieder da.</translation>
     </message>
     <message>
         <location filename="../tools/desktop_texts.h" line="66"/>
@@ -78,22 +78,22 @@
 <context>
     <name>brenvik::CommandLine</name>
     <message>
-        <location filename="../app/command_line.cpp" line="105"/>
+        <location filename="../app/command_line.cpp" line="107"/>
         <source>Try &apos;brenvik --help&apos; for the options.</source>
         <translation>„brenvik --help“ zeigt die Optionen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="112"/>
+        <location filename="../app/command_line.cpp" line="114"/>
         <source>brenvik: unknown option &apos;%1&apos;. %2</source>
         <translation>brenvik: unbekannte Option „%1“. %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="124"/>
+        <location filename="../app/command_line.cpp" line="126"/>
         <source>brenvik: unexpected argument &apos;%1&apos;. %2</source>
         <translation>brenvik: unerwartetes Argument „%1“. %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="146"/>
+        <location filename="../app/command_line.cpp" line="148"/>
         <source>Usage: brenvik [options]
 A puzzle of lights and switches.
 </source>
@@ -102,56 +102,70 @@ Ein Denkspiel mit Lichtern und Schaltern.
 </translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="149"/>
+        <location filename="../app/command_line.cpp" line="151"/>
         <source>Options:</source>
         <translation>Optionen:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="153"/>
+        <location filename="../app/command_line.cpp" line="155"/>
         <source>Show this help and exit.</source>
         <translation>Diese Hilfe zeigen und beenden.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="155"/>
+        <location filename="../app/command_line.cpp" line="157"/>
         <source>Show the version and exit.</source>
         <translation>Die Version zeigen und beenden.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="157"/>
+        <location filename="../app/command_line.cpp" line="159"/>
         <source>Keep the saved game in the data folder (as the menu entry does).</source>
         <translation>Den Spielstand im Datenordner ablegen (wie der Menüeintrag).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="161"/>
+        <location filename="../app/command_line.cpp" line="163"/>
         <source>Keys:</source>
         <translation>Tasten:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="168"/>
+        <location filename="../app/command_line.cpp" line="170"/>
         <source>Saved game:</source>
         <translation>Spielstand:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="171"/>
+        <location filename="../app/command_line.cpp" line="173"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
         <translation>Brenvik.dat im Verzeichnis, in dem das Spiel gestartet wird;</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="175"/>
+        <location filename="../app/command_line.cpp" line="177"/>
         <source>with --data-dir (as from the menu) in %1.</source>
         <translation>mit --data-dir (wie aus dem Menü) in %1.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="225"/>
+        <location filename="../app/command_line.cpp" line="227"/>
         <source>%1 is not set</source>
         <extracomment>Said of an environment variable the game looked for a display in; %1 is its name (DISPLAY, WAYLAND_DISPLAY), which stays as it is.</extracomment>
         <translation>%1 ist nicht gesetzt</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="221"/>
+        <location filename="../app/command_line.cpp" line="230"/>
+        <source>platform %1</source>
+        <extracomment>What was tried, for a platform of Qt&apos;s other than X11 and Wayland; %1 is its name, such as eglfs, which stays as it is.</extracomment>
+        <translation>Plattform %1</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="223"/>
         <source>brenvik: cannot open the display (%1)</source>
         <extracomment>The one line printed when no display opens; %1 names what was tried, as in &quot;X11: DISPLAY is not set; Wayland: WAYLAND_DISPLAY=wayland-0&quot;.</extracomment>
-        <translation>brenvik: Die Anzeige lässt sich nicht öffnen (%1)</translation>
+        <translation>brenvik: die Anzeige lässt sich nicht öffnen (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::Endings</name>
+    <message>
+        <location filename="../app/shutdown_watch.cpp" line="48"/>
+        <source>brenvik: the game will not be saved when a signal ends it: %1</source>
+        <translation>brenvik: das Spiel wird nicht gespeichert, wenn ein Signal es beendet: %1</translation>
     </message>
 </context>
 <context>
@@ -190,22 +204,22 @@ Das zuvor gespeicherte Spiel, falls vorhanden, bleibt, wie es war.</translation>
     <message>
         <location filename="../window/save_messages.cpp" line="69"/>
         <source>it cannot be read (%1)</source>
-        <translation>sie kann nicht gelesen werden (%1)</translation>
+        <translation>die Datei kann nicht gelesen werden (%1)</translation>
     </message>
     <message>
         <location filename="../window/save_messages.cpp" line="73"/>
         <source>it is damaged</source>
-        <translation>sie ist beschädigt</translation>
+        <translation>die Datei ist beschädigt</translation>
     </message>
     <message>
         <location filename="../window/save_messages.cpp" line="77"/>
         <source>it is too large to be a saved game</source>
-        <translation>sie ist zu groß für ein gespeichertes Spiel</translation>
+        <translation>die Datei ist zu groß für ein gespeichertes Spiel</translation>
     </message>
     <message>
         <location filename="../window/save_messages.cpp" line="81"/>
         <source>it is not a regular file</source>
-        <translation>sie ist keine reguläre Datei</translation>
+        <translation>das ist keine reguläre Datei</translation>
     </message>
     <message>
         <location filename="../window/save_messages.cpp" line="87"/>
@@ -223,194 +237,194 @@ Das zuvor gespeicherte Spiel, falls vorhanden, bleibt, wie es war.</translation>
 <context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.h" line="103"/>
+        <location filename="../window/form1.h" line="112"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Typ:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="105"/>
+        <location filename="../window/form1.h" line="114"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>St&amp;ufe:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="107"/>
+        <location filename="../window/form1.h" line="116"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>&amp;Breite:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="109"/>
+        <location filename="../window/form1.h" line="118"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>&amp;Höhe:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="111"/>
+        <location filename="../window/form1.h" line="120"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Start</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="113"/>
+        <location filename="../window/form1.h" line="122"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="115"/>
+        <location filename="../window/form1.h" line="124"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>B&amp;eenden</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="178"/>
+        <location filename="../window/form1.cpp" line="184"/>
         <source>A puzzle of lights and switches</source>
         <translation>Ein Denkspiel mit Lichtern und Schaltern</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="181"/>
+        <location filename="../window/form1.cpp" line="187"/>
         <source>Board</source>
         <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
         <translation>Spielfeld</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="183"/>
+        <location filename="../window/form1.cpp" line="189"/>
         <source>Controls</source>
         <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
         <translation>Bedienelemente</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="184"/>
+        <location filename="../window/form1.cpp" line="190"/>
         <source>The puzzle&apos;s type, level and size, the count and the commands</source>
         <translation>Typ, Stufe und Größe des Rätsels, der Zähler und die Befehle</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="192"/>
         <source>Type:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Typ:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="192"/>
         <source>Names the type selector</source>
         <translation>Beschriftung der Typauswahl</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="188"/>
+        <location filename="../window/form1.cpp" line="194"/>
         <source>Type</source>
         <extracomment>A screen reader&apos;s name of the type list.</extracomment>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="188"/>
+        <location filename="../window/form1.cpp" line="194"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
         <translation>Rätseltyp, A bis D: welche Lichter ein Schalter umschaltet</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="196"/>
         <source>Level:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Stufe:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="196"/>
         <source>Names the level selector</source>
         <translation>Beschriftung der Stufenauswahl</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="192"/>
+        <location filename="../window/form1.cpp" line="198"/>
         <source>Level</source>
         <extracomment>A screen reader&apos;s name of the level list.</extracomment>
         <translation>Stufe</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="194"/>
+        <location filename="../window/form1.cpp" line="200"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
         <translation>Stufe, 1 bis %1: je höher, desto mehr Schalter sind verborgen</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="198"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Width:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Breite:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="198"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Names the width selector</source>
         <translation>Beschriftung der Breitenauswahl</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="200"/>
+        <location filename="../window/form1.cpp" line="206"/>
         <source>Width</source>
         <extracomment>A screen reader&apos;s name of the width list.</extracomment>
         <translation>Breite</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="202"/>
+        <location filename="../window/form1.cpp" line="208"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
         <translation>Spalten des Spielfelds, %1 bis %2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="204"/>
+        <location filename="../window/form1.cpp" line="210"/>
         <source>Height:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Höhe:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="204"/>
+        <location filename="../window/form1.cpp" line="210"/>
         <source>Names the height selector</source>
         <translation>Beschriftung der Höhenauswahl</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="206"/>
+        <location filename="../window/form1.cpp" line="212"/>
         <source>Height</source>
         <extracomment>A screen reader&apos;s name of the height list.</extracomment>
         <translation>Höhe</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="208"/>
+        <location filename="../window/form1.cpp" line="214"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
         <translation>Zeilen des Spielfelds, %1 bis %2; Typ A hat nur eine Zeile</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="211"/>
+        <location filename="../window/form1.cpp" line="217"/>
         <source>Switches set, against the target count</source>
         <translation>Gesetzte Schalter und die Vorgabe</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="212"/>
+        <location filename="../window/form1.cpp" line="218"/>
         <source>Builds a new puzzle</source>
         <translation>Erzeugt ein neues Rätsel</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="213"/>
+        <location filename="../window/form1.cpp" line="219"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
         <translation>Nimmt Ihre Schalter zurück; das Rätsel beginnt von vorn</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="214"/>
+        <location filename="../window/form1.cpp" line="220"/>
         <source>Saves the game and closes the window</source>
         <translation>Speichert das Spiel und schließt das Fenster</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="118"/>
-        <location filename="../window/help/how_to_play.cpp" line="184"/>
+        <location filename="../window/form1.h" line="127"/>
+        <location filename="../window/help/how_to_play.cpp" line="186"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
-        <translation>Zähler:%1/%2</translation>
+        <translation>Zähler: %1/%2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="489"/>
+        <location filename="../window/form1.cpp" line="500"/>
         <source>F1: how to play</source>
         <translation>F1: Spielanleitung</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="503"/>
+        <location filename="../window/form1.cpp" line="514"/>
         <source>Arrow keys move, Space sets or clears the switch, F1: how to play</source>
         <translation>Pfeiltasten bewegen, die Leertaste legt den Schalter um, F1: Spielanleitung</translation>
     </message>
@@ -431,17 +445,12 @@ Das zuvor gespeicherte Spiel, falls vorhanden, bleibt, wie es war.</translation>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="139"/>
         <source>A board of lights sits above a board of switches. Every switch flips a fixed pattern of lights, and the game has scrambled the lights with a hidden set of switches.</source>
-        <translation>Über einem Feld aus Schaltern liegt ein Feld aus Lichtern. Jeder Schalter schaltet ein festes Muster von Lichtern um, und das Spiel hat die Lichter mit verborgenen Schaltern verwürfelt.</translation>
+        <translation>Über einem Feld aus Schaltern liegt ein Feld aus Lichtern. Jeder Schalter schaltet ein festes Muster von Lichtern um, und das Spiel hat die Lichter mit verborgenen Schaltern durcheinandergebracht.</translation>
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="142"/>
         <source>The goal</source>
         <translation>Das Ziel</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="144"/>
-        <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch, or the light above it, to set or clear it.</source>
-        <translation>Legen Sie Schalter um, bis die Lichter wieder das Ziel zeigen: bei Typ „A“ die Zielzeile oben, bei den anderen Typen alle Lichter an. Klicken Sie auf einen Schalter oder das Licht darüber, um ihn umzulegen.</translation>
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="148"/>
@@ -459,11 +468,6 @@ Das zuvor gespeicherte Spiel, falls vorhanden, bleibt, wie es war.</translation>
         <translation>„A“: sein eigenes Licht und die zwei daneben.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="154"/>
-        <source>&quot;B&quot;: a plus, its own light and the four around it.</source>
-        <translation>„B“: ein Kreuz, sein eigenes Licht und die vier darum.</translation>
-    </message>
-    <message>
         <location filename="../window/help/how_to_play.cpp" line="155"/>
         <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
         <translation>„C“: der 3 × 3-Block um sein Licht.</translation>
@@ -474,76 +478,86 @@ Das zuvor gespeicherte Spiel, falls vorhanden, bleibt, wie es war.</translation>
         <translation>„D“: die ganze Zeile und die ganze Spalte.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="172"/>
+        <location filename="../window/help/how_to_play.cpp" line="173"/>
         <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
-        <translation>Am Rand setzt sich ein Muster auf der anderen Seite fort: der letzte Schalter einer Zeile schaltet auch das erste Licht um.</translation>
+        <translation>Am Rand setzt sich ein Muster auf der anderen Seite fort: Der letzte Schalter einer Zeile schaltet auch das erste Licht um.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="176"/>
+        <location filename="../window/help/how_to_play.cpp" line="177"/>
         <source>Level and the count</source>
         <translation>Stufe und Zähler</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="196"/>
+        <location filename="../window/help/how_to_play.cpp" line="199"/>
         <source>The three verdicts</source>
         <translation>Die drei Wertungen</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="178"/>
-        <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and both a higher &quot;Level&quot; and a larger board raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to a whole number (2.5 to 2, 3.5 to 4), and at least 1.</source>
-        <translation>„Breite“ und „Höhe“ bestimmen die Größe des Spielfelds; bei Typ „A“, der aus einer einzigen Zeile besteht, ist die Höhe gesperrt. Das Spiel verbirgt so viele Schalter, wie die Vorgabe sagt, und eine höhere „Stufe“ wie auch ein größeres Spielfeld erhöhen sie: Bei Typ „A“ ist die Vorgabe die Stufe, ab einer Breite von 7 eins mehr; bei den anderen Typen Breite × Höhe × Stufe ÷ 16, auf eine ganze Zahl gerundet (2,5 auf 2, 3,5 auf 4), und mindestens 1.</translation>
+        <location filename="../window/help/how_to_play.cpp" line="144"/>
+        <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch to set or clear it; a click on a light works the switch in the same row and column of the switches.</source>
+        <translation>Legen Sie Schalter um, bis die Lichter wieder das Ziel zeigen: bei Typ „A“ die Zielzeile oben, bei den anderen Typen alle Lichter an. Ein Klick auf einen Schalter legt ihn um; ein Klick auf ein Licht legt den Schalter an derselben Stelle im Schalterfeld um, in derselben Zeile und Spalte.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="188"/>
-        <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the lesser verdict.</source>
+        <location filename="../window/help/how_to_play.cpp" line="154"/>
+        <source>&quot;B&quot;: a plus, its own light and the lights above, below and either side of it.</source>
+        <translation>„B“: ein Kreuz, sein eigenes Licht und die Lichter darüber, darunter und zu beiden Seiten.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="179"/>
+        <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and a higher &quot;Level&quot; or a larger board can raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to the nearest whole number, a half to the even one (2.5 to 2, 3.5 to 4), and at least 1.</source>
+        <translation>„Breite“ und „Höhe“ bestimmen die Größe des Spielfelds; bei Typ „A“, der nur eine Zeile hat, ist die Höhenliste gesperrt. Das Spiel verbirgt so viele Schalter, wie die Vorgabe nennt, und eine höhere „Stufe“ oder ein größeres Spielfeld kann sie erhöhen: Bei Typ „A“ ist die Vorgabe die Stufe, ab einer Breite von 7 eins mehr; bei den anderen Typen ist sie Breite × Höhe × Stufe ÷ 16, auf die nächste ganze Zahl gerundet, genau eine Hälfte auf die gerade Zahl (2,5 zu 2, 3,5 zu 4), und mindestens 1.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="190"/>
+        <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the verdict for more switches than the target.</source>
         <extracomment>%1 is the count label as the panel shows it for one switch set of a target of two, in the panel&apos;s words (&quot;Count:1/2&quot;).</extracomment>
-        <translation>Der Zähler zeigt Ihre gesetzten Schalter und die Vorgabe: „%1“ heißt ein Schalter gesetzt bei einer Vorgabe von zwei. Ein Rätsel, das mit mehr Schaltern als vorgegeben gelöst wird, ist trotzdem gelöst, mit der schwächeren Wertung.</translation>
+        <translation>Der Zähler zeigt Ihre gesetzten Schalter und die Vorgabe: „%1“ heißt ein gesetzter Schalter bei einer Vorgabe von zwei. Ein Rätsel, das mit mehr Schaltern als vorgegeben gelöst wird, ist trotzdem gelöst, mit der Wertung für mehr Schalter als vorgegeben.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="193"/>
-        <source>A change of type, level, width or height deals a new puzzle at once, and the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
-        <translation>Jede Änderung von Typ, Stufe, Breite oder Höhe beginnt sofort ein neues Rätsel, und die Schalter, die Sie gesetzt hatten, sind verloren. „Zurücksetzen“ nimmt nur Ihre Schalter zurück und behält das Rätsel.</translation>
+        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <source>A choice of type, level, width or height deals a new puzzle at once, even of the value the list already shows, and so does each arrow key in a closed list; the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
+        <translation>Jede Wahl von Typ, Stufe, Breite oder Höhe beginnt sofort ein neues Rätsel, auch wenn die Liste den gewählten Wert schon zeigte, und ebenso jede Pfeiltaste in einer geschlossenen Liste; Ihre gesetzten Schalter sind dann fort. „Zurücksetzen“ nimmt Ihre Schalter zurück und behält das Rätsel.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="198"/>
-        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
-        <translation>Zeigen die Lichter das Ziel, bewertet das Spiel Ihre Schalter und zeigt bis zum nächsten Rätsel eine Lichtshow: bei Typ „A“ in der Zielzeile, bei den anderen Typen auf allen Lichtern, wie in diesen je zwei Bildern jeder Show:</translation>
+        <location filename="../window/help/how_to_play.cpp" line="201"/>
+        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle, or until &quot;Reset&quot; takes back your switches. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
+        <translation>Zeigen die Lichter das Ziel, bewertet das Spiel Ihre Schalter und zeigt eine Lichtshow bis zum nächsten Rätsel oder bis „Zurücksetzen“ Ihre Schalter zurücknimmt. Typ „A“ zeigt sie in der Zielzeile, die anderen Typen über alle Lichter, wie in diesen zwei Bildern jeder Show:</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="202"/>
+        <location filename="../window/help/how_to_play.cpp" line="206"/>
         <source>More switches than the target: all the lights blink together.</source>
-        <translation>Mehr Schalter als vorgegeben: alle Lichter blinken zugleich.</translation>
+        <translation>Mehr Schalter als vorgegeben: Alle Lichter blinken zugleich.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="203"/>
+        <location filename="../window/help/how_to_play.cpp" line="207"/>
         <source>Another set of switches within the target: the columns trade places.</source>
-        <translation>Andere Schalter innerhalb der Vorgabe: die Spalten tauschen die Plätze.</translation>
+        <translation>Andere Schalter innerhalb der Vorgabe: Die Spalten tauschen die Plätze.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="205"/>
+        <location filename="../window/help/how_to_play.cpp" line="209"/>
         <source>Exactly the hidden switches: one lit column runs across.</source>
-        <translation>Genau die verborgenen Schalter: eine helle Spalte läuft durch.</translation>
+        <translation>Genau die verborgenen Schalter: Eine helle Spalte läuft durch.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="211"/>
+        <location filename="../window/help/how_to_play.cpp" line="215"/>
         <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
         <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
         <translation>Wünscht der Desktop weniger Bewegung, behält die Show ihre Bilder, zeigt aber jedes %1 ms statt %2 ms. Ein Klick auf das Spielfeld, die Leertaste oder „Start“ bringt das nächste Rätsel.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="217"/>
+        <location filename="../window/help/how_to_play.cpp" line="221"/>
         <source>Keys</source>
         <translation>Tasten</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="225"/>
+        <location filename="../window/help/how_to_play.cpp" line="233"/>
         <source>Saving</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="227"/>
-        <source>The game is saved whenever it ends, closed or logged out, and is there again at the next start. This page changes nothing in the game.</source>
-        <translation>Das Spiel wird gespeichert, sobald es endet, ob geschlossen oder beim Abmelden, und ist beim nächsten Start wieder da. Diese Seite ändert nichts am Spiel.</translation>
+        <location filename="../window/help/how_to_play.cpp" line="235"/>
+        <source>The game is saved whenever it ends, whether you close it or log out, and is there again at the next start. This page changes nothing in the game.</source>
+        <translation>Das Spiel wird gespeichert, wann immer es endet, ob Sie es schließen oder sich abmelden, und ist beim nächsten Start wieder da. Diese Seite ändert nichts am Spiel.</translation>
     </message>
 </context>
 <context>
@@ -561,7 +575,7 @@ Das zuvor gespeicherte Spiel, falls vorhanden, bleibt, wie es war.</translation>
     <message>
         <location filename="../window/key_list.cpp" line="20"/>
         <source>Left, Right, Up, Down</source>
-        <translation>Links, Rechts, Auf, Ab</translation>
+        <translation>Links, Rechts, Hoch, Runter</translation>
     </message>
     <message>
         <location filename="../window/key_list.cpp" line="21"/>
@@ -634,136 +648,136 @@ Das zuvor gespeicherte Spiel, falls vorhanden, bleibt, wie es war.</translation>
 <context>
     <name>brenvik::Reader</name>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="88"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="71"/>
         <source>Goal, column %1, off</source>
         <extracomment>A cell of the goal row of type A, read out by a screen reader; %1 is its column, counted from 1. The goal row shows the lights to reach.</extracomment>
         <translation>Ziel, Spalte %1, aus</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="90"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="73"/>
         <source>Goal, column %1, on</source>
         <extracomment>A goal cell that is lit; %1 is its column.</extracomment>
         <translation>Ziel, Spalte %1, an</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="92"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="75"/>
         <source>Light, column %1, off</source>
         <extracomment>A light of the single row of type A; %1 is its column.</extracomment>
         <translation>Licht, Spalte %1, aus</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="94"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="77"/>
         <source>Light, column %1, on</source>
         <extracomment>A lit light of the single row of type A; %1 is its column.</extracomment>
         <translation>Licht, Spalte %1, an</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="96"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="79"/>
         <source>Switch, column %1, not set</source>
         <extracomment>A switch of the single row of type A that the player has not set; %1 is its column.</extracomment>
         <translation>Schalter, Spalte %1, nicht gesetzt</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="98"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="81"/>
         <source>Switch, column %1, set</source>
         <extracomment>A switch of type A&apos;s row that the player has set (switched on); %1 is its column.</extracomment>
         <translation>Schalter, Spalte %1, gesetzt</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="103"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="86"/>
         <source>Light, row %1, column %2, off</source>
         <extracomment>A light of the board, read out by a screen reader; %1 is its row and %2 its column, both counted from 1.</extracomment>
         <translation>Licht, Zeile %1, Spalte %2, aus</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="105"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="88"/>
         <source>Light, row %1, column %2, on</source>
         <extracomment>A lit light of the board; %1 is its row and %2 its column.</extracomment>
         <translation>Licht, Zeile %1, Spalte %2, an</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="107"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="90"/>
         <source>Switch, row %1, column %2, not set</source>
         <extracomment>A switch of the board that the player has not set; %1 is its row and %2 its column.</extracomment>
         <translation>Schalter, Zeile %1, Spalte %2, nicht gesetzt</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="109"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="92"/>
         <source>Switch, row %1, column %2, set</source>
         <extracomment>A switch of the board that the player has set; %1 is its row and %2 its column.</extracomment>
         <translation>Schalter, Zeile %1, Spalte %2, gesetzt</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="127"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="110"/>
         <source>Solved, with more switches set than the target; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict, read out by a screen reader while the light show runs.</extracomment>
         <translation>Gelöst, mit mehr gesetzten Schaltern als vorgegeben; Leertaste oder ein Klick auf das Spielfeld für ein neues Rätsel</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="133"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="116"/>
         <source>Solved within the target, with other switches than the hidden ones; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict: solved with as few switches as the target, but not the hidden ones.</extracomment>
         <translation>Gelöst innerhalb der Vorgabe, mit anderen Schaltern als den verborgenen; Leertaste oder ein Klick auf das Spielfeld für ein neues Rätsel</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="139"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="122"/>
         <source>Solved with exactly the hidden switches; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict: solved with exactly the switches the game hid.</extracomment>
         <translation>Gelöst mit genau den verborgenen Schaltern; Leertaste oder ein Klick auf das Spielfeld für ein neues Rätsel</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="148"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="131"/>
         <source>Set switches until the lights match the goal row. Arrow keys move, Space sets or clears the switch</source>
         <extracomment>The board&apos;s description in type A, read out by a screen reader.</extracomment>
         <translation>Setzen Sie Schalter, bis die Lichter der Zielzeile gleichen. Pfeiltasten bewegen, die Leertaste legt den Schalter um</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="153"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="136"/>
         <source>Set switches until every light is on. Arrow keys move, Space sets or clears the switch</source>
         <extracomment>The board&apos;s description in types B to D.</extracomment>
         <translation>Setzen Sie Schalter, bis alle Lichter an sind. Pfeiltasten bewegen, die Leertaste legt den Schalter um</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="169"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="152"/>
         <source>Switches set: %1 of %2</source>
         <extracomment>Read out after the switch the player pressed: %1 is the number of switches the player has set (0 to 100), %2 the number the puzzle hid, the target (1 to 50); %1 may be the larger. Keep the numbers apart from any word that would have to agree with them, so that &quot;Switches set: 1 of 1&quot; and &quot;Switches set: 22 of 25&quot; both read right.</extracomment>
         <translation>Gesetzte Schalter: %1 von %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="383"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="315"/>
         <source>%1. %2</source>
         <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;Switches set: 1 of 2&quot;).</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="477"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="409"/>
         <source>Column %1</source>
         <extracomment>A column of the board, for a screen reader&apos;s table; %1 counts from 1.</extracomment>
         <translation>Spalte %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="487"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="420"/>
         <source>Goal</source>
         <extracomment>The three rows of type A, for a screen reader&apos;s table: the goal row on top, the lights in the middle, the switches below.</extracomment>
         <translation>Ziel</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="488"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="421"/>
         <source>Lights</source>
         <translation>Lichter</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="422"/>
         <source>Switches</source>
         <translation>Schalter</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="494"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="427"/>
         <source>Lights, row %1</source>
         <translation>Lichter, Zeile %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="496"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="430"/>
         <source>Switches, row %1</source>
         <extracomment>A row of switches of the board; %1 counts from 1.</extracomment>
         <translation>Schalter, Zeile %1</translation>
@@ -796,7 +810,7 @@ Das zuvor gespeicherte Spiel, falls vorhanden, bleibt, wie es war.</translation>
         <location filename="../app/save_folder.cpp" line="72"/>
         <source>brenvik: the data folder %1 can be written by other users (mode %2), who could replace the saved game in it; it is not used (chmod go-w %1 makes it yours alone)</source>
         <extracomment>%1 is the data folder, %2 its permissions in octal, such as 0777. &quot;chmod go-w&quot; is a command and stays as it is.</extracomment>
-        <translation>brenvik: der Datenordner %1 ist für andere Benutzer beschreibbar (Modus %2), die das gespeicherte Spiel darin ersetzen könnten; er wird nicht verwendet (chmod go-w %1 macht ihn zu Ihrem allein)</translation>
+        <translation>brenvik: der Datenordner %1 ist für andere Benutzer beschreibbar (Modus %2), die das gespeicherte Spiel darin ersetzen könnten; er wird nicht verwendet (mit chmod go-w %1 gehört er nur noch Ihnen)</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="89"/>
@@ -834,6 +848,75 @@ Das zuvor gespeicherte Spiel, falls vorhanden, bleibt, wie es war.</translation>
         <source>Brenvik is already running with the saved game %1, but it does not answer. Close that game, or end it, before you start another one with this saved game.</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>Brenvik läuft bereits mit dem gespeicherten Spiel %1, antwortet aber nicht. Schließen oder beenden Sie dieses Spiel, bevor Sie mit diesem gespeicherten Spiel ein weiteres starten.</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="46"/>
+        <source>brenvik: cannot find the data folder: neither XDG_DATA_HOME nor HOME is an absolute path</source>
+        <extracomment>XDG_DATA_HOME and HOME are environment variables and stay as they are.</extracomment>
+        <translation>brenvik: der Datenordner ist nicht zu finden: weder XDG_DATA_HOME noch HOME ist ein absoluter Pfad</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="51"/>
+        <source>brenvik: cannot make the data folder %1: %2</source>
+        <extracomment>%1 is the data folder, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>brenvik: der Datenordner %1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="54"/>
+        <source>brenvik: cannot enter the data folder %1: %2</source>
+        <translation>brenvik: in den Datenordner %1 lässt sich nicht wechseln: %2</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::SaveWords</name>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="14"/>
+        <source>brenvik: %1: game not saved: %2</source>
+        <extracomment>A line on standard error when the game could not be saved and nothing was written; %1 is the save file, %2 the step that failed with its reason (&quot;cannot create a temporary file: Permission denied&quot;).</extracomment>
+        <translation>brenvik: %1: Spiel nicht gespeichert: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="18"/>
+        <source>brenvik: %1: game not saved, the old file is kept: %2</source>
+        <extracomment>The same line when the write failed halfway: the save file from before is still whole.</extracomment>
+        <translation>brenvik: %1: Spiel nicht gespeichert, die alte Datei bleibt erhalten: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="24"/>
+        <source>cannot create a temporary file: %1</source>
+        <extracomment>The steps of a save that can fail; %1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>Anlegen einer temporären Datei nicht möglich: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="27"/>
+        <source>cannot set permissions: %1</source>
+        <translation>Setzen der Zugriffsrechte nicht möglich: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="28"/>
+        <source>cannot write: %1</source>
+        <translation>Schreiben nicht möglich: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="30"/>
+        <source>cannot flush to disk: %1</source>
+        <translation>Schreiben auf den Datenträger nicht möglich: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="31"/>
+        <source>cannot close: %1</source>
+        <translation>Schließen nicht möglich: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="33"/>
+        <source>cannot replace: %1</source>
+        <translation>Ersetzen nicht möglich: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="36"/>
+        <source>cannot move the file that was not restored out of the way: %1</source>
+        <extracomment>A save file that start-up could not restore is still in the saved game&apos;s place, so nothing is written over it; %1 is the system&apos;s reason.</extracomment>
+        <translation>Beiseitelegen der nicht wiederhergestellten Datei nicht möglich: %1</translation>
     </message>
 </context>
 </TS>

@@ -22,18 +22,18 @@
     </message>
     <message>
         <location filename="../tools/desktop_texts.h" line="45"/>
-        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column, all of them wrapping around the edges. Boards run from a few cells up to ten by ten, and the level and the size of the board set how many switches the scramble used.</source>
-        <translation>Cuatro tipos de rompecabezas fijan el patrón: una sola fila en la que cada interruptor invierte su luz y sus dos vecinas, una cruz, un bloque de tres por tres, o una fila y una columna enteras, y todos siguen por el borde opuesto. Los tableros van desde unas pocas casillas hasta diez por diez, y el nivel y el tamaño del tablero fijan cuántos interruptores se usaron para revolver.</translation>
+        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column; the first three wrap around the edges. Boards run from a few cells up to ten by ten, and the level and the size of the board set how many switches the scramble used.</source>
+        <translation>Cuatro tipos de rompecabezas fijan el patrón: una sola fila en la que cada interruptor invierte su luz y sus dos vecinas, una cruz, un bloque de tres por tres, o una fila y una columna enteras; los tres primeros siguen por el borde opuesto. Los tableros van desde unas pocas casillas hasta diez por diez, y el nivel y el tamaño del tablero fijan cuántos interruptores se usaron para revolver las luces.</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="58"/>
+        <source>The whole game plays from the keyboard as well as with the mouse: the arrow keys move a cursor over the switches and Space sets or clears the one under it, Tab and the access keys reach every control. A screen reader hears each switch the cursor reaches, and its new state and the count after every press.</source>
+        <translation>Todo el juego se puede jugar con el teclado igual que con el ratón: las flechas mueven un cursor sobre los interruptores y Espacio activa o desactiva el que está debajo; Tab y las teclas de acceso llegan a cada control. Un lector de pantalla anuncia cada interruptor al que llega el cursor y, tras cada pulsación, su nuevo estado y la cuenta.</translation>
     </message>
     <message>
         <location filename="../tools/desktop_texts.h" line="52"/>
         <source>When the lights match, the game judges how well you did: more switches than needed, another set within the target, or exactly the hidden one, and each verdict has its own light show. The game is saved when you close the window and is there again at the next start.</source>
         <translation>Cuando las luces coinciden, el juego valora cómo lo has hecho: más interruptores de los necesarios, otra combinación dentro del límite o exactamente la oculta, y cada veredicto tiene su propio espectáculo de luces. La partida se guarda al cerrar la ventana y te espera en el próximo inicio.</translation>
-    </message>
-    <message>
-        <location filename="../tools/desktop_texts.h" line="58"/>
-        <source>The whole game plays from the keyboard as well as with the mouse: the arrow keys move a cursor over the switches and Space sets or clears the one under it, Tab and the access keys reach every control. A screen reader hears each switch the cursor reaches, and its new state and the count after every move.</source>
-        <translation>Todo el juego se puede jugar con el teclado igual que con el ratón: las flechas mueven un cursor sobre los interruptores y Espacio activa o desactiva el que está debajo; Tab y las teclas de acceso llegan a cada control. Un lector de pantalla anuncia cada interruptor al que llega el cursor y, tras cada jugada, su nuevo estado y la cuenta.</translation>
     </message>
     <message>
         <location filename="../tools/desktop_texts.h" line="66"/>
@@ -78,22 +78,22 @@
 <context>
     <name>brenvik::CommandLine</name>
     <message>
-        <location filename="../app/command_line.cpp" line="105"/>
+        <location filename="../app/command_line.cpp" line="107"/>
         <source>Try &apos;brenvik --help&apos; for the options.</source>
         <translation>Prueba «brenvik --help» para ver las opciones.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="112"/>
+        <location filename="../app/command_line.cpp" line="114"/>
         <source>brenvik: unknown option &apos;%1&apos;. %2</source>
         <translation>brenvik: opción desconocida «%1». %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="124"/>
+        <location filename="../app/command_line.cpp" line="126"/>
         <source>brenvik: unexpected argument &apos;%1&apos;. %2</source>
         <translation>brenvik: argumento inesperado «%1». %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="146"/>
+        <location filename="../app/command_line.cpp" line="148"/>
         <source>Usage: brenvik [options]
 A puzzle of lights and switches.
 </source>
@@ -102,56 +102,70 @@ Un rompecabezas de luces e interruptores.
 </translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="149"/>
+        <location filename="../app/command_line.cpp" line="151"/>
         <source>Options:</source>
         <translation>Opciones:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="153"/>
+        <location filename="../app/command_line.cpp" line="155"/>
         <source>Show this help and exit.</source>
         <translation>Mostrar esta ayuda y salir.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="155"/>
+        <location filename="../app/command_line.cpp" line="157"/>
         <source>Show the version and exit.</source>
         <translation>Mostrar la versión y salir.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="157"/>
+        <location filename="../app/command_line.cpp" line="159"/>
         <source>Keep the saved game in the data folder (as the menu entry does).</source>
         <translation>Guardar la partida en la carpeta de datos (como hace la entrada del menú).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="161"/>
+        <location filename="../app/command_line.cpp" line="163"/>
         <source>Keys:</source>
         <translation>Teclas:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="168"/>
+        <location filename="../app/command_line.cpp" line="170"/>
         <source>Saved game:</source>
         <translation>Partida guardada:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="171"/>
+        <location filename="../app/command_line.cpp" line="173"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
         <translation>Brenvik.dat en la carpeta desde la que se inicia el juego;</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="175"/>
+        <location filename="../app/command_line.cpp" line="177"/>
         <source>with --data-dir (as from the menu) in %1.</source>
         <translation>con --data-dir (como desde el menú) en %1.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="225"/>
+        <location filename="../app/command_line.cpp" line="227"/>
         <source>%1 is not set</source>
         <extracomment>Said of an environment variable the game looked for a display in; %1 is its name (DISPLAY, WAYLAND_DISPLAY), which stays as it is.</extracomment>
         <translation>%1 no está definida</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="221"/>
+        <location filename="../app/command_line.cpp" line="230"/>
+        <source>platform %1</source>
+        <extracomment>What was tried, for a platform of Qt&apos;s other than X11 and Wayland; %1 is its name, such as eglfs, which stays as it is.</extracomment>
+        <translation>plataforma %1</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="223"/>
         <source>brenvik: cannot open the display (%1)</source>
         <extracomment>The one line printed when no display opens; %1 names what was tried, as in &quot;X11: DISPLAY is not set; Wayland: WAYLAND_DISPLAY=wayland-0&quot;.</extracomment>
         <translation>brenvik: no se puede abrir la pantalla (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::Endings</name>
+    <message>
+        <location filename="../app/shutdown_watch.cpp" line="48"/>
+        <source>brenvik: the game will not be saved when a signal ends it: %1</source>
+        <translation>brenvik: la partida no se guardará si una señal termina el juego: %1</translation>
     </message>
 </context>
 <context>
@@ -223,194 +237,194 @@ La partida guardada antes, si la hay, queda como estaba.</translation>
 <context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.h" line="103"/>
+        <location filename="../window/form1.h" line="112"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Tipo:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="105"/>
+        <location filename="../window/form1.h" line="114"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>&amp;Nivel:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="107"/>
+        <location filename="../window/form1.h" line="116"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>&amp;Ancho:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="109"/>
+        <location filename="../window/form1.h" line="118"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>A&amp;lto:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="111"/>
+        <location filename="../window/form1.h" line="120"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Empezar</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="113"/>
+        <location filename="../window/form1.h" line="122"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>&amp;Restablecer</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="115"/>
+        <location filename="../window/form1.h" line="124"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="178"/>
+        <location filename="../window/form1.cpp" line="184"/>
         <source>A puzzle of lights and switches</source>
         <translation>Un rompecabezas de luces e interruptores</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="181"/>
+        <location filename="../window/form1.cpp" line="187"/>
         <source>Board</source>
         <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
         <translation>Tablero</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="183"/>
+        <location filename="../window/form1.cpp" line="189"/>
         <source>Controls</source>
         <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
         <translation>Controles</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="184"/>
+        <location filename="../window/form1.cpp" line="190"/>
         <source>The puzzle&apos;s type, level and size, the count and the commands</source>
         <translation>El tipo, el nivel y el tamaño del rompecabezas, la cuenta y las órdenes</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="192"/>
         <source>Type:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="192"/>
         <source>Names the type selector</source>
         <translation>Rótulo de la lista de tipos</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="188"/>
+        <location filename="../window/form1.cpp" line="194"/>
         <source>Type</source>
         <extracomment>A screen reader&apos;s name of the type list.</extracomment>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="188"/>
+        <location filename="../window/form1.cpp" line="194"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
         <translation>Tipo de rompecabezas, de la A a la D: qué luces cambia un interruptor</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="196"/>
         <source>Level:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Nivel:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="196"/>
         <source>Names the level selector</source>
         <translation>Rótulo de la lista de niveles</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="192"/>
+        <location filename="../window/form1.cpp" line="198"/>
         <source>Level</source>
         <extracomment>A screen reader&apos;s name of the level list.</extracomment>
         <translation>Nivel</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="194"/>
+        <location filename="../window/form1.cpp" line="200"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
         <translation>Nivel, de 1 a %1: cuanto más alto, más interruptores ocultos</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="198"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Width:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Ancho:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="198"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Names the width selector</source>
         <translation>Rótulo de la lista de anchos</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="200"/>
+        <location filename="../window/form1.cpp" line="206"/>
         <source>Width</source>
         <extracomment>A screen reader&apos;s name of the width list.</extracomment>
         <translation>Ancho</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="202"/>
+        <location filename="../window/form1.cpp" line="208"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
         <translation>Columnas del tablero, de %1 a %2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="204"/>
+        <location filename="../window/form1.cpp" line="210"/>
         <source>Height:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Alto:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="204"/>
+        <location filename="../window/form1.cpp" line="210"/>
         <source>Names the height selector</source>
         <translation>Rótulo de la lista de altos</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="206"/>
+        <location filename="../window/form1.cpp" line="212"/>
         <source>Height</source>
         <extracomment>A screen reader&apos;s name of the height list.</extracomment>
         <translation>Alto</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="208"/>
+        <location filename="../window/form1.cpp" line="214"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
         <translation>Filas del tablero, de %1 a %2; el tipo A tiene una sola fila</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="211"/>
+        <location filename="../window/form1.cpp" line="217"/>
         <source>Switches set, against the target count</source>
         <translation>Interruptores activados y el límite</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="212"/>
+        <location filename="../window/form1.cpp" line="218"/>
         <source>Builds a new puzzle</source>
         <translation>Crea un rompecabezas nuevo</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="213"/>
+        <location filename="../window/form1.cpp" line="219"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
         <translation>Desactiva tus interruptores y vuelve al inicio del rompecabezas</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="214"/>
+        <location filename="../window/form1.cpp" line="220"/>
         <source>Saves the game and closes the window</source>
         <translation>Guarda la partida y cierra la ventana</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="118"/>
-        <location filename="../window/help/how_to_play.cpp" line="184"/>
+        <location filename="../window/form1.h" line="127"/>
+        <location filename="../window/help/how_to_play.cpp" line="186"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
-        <translation>Cuenta:%1/%2</translation>
+        <translation>Cuenta: %1/%2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="489"/>
+        <location filename="../window/form1.cpp" line="500"/>
         <source>F1: how to play</source>
         <translation>F1: cómo jugar</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="503"/>
+        <location filename="../window/form1.cpp" line="514"/>
         <source>Arrow keys move, Space sets or clears the switch, F1: how to play</source>
         <translation>Las flechas mueven, Espacio activa o desactiva el interruptor, F1: cómo jugar</translation>
     </message>
@@ -439,11 +453,6 @@ La partida guardada antes, si la hay, queda como estaba.</translation>
         <translation>El objetivo</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="144"/>
-        <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch, or the light above it, to set or clear it.</source>
-        <translation>Activa y desactiva interruptores hasta que las luces vuelvan a mostrar el objetivo: en el tipo «A», la fila objetivo de arriba; en los demás tipos, todas las luces encendidas. Haz clic en un interruptor, o en la luz que tiene encima, para activarlo o desactivarlo.</translation>
-    </message>
-    <message>
         <location filename="../window/help/how_to_play.cpp" line="148"/>
         <source>What one switch flips</source>
         <translation>Qué cambia un interruptor</translation>
@@ -459,11 +468,6 @@ La partida guardada antes, si la hay, queda como estaba.</translation>
         <translation>«A»: su propia luz y las dos de al lado.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="154"/>
-        <source>&quot;B&quot;: a plus, its own light and the four around it.</source>
-        <translation>«B»: una cruz, su propia luz y las cuatro de alrededor.</translation>
-    </message>
-    <message>
         <location filename="../window/help/how_to_play.cpp" line="155"/>
         <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
         <translation>«C»: el bloque de 3 × 3 alrededor de su luz.</translation>
@@ -474,76 +478,86 @@ La partida guardada antes, si la hay, queda como estaba.</translation>
         <translation>«D»: toda la fila y toda la columna.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="172"/>
+        <location filename="../window/help/how_to_play.cpp" line="173"/>
         <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
         <translation>En un borde, el patrón continúa por el otro lado: el último interruptor de una fila también cambia la primera luz.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="176"/>
+        <location filename="../window/help/how_to_play.cpp" line="177"/>
         <source>Level and the count</source>
         <translation>El nivel y la cuenta</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="196"/>
+        <location filename="../window/help/how_to_play.cpp" line="199"/>
         <source>The three verdicts</source>
         <translation>Los tres veredictos</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="178"/>
-        <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and both a higher &quot;Level&quot; and a larger board raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to a whole number (2.5 to 2, 3.5 to 4), and at least 1.</source>
-        <translation>«Ancho» y «Alto» fijan el tamaño del tablero; en el tipo «A», que tiene una sola fila, la lista del alto está desactivada. El juego oculta tantos interruptores como marca el límite, y tanto un «Nivel» más alto como un tablero más grande lo suben: en el tipo «A» el límite es el nivel, más uno a partir de un ancho de 7; en los demás tipos es ancho × alto × nivel ÷ 16, redondeado a un número entero (2,5 a 2, 3,5 a 4), y como mínimo 1.</translation>
+        <location filename="../window/help/how_to_play.cpp" line="144"/>
+        <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch to set or clear it; a click on a light works the switch in the same row and column of the switches.</source>
+        <translation>Activa y desactiva interruptores hasta que las luces vuelvan a mostrar el objetivo: en el tipo «A», la fila objetivo de arriba; en los demás tipos, todas las luces encendidas. Un clic en un interruptor lo activa o lo desactiva; un clic en una luz hace lo mismo con el interruptor de la misma fila y columna.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="188"/>
-        <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the lesser verdict.</source>
+        <location filename="../window/help/how_to_play.cpp" line="154"/>
+        <source>&quot;B&quot;: a plus, its own light and the lights above, below and either side of it.</source>
+        <translation>«B»: una cruz, su propia luz y las luces de arriba, de abajo y de cada lado.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="179"/>
+        <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and a higher &quot;Level&quot; or a larger board can raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to the nearest whole number, a half to the even one (2.5 to 2, 3.5 to 4), and at least 1.</source>
+        <translation>«Ancho» y «Alto» fijan el tamaño del tablero; en el tipo «A», que tiene una sola fila, la lista del alto está desactivada. El juego oculta tantos interruptores como marca el límite, y un «Nivel» más alto o un tablero más grande pueden subirlo: en el tipo «A» el límite es el nivel, más uno a partir de un ancho de 7; en los demás tipos es ancho × alto × nivel ÷ 16, redondeado al entero más próximo, con las mitades al par (2,5 a 2, 3,5 a 4), y como mínimo 1.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="190"/>
+        <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the verdict for more switches than the target.</source>
         <extracomment>%1 is the count label as the panel shows it for one switch set of a target of two, in the panel&apos;s words (&quot;Count:1/2&quot;).</extracomment>
-        <translation>La cuenta muestra los interruptores que has activado y el límite: «%1» es un interruptor activado con un límite de dos. Un rompecabezas resuelto con más interruptores que el límite queda resuelto igualmente, con el veredicto menor.</translation>
+        <translation>La cuenta muestra los interruptores que has activado y el límite: «%1» es un interruptor activado con un límite de dos. Un rompecabezas resuelto con más interruptores que el límite queda resuelto igualmente, con el veredicto de más interruptores que el límite.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="193"/>
-        <source>A change of type, level, width or height deals a new puzzle at once, and the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
-        <translation>Cualquier cambio de tipo, nivel, ancho o alto da enseguida un rompecabezas nuevo, y los interruptores que habías activado se pierden. «Restablecer» desactiva tus interruptores y conserva el rompecabezas.</translation>
+        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <source>A choice of type, level, width or height deals a new puzzle at once, even of the value the list already shows, and so does each arrow key in a closed list; the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
+        <translation>Cualquier elección de tipo, nivel, ancho o alto da enseguida un rompecabezas nuevo, aunque se elija el valor que la lista ya muestra, y lo mismo hace cada flecha en una lista cerrada; los interruptores que habías activado se pierden. «Restablecer» desactiva tus interruptores y conserva el rompecabezas.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="198"/>
-        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
-        <translation>Cuando las luces muestran el objetivo, el juego valora tus interruptores y ofrece un espectáculo de luces hasta el siguiente rompecabezas. El tipo «A» lo muestra en la fila objetivo; los demás tipos, en todas las luces, como en estas dos imágenes de cada uno:</translation>
+        <location filename="../window/help/how_to_play.cpp" line="201"/>
+        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle, or until &quot;Reset&quot; takes back your switches. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
+        <translation>Cuando las luces muestran el objetivo, el juego valora tus interruptores y ofrece un espectáculo de luces hasta el siguiente rompecabezas, o hasta que «Restablecer» desactive tus interruptores. El tipo «A» lo muestra en la fila objetivo; los demás tipos, en todas las luces, como en estas dos imágenes de cada uno:</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="202"/>
+        <location filename="../window/help/how_to_play.cpp" line="206"/>
         <source>More switches than the target: all the lights blink together.</source>
         <translation>Más interruptores que el límite: todas las luces parpadean a la vez.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="203"/>
+        <location filename="../window/help/how_to_play.cpp" line="207"/>
         <source>Another set of switches within the target: the columns trade places.</source>
         <translation>Otra combinación dentro del límite: las columnas cambian de sitio.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="205"/>
+        <location filename="../window/help/how_to_play.cpp" line="209"/>
         <source>Exactly the hidden switches: one lit column runs across.</source>
         <translation>Exactamente los interruptores ocultos: una columna encendida recorre el tablero.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="211"/>
+        <location filename="../window/help/how_to_play.cpp" line="215"/>
         <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
         <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
         <translation>Cuando el escritorio pide menos movimiento, el espectáculo conserva sus imágenes pero muestra cada una %1 ms en lugar de %2 ms. Un clic en el tablero, Espacio o «Empezar» da el siguiente rompecabezas.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="217"/>
+        <location filename="../window/help/how_to_play.cpp" line="221"/>
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="225"/>
+        <location filename="../window/help/how_to_play.cpp" line="233"/>
         <source>Saving</source>
         <translation>Guardado</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="227"/>
-        <source>The game is saved whenever it ends, closed or logged out, and is there again at the next start. This page changes nothing in the game.</source>
-        <translation>La partida se guarda siempre que termina, al cerrarla o al cerrar la sesión, y vuelve a estar ahí en el siguiente inicio. Esta página no cambia nada del juego.</translation>
+        <location filename="../window/help/how_to_play.cpp" line="235"/>
+        <source>The game is saved whenever it ends, whether you close it or log out, and is there again at the next start. This page changes nothing in the game.</source>
+        <translation>La partida se guarda siempre que termina, tanto si la cierras como si cierras la sesión, y vuelve a estar ahí en el siguiente inicio. Esta página no cambia nada del juego.</translation>
     </message>
 </context>
 <context>
@@ -634,136 +648,136 @@ La partida guardada antes, si la hay, queda como estaba.</translation>
 <context>
     <name>brenvik::Reader</name>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="88"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="71"/>
         <source>Goal, column %1, off</source>
         <extracomment>A cell of the goal row of type A, read out by a screen reader; %1 is its column, counted from 1. The goal row shows the lights to reach.</extracomment>
         <translation>Objetivo, columna %1, apagado</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="90"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="73"/>
         <source>Goal, column %1, on</source>
         <extracomment>A goal cell that is lit; %1 is its column.</extracomment>
         <translation>Objetivo, columna %1, encendido</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="92"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="75"/>
         <source>Light, column %1, off</source>
         <extracomment>A light of the single row of type A; %1 is its column.</extracomment>
         <translation>Luz, columna %1, apagada</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="94"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="77"/>
         <source>Light, column %1, on</source>
         <extracomment>A lit light of the single row of type A; %1 is its column.</extracomment>
         <translation>Luz, columna %1, encendida</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="96"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="79"/>
         <source>Switch, column %1, not set</source>
         <extracomment>A switch of the single row of type A that the player has not set; %1 is its column.</extracomment>
         <translation>Interruptor, columna %1, desactivado</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="98"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="81"/>
         <source>Switch, column %1, set</source>
         <extracomment>A switch of type A&apos;s row that the player has set (switched on); %1 is its column.</extracomment>
         <translation>Interruptor, columna %1, activado</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="103"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="86"/>
         <source>Light, row %1, column %2, off</source>
         <extracomment>A light of the board, read out by a screen reader; %1 is its row and %2 its column, both counted from 1.</extracomment>
         <translation>Luz, fila %1, columna %2, apagada</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="105"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="88"/>
         <source>Light, row %1, column %2, on</source>
         <extracomment>A lit light of the board; %1 is its row and %2 its column.</extracomment>
         <translation>Luz, fila %1, columna %2, encendida</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="107"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="90"/>
         <source>Switch, row %1, column %2, not set</source>
         <extracomment>A switch of the board that the player has not set; %1 is its row and %2 its column.</extracomment>
         <translation>Interruptor, fila %1, columna %2, desactivado</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="109"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="92"/>
         <source>Switch, row %1, column %2, set</source>
         <extracomment>A switch of the board that the player has set; %1 is its row and %2 its column.</extracomment>
         <translation>Interruptor, fila %1, columna %2, activado</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="127"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="110"/>
         <source>Solved, with more switches set than the target; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict, read out by a screen reader while the light show runs.</extracomment>
         <translation>Resuelto, con más interruptores que el límite; Espacio o un clic en el tablero para un rompecabezas nuevo</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="133"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="116"/>
         <source>Solved within the target, with other switches than the hidden ones; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict: solved with as few switches as the target, but not the hidden ones.</extracomment>
-        <translation>Resuelto dentro del límite, con otros interruptores distintos de los ocultos; Espacio o un clic en el tablero para un rompecabezas nuevo</translation>
+        <translation>Resuelto dentro del límite, con interruptores distintos de los ocultos; Espacio o un clic en el tablero para un rompecabezas nuevo</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="139"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="122"/>
         <source>Solved with exactly the hidden switches; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict: solved with exactly the switches the game hid.</extracomment>
         <translation>Resuelto con exactamente los interruptores ocultos; Espacio o un clic en el tablero para un rompecabezas nuevo</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="148"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="131"/>
         <source>Set switches until the lights match the goal row. Arrow keys move, Space sets or clears the switch</source>
         <extracomment>The board&apos;s description in type A, read out by a screen reader.</extracomment>
         <translation>Activa interruptores hasta que las luces igualen la fila objetivo. Las flechas mueven, Espacio activa o desactiva el interruptor</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="153"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="136"/>
         <source>Set switches until every light is on. Arrow keys move, Space sets or clears the switch</source>
         <extracomment>The board&apos;s description in types B to D.</extracomment>
         <translation>Activa interruptores hasta que todas las luces estén encendidas. Las flechas mueven, Espacio activa o desactiva el interruptor</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="169"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="152"/>
         <source>Switches set: %1 of %2</source>
         <extracomment>Read out after the switch the player pressed: %1 is the number of switches the player has set (0 to 100), %2 the number the puzzle hid, the target (1 to 50); %1 may be the larger. Keep the numbers apart from any word that would have to agree with them, so that &quot;Switches set: 1 of 1&quot; and &quot;Switches set: 22 of 25&quot; both read right.</extracomment>
         <translation>Interruptores activados: %1 de %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="383"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="315"/>
         <source>%1. %2</source>
         <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;Switches set: 1 of 2&quot;).</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="477"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="409"/>
         <source>Column %1</source>
         <extracomment>A column of the board, for a screen reader&apos;s table; %1 counts from 1.</extracomment>
         <translation>Columna %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="487"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="420"/>
         <source>Goal</source>
         <extracomment>The three rows of type A, for a screen reader&apos;s table: the goal row on top, the lights in the middle, the switches below.</extracomment>
         <translation>Objetivo</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="488"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="421"/>
         <source>Lights</source>
         <translation>Luces</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="422"/>
         <source>Switches</source>
         <translation>Interruptores</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="494"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="427"/>
         <source>Lights, row %1</source>
         <translation>Luces, fila %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="496"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="430"/>
         <source>Switches, row %1</source>
         <extracomment>A row of switches of the board; %1 counts from 1.</extracomment>
         <translation>Interruptores, fila %1</translation>
@@ -796,7 +810,7 @@ La partida guardada antes, si la hay, queda como estaba.</translation>
         <location filename="../app/save_folder.cpp" line="72"/>
         <source>brenvik: the data folder %1 can be written by other users (mode %2), who could replace the saved game in it; it is not used (chmod go-w %1 makes it yours alone)</source>
         <extracomment>%1 is the data folder, %2 its permissions in octal, such as 0777. &quot;chmod go-w&quot; is a command and stays as it is.</extracomment>
-        <translation>brenvik: otros usuarios pueden escribir en la carpeta de datos %1 (modo %2) y podrían sustituir la partida guardada en ella; no se usa (chmod go-w %1 la deja solo para usted)</translation>
+        <translation>brenvik: otros usuarios pueden escribir en la carpeta de datos %1 (modo %2) y podrían sustituir la partida guardada en ella; no se usa (chmod go-w %1 la deja solo para ti)</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="89"/>
@@ -833,7 +847,76 @@ La partida guardada antes, si la hay, queda como estaba.</translation>
         <location filename="../app/save_folder.cpp" line="129"/>
         <source>Brenvik is already running with the saved game %1, but it does not answer. Close that game, or end it, before you start another one with this saved game.</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
-        <translation>Brenvik ya está abierto con la partida guardada %1, pero no responde. Cierre o termine ese juego antes de abrir otro con esta partida guardada.</translation>
+        <translation>Brenvik ya está abierto con la partida guardada %1, pero no responde. Cierra o termina ese juego antes de abrir otro con esta partida guardada.</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="46"/>
+        <source>brenvik: cannot find the data folder: neither XDG_DATA_HOME nor HOME is an absolute path</source>
+        <extracomment>XDG_DATA_HOME and HOME are environment variables and stay as they are.</extracomment>
+        <translation>brenvik: no se encuentra la carpeta de datos: ni XDG_DATA_HOME ni HOME son una ruta absoluta</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="51"/>
+        <source>brenvik: cannot make the data folder %1: %2</source>
+        <extracomment>%1 is the data folder, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>brenvik: no se puede crear la carpeta de datos %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="54"/>
+        <source>brenvik: cannot enter the data folder %1: %2</source>
+        <translation>brenvik: no se puede entrar en la carpeta de datos %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::SaveWords</name>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="14"/>
+        <source>brenvik: %1: game not saved: %2</source>
+        <extracomment>A line on standard error when the game could not be saved and nothing was written; %1 is the save file, %2 the step that failed with its reason (&quot;cannot create a temporary file: Permission denied&quot;).</extracomment>
+        <translation>brenvik: %1: partida no guardada: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="18"/>
+        <source>brenvik: %1: game not saved, the old file is kept: %2</source>
+        <extracomment>The same line when the write failed halfway: the save file from before is still whole.</extracomment>
+        <translation>brenvik: %1: partida no guardada, se conserva el archivo anterior: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="24"/>
+        <source>cannot create a temporary file: %1</source>
+        <extracomment>The steps of a save that can fail; %1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>no se puede crear un archivo temporal: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="27"/>
+        <source>cannot set permissions: %1</source>
+        <translation>no se pueden fijar los permisos: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="28"/>
+        <source>cannot write: %1</source>
+        <translation>no se puede escribir: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="30"/>
+        <source>cannot flush to disk: %1</source>
+        <translation>no se puede volcar al disco: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="31"/>
+        <source>cannot close: %1</source>
+        <translation>no se puede cerrar: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="33"/>
+        <source>cannot replace: %1</source>
+        <translation>no se puede reemplazar: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="36"/>
+        <source>cannot move the file that was not restored out of the way: %1</source>
+        <extracomment>A save file that start-up could not restore is still in the saved game&apos;s place, so nothing is written over it; %1 is the system&apos;s reason.</extracomment>
+        <translation>no se puede apartar el archivo que no se restauró: %1</translation>
     </message>
 </context>
 </TS>

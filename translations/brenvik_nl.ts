@@ -22,18 +22,18 @@
     </message>
     <message>
         <location filename="../tools/desktop_texts.h" line="45"/>
-        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column, all of them wrapping around the edges. Boards run from a few cells up to ten by ten, and the level and the size of the board set how many switches the scramble used.</source>
-        <translation>Vier puzzeltypes bepalen het patroon: één rij waarin elke schakelaar zijn eigen lampje en de twee buren omzet, een kruis, een blok van drie bij drie, of een hele rij en kolom, en alle lopen ze aan de overkant van de rand door. Speelvelden lopen van een paar vakjes tot tien bij tien, en het niveau en de grootte van het veld bepalen hoeveel schakelaars er bij het husselen zijn gebruikt.</translation>
+        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column; the first three wrap around the edges. Boards run from a few cells up to ten by ten, and the level and the size of the board set how many switches the scramble used.</source>
+        <translation>Vier puzzeltypes bepalen het patroon: één rij waarin elke schakelaar zijn eigen lampje en de twee buren omzet, een kruis, een blok van drie bij drie, of een hele rij en kolom; de eerste drie lopen aan de overkant van de rand door. Speelvelden lopen van een paar vakjes tot tien bij tien, en het niveau en de grootte van het veld bepalen hoeveel schakelaars er bij het husselen zijn gebruikt.</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="58"/>
+        <source>The whole game plays from the keyboard as well as with the mouse: the arrow keys move a cursor over the switches and Space sets or clears the one under it, Tab and the access keys reach every control. A screen reader hears each switch the cursor reaches, and its new state and the count after every press.</source>
+        <translation>Het hele spel is met het toetsenbord net zo goed te spelen als met de muis: de pijltjestoetsen bewegen een cursor over de schakelaars en Spatie zet de schakelaar eronder aan of uit, Tab en de sneltoetsen bereiken elk bedieningselement. Een schermlezer meldt elke schakelaar die de cursor bereikt, en na elke druk op een schakelaar de nieuwe stand en de teller.</translation>
     </message>
     <message>
         <location filename="../tools/desktop_texts.h" line="52"/>
         <source>When the lights match, the game judges how well you did: more switches than needed, another set within the target, or exactly the hidden one, and each verdict has its own light show. The game is saved when you close the window and is there again at the next start.</source>
         <translation>Als de lampjes overeenkomen, beoordeelt het spel hoe goed je het deed: meer schakelaars dan nodig, een andere set binnen het streefgetal, of precies de verborgen set, en elk oordeel heeft zijn eigen lichtshow. Het spel wordt opgeslagen als je het venster sluit en staat bij de volgende start weer klaar.</translation>
-    </message>
-    <message>
-        <location filename="../tools/desktop_texts.h" line="58"/>
-        <source>The whole game plays from the keyboard as well as with the mouse: the arrow keys move a cursor over the switches and Space sets or clears the one under it, Tab and the access keys reach every control. A screen reader hears each switch the cursor reaches, and its new state and the count after every move.</source>
-        <translation>Het hele spel is met het toetsenbord net zo goed te spelen als met de muis: de pijltjestoetsen bewegen een cursor over de schakelaars en Spatie zet de schakelaar eronder aan of uit, Tab en de sneltoetsen bereiken elk bedieningselement. Een schermlezer meldt elke schakelaar die de cursor bereikt, en na elke zet de nieuwe stand en het aantal.</translation>
     </message>
     <message>
         <location filename="../tools/desktop_texts.h" line="66"/>
@@ -78,22 +78,22 @@
 <context>
     <name>brenvik::CommandLine</name>
     <message>
-        <location filename="../app/command_line.cpp" line="105"/>
+        <location filename="../app/command_line.cpp" line="107"/>
         <source>Try &apos;brenvik --help&apos; for the options.</source>
         <translation>Probeer ‘brenvik --help’ voor de opties.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="112"/>
+        <location filename="../app/command_line.cpp" line="114"/>
         <source>brenvik: unknown option &apos;%1&apos;. %2</source>
         <translation>brenvik: onbekende optie ‘%1’. %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="124"/>
+        <location filename="../app/command_line.cpp" line="126"/>
         <source>brenvik: unexpected argument &apos;%1&apos;. %2</source>
         <translation>brenvik: onverwacht argument ‘%1’. %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="146"/>
+        <location filename="../app/command_line.cpp" line="148"/>
         <source>Usage: brenvik [options]
 A puzzle of lights and switches.
 </source>
@@ -102,56 +102,70 @@ Een puzzel met lampjes en schakelaars.
 </translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="149"/>
+        <location filename="../app/command_line.cpp" line="151"/>
         <source>Options:</source>
         <translation>Opties:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="153"/>
+        <location filename="../app/command_line.cpp" line="155"/>
         <source>Show this help and exit.</source>
         <translation>Deze hulp tonen en afsluiten.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="155"/>
+        <location filename="../app/command_line.cpp" line="157"/>
         <source>Show the version and exit.</source>
         <translation>De versie tonen en afsluiten.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="157"/>
+        <location filename="../app/command_line.cpp" line="159"/>
         <source>Keep the saved game in the data folder (as the menu entry does).</source>
         <translation>Het opgeslagen spel in de gegevensmap bewaren (zoals het menu-item doet).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="161"/>
+        <location filename="../app/command_line.cpp" line="163"/>
         <source>Keys:</source>
         <translation>Toetsen:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="168"/>
+        <location filename="../app/command_line.cpp" line="170"/>
         <source>Saved game:</source>
         <translation>Opgeslagen spel:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="171"/>
+        <location filename="../app/command_line.cpp" line="173"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
         <translation>Brenvik.dat in de map waaruit het spel gestart wordt;</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="175"/>
+        <location filename="../app/command_line.cpp" line="177"/>
         <source>with --data-dir (as from the menu) in %1.</source>
         <translation>met --data-dir (zoals vanuit het menu) in %1.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="225"/>
+        <location filename="../app/command_line.cpp" line="227"/>
         <source>%1 is not set</source>
         <extracomment>Said of an environment variable the game looked for a display in; %1 is its name (DISPLAY, WAYLAND_DISPLAY), which stays as it is.</extracomment>
         <translation>%1 is niet ingesteld</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="221"/>
+        <location filename="../app/command_line.cpp" line="230"/>
+        <source>platform %1</source>
+        <extracomment>What was tried, for a platform of Qt&apos;s other than X11 and Wayland; %1 is its name, such as eglfs, which stays as it is.</extracomment>
+        <translation>platform %1</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="223"/>
         <source>brenvik: cannot open the display (%1)</source>
         <extracomment>The one line printed when no display opens; %1 names what was tried, as in &quot;X11: DISPLAY is not set; Wayland: WAYLAND_DISPLAY=wayland-0&quot;.</extracomment>
         <translation>brenvik: kan het beeldscherm niet openen (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::Endings</name>
+    <message>
+        <location filename="../app/shutdown_watch.cpp" line="48"/>
+        <source>brenvik: the game will not be saved when a signal ends it: %1</source>
+        <translation>brenvik: het spel wordt niet opgeslagen als een signaal het beëindigt: %1</translation>
     </message>
 </context>
 <context>
@@ -223,194 +237,194 @@ Het eerder opgeslagen spel, als dat er is, blijft zoals het was.</translation>
 <context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.h" line="103"/>
+        <location filename="../window/form1.h" line="112"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Type:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="105"/>
+        <location filename="../window/form1.h" line="114"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>&amp;Niveau:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="107"/>
+        <location filename="../window/form1.h" line="116"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>&amp;Breedte:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="109"/>
+        <location filename="../window/form1.h" line="118"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>&amp;Hoogte:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="111"/>
+        <location filename="../window/form1.h" line="120"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Start</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="113"/>
+        <location filename="../window/form1.h" line="122"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>&amp;Wissen</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="115"/>
+        <location filename="../window/form1.h" line="124"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>&amp;Afsluiten</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="178"/>
+        <location filename="../window/form1.cpp" line="184"/>
         <source>A puzzle of lights and switches</source>
         <translation>Een puzzel met lampjes en schakelaars</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="181"/>
+        <location filename="../window/form1.cpp" line="187"/>
         <source>Board</source>
         <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
         <translation>Speelveld</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="183"/>
+        <location filename="../window/form1.cpp" line="189"/>
         <source>Controls</source>
         <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
         <translation>Bediening</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="184"/>
+        <location filename="../window/form1.cpp" line="190"/>
         <source>The puzzle&apos;s type, level and size, the count and the commands</source>
         <translation>Type, niveau en grootte van de puzzel, de teller en de opdrachten</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="192"/>
         <source>Type:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Type:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="192"/>
         <source>Names the type selector</source>
         <translation>Label van de typekeuze</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="188"/>
+        <location filename="../window/form1.cpp" line="194"/>
         <source>Type</source>
         <extracomment>A screen reader&apos;s name of the type list.</extracomment>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="188"/>
+        <location filename="../window/form1.cpp" line="194"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
         <translation>Puzzeltype, A tot D: welke lampjes een schakelaar omzet</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="196"/>
         <source>Level:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Niveau:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="196"/>
         <source>Names the level selector</source>
         <translation>Label van de niveaukeuze</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="192"/>
+        <location filename="../window/form1.cpp" line="198"/>
         <source>Level</source>
         <extracomment>A screen reader&apos;s name of the level list.</extracomment>
         <translation>Niveau</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="194"/>
+        <location filename="../window/form1.cpp" line="200"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
         <translation>Niveau, 1 tot %1: hoe hoger, hoe meer schakelaars verborgen zijn</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="198"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Width:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Breedte:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="198"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Names the width selector</source>
         <translation>Label van de breedtekeuze</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="200"/>
+        <location filename="../window/form1.cpp" line="206"/>
         <source>Width</source>
         <extracomment>A screen reader&apos;s name of the width list.</extracomment>
         <translation>Breedte</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="202"/>
+        <location filename="../window/form1.cpp" line="208"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
         <translation>Kolommen van het speelveld, %1 tot %2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="204"/>
+        <location filename="../window/form1.cpp" line="210"/>
         <source>Height:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Hoogte:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="204"/>
+        <location filename="../window/form1.cpp" line="210"/>
         <source>Names the height selector</source>
         <translation>Label van de hoogtekeuze</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="206"/>
+        <location filename="../window/form1.cpp" line="212"/>
         <source>Height</source>
         <extracomment>A screen reader&apos;s name of the height list.</extracomment>
         <translation>Hoogte</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="208"/>
+        <location filename="../window/form1.cpp" line="214"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
         <translation>Rijen van het speelveld, %1 tot %2; type A heeft maar één rij</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="211"/>
+        <location filename="../window/form1.cpp" line="217"/>
         <source>Switches set, against the target count</source>
         <translation>Schakelaars die aan staan, en het streefgetal</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="212"/>
+        <location filename="../window/form1.cpp" line="218"/>
         <source>Builds a new puzzle</source>
         <translation>Maakt een nieuwe puzzel</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="213"/>
+        <location filename="../window/form1.cpp" line="219"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
         <translation>Zet je schakelaars uit, terug naar het begin van de puzzel</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="214"/>
+        <location filename="../window/form1.cpp" line="220"/>
         <source>Saves the game and closes the window</source>
         <translation>Slaat het spel op en sluit het venster</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="118"/>
-        <location filename="../window/help/how_to_play.cpp" line="184"/>
+        <location filename="../window/form1.h" line="127"/>
+        <location filename="../window/help/how_to_play.cpp" line="186"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
-        <translation>Aantal:%1/%2</translation>
+        <translation>Teller: %1/%2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="489"/>
+        <location filename="../window/form1.cpp" line="500"/>
         <source>F1: how to play</source>
         <translation>F1: zo speel je</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="503"/>
+        <location filename="../window/form1.cpp" line="514"/>
         <source>Arrow keys move, Space sets or clears the switch, F1: how to play</source>
         <translation>Pijltjestoetsen bewegen, Spatie zet de schakelaar aan of uit, F1: zo speel je</translation>
     </message>
@@ -439,11 +453,6 @@ Het eerder opgeslagen spel, als dat er is, blijft zoals het was.</translation>
         <translation>Het doel</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="144"/>
-        <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch, or the light above it, to set or clear it.</source>
-        <translation>Zet schakelaars aan en uit tot de lampjes het doel weer tonen: bij type ‘A’ de doelrij bovenaan, bij de andere types alle lampjes aan. Klik op een schakelaar, of op het lampje erboven, om hem aan of uit te zetten.</translation>
-    </message>
-    <message>
         <location filename="../window/help/how_to_play.cpp" line="148"/>
         <source>What one switch flips</source>
         <translation>Wat één schakelaar omzet</translation>
@@ -459,11 +468,6 @@ Het eerder opgeslagen spel, als dat er is, blijft zoals het was.</translation>
         <translation>‘A’: zijn eigen lampje en de twee ernaast.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="154"/>
-        <source>&quot;B&quot;: a plus, its own light and the four around it.</source>
-        <translation>‘B’: een plus, zijn eigen lampje en de vier eromheen.</translation>
-    </message>
-    <message>
         <location filename="../window/help/how_to_play.cpp" line="155"/>
         <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
         <translation>‘C’: het blok van 3 × 3 rond zijn lampje.</translation>
@@ -474,76 +478,86 @@ Het eerder opgeslagen spel, als dat er is, blijft zoals het was.</translation>
         <translation>‘D’: de hele rij en de hele kolom.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="172"/>
+        <location filename="../window/help/how_to_play.cpp" line="173"/>
         <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
         <translation>Aan een rand loopt een patroon door aan de andere kant: de laatste schakelaar van een rij zet ook het eerste lampje om.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="176"/>
+        <location filename="../window/help/how_to_play.cpp" line="177"/>
         <source>Level and the count</source>
-        <translation>Niveau en de teller</translation>
+        <translation>Niveau en teller</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="196"/>
+        <location filename="../window/help/how_to_play.cpp" line="199"/>
         <source>The three verdicts</source>
         <translation>De drie oordelen</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="178"/>
-        <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and both a higher &quot;Level&quot; and a larger board raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to a whole number (2.5 to 2, 3.5 to 4), and at least 1.</source>
-        <translation>‘Breedte’ en ‘Hoogte’ bepalen de grootte van het speelveld; bij type ‘A’, dat maar één rij heeft, staat de hoogtekeuze uit. Het spel verbergt zoveel schakelaars als het streefgetal, en zowel een hoger ‘Niveau’ als een groter veld verhogen dat: bij type ‘A’ is het streefgetal het niveau, plus één vanaf een breedte van 7; bij de andere types breedte × hoogte × niveau ÷ 16, afgerond op een heel getal (2,5 naar 2, 3,5 naar 4), en minstens 1.</translation>
+        <location filename="../window/help/how_to_play.cpp" line="144"/>
+        <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch to set or clear it; a click on a light works the switch in the same row and column of the switches.</source>
+        <translation>Zet schakelaars aan en uit tot de lampjes het doel weer tonen: bij type ‘A’ de doelrij bovenaan, bij de andere types alle lampjes aan. Een klik op een schakelaar zet hem aan of uit; een klik op een lampje doet dat met de schakelaar in dezelfde rij en kolom.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="188"/>
-        <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the lesser verdict.</source>
+        <location filename="../window/help/how_to_play.cpp" line="154"/>
+        <source>&quot;B&quot;: a plus, its own light and the lights above, below and either side of it.</source>
+        <translation>‘B’: een plus, zijn eigen lampje en de lampjes erboven, eronder en aan weerszijden.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="179"/>
+        <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and a higher &quot;Level&quot; or a larger board can raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to the nearest whole number, a half to the even one (2.5 to 2, 3.5 to 4), and at least 1.</source>
+        <translation>‘Breedte’ en ‘Hoogte’ bepalen de grootte van het speelveld; bij type ‘A’, dat maar één rij heeft, staat de hoogtekeuze uit. Het spel verbergt zoveel schakelaars als het streefgetal, en een hoger ‘Niveau’ of een groter veld kan dat verhogen: bij type ‘A’ is het streefgetal het niveau, plus één vanaf een breedte van 7; bij de andere types breedte × hoogte × niveau ÷ 16, afgerond op het dichtstbijzijnde hele getal, bij precies een half naar het even getal (2,5 naar 2, 3,5 naar 4), en minstens 1.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="190"/>
+        <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the verdict for more switches than the target.</source>
         <extracomment>%1 is the count label as the panel shows it for one switch set of a target of two, in the panel&apos;s words (&quot;Count:1/2&quot;).</extracomment>
-        <translation>De teller toont de schakelaars die je hebt aangezet en het streefgetal: ‘%1’ is één schakelaar aan bij een streefgetal van twee. Een puzzel die met meer schakelaars dan het streefgetal is opgelost, is toch opgelost, met het mindere oordeel.</translation>
+        <translation>De teller toont de schakelaars die je hebt aangezet en het streefgetal: ‘%1’ is één schakelaar aan bij een streefgetal van twee. Een puzzel die met meer schakelaars dan het streefgetal is opgelost, is toch opgelost, met het oordeel voor meer schakelaars dan het streefgetal.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="193"/>
-        <source>A change of type, level, width or height deals a new puzzle at once, and the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
-        <translation>Elke wijziging van type, niveau, breedte of hoogte geeft meteen een nieuwe puzzel, en de schakelaars die je had aangezet zijn weg. ‘Wissen’ zet je schakelaars uit en houdt de puzzel.</translation>
+        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <source>A choice of type, level, width or height deals a new puzzle at once, even of the value the list already shows, and so does each arrow key in a closed list; the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
+        <translation>Elke keuze van type, niveau, breedte of hoogte geeft meteen een nieuwe puzzel, ook als je de waarde kiest die de lijst al toont, en dat doet ook elke pijltjestoets in een gesloten lijst; de schakelaars die je had aangezet zijn dan weg. ‘Wissen’ zet je schakelaars uit en houdt de puzzel.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="198"/>
-        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
-        <translation>Als de lampjes het doel tonen, beoordeelt het spel je schakelaars en volgt er een lichtshow tot de volgende puzzel. Bij type ‘A’ verschijnt de show in de doelrij, bij de andere types op alle lampjes, zoals in deze twee beelden van elke show:</translation>
+        <location filename="../window/help/how_to_play.cpp" line="201"/>
+        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle, or until &quot;Reset&quot; takes back your switches. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
+        <translation>Als de lampjes het doel tonen, beoordeelt het spel je schakelaars en volgt er een lichtshow tot de volgende puzzel, of tot ‘Wissen’ je schakelaars uitzet. Bij type ‘A’ verschijnt de show in de doelrij, bij de andere types op alle lampjes, zoals in deze twee beelden van elke show:</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="202"/>
+        <location filename="../window/help/how_to_play.cpp" line="206"/>
         <source>More switches than the target: all the lights blink together.</source>
         <translation>Meer schakelaars dan het streefgetal: alle lampjes knipperen tegelijk.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="203"/>
+        <location filename="../window/help/how_to_play.cpp" line="207"/>
         <source>Another set of switches within the target: the columns trade places.</source>
         <translation>Andere schakelaars binnen het streefgetal: de kolommen wisselen van plaats.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="205"/>
+        <location filename="../window/help/how_to_play.cpp" line="209"/>
         <source>Exactly the hidden switches: one lit column runs across.</source>
         <translation>Precies de verborgen schakelaars: één verlichte kolom loopt over het veld.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="211"/>
+        <location filename="../window/help/how_to_play.cpp" line="215"/>
         <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
         <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
         <translation>Vraagt het bureaublad om minder beweging, dan houdt de show zijn beelden maar toont elk %1 ms in plaats van %2 ms. Een klik op het veld, Spatie of ‘Start’ geeft de volgende puzzel.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="217"/>
+        <location filename="../window/help/how_to_play.cpp" line="221"/>
         <source>Keys</source>
         <translation>Toetsen</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="225"/>
+        <location filename="../window/help/how_to_play.cpp" line="233"/>
         <source>Saving</source>
         <translation>Opslaan</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="227"/>
-        <source>The game is saved whenever it ends, closed or logged out, and is there again at the next start. This page changes nothing in the game.</source>
-        <translation>Het spel wordt opgeslagen zodra het eindigt, bij sluiten of afmelden, en staat er bij de volgende start weer. Deze pagina verandert niets aan het spel.</translation>
+        <location filename="../window/help/how_to_play.cpp" line="235"/>
+        <source>The game is saved whenever it ends, whether you close it or log out, and is there again at the next start. This page changes nothing in the game.</source>
+        <translation>Het spel wordt opgeslagen zodra het eindigt, of je het nu sluit of je afmeldt, en staat er bij de volgende start weer. Deze pagina verandert niets aan het spel.</translation>
     </message>
 </context>
 <context>
@@ -634,136 +648,136 @@ Het eerder opgeslagen spel, als dat er is, blijft zoals het was.</translation>
 <context>
     <name>brenvik::Reader</name>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="88"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="71"/>
         <source>Goal, column %1, off</source>
         <extracomment>A cell of the goal row of type A, read out by a screen reader; %1 is its column, counted from 1. The goal row shows the lights to reach.</extracomment>
         <translation>Doel, kolom %1, uit</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="90"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="73"/>
         <source>Goal, column %1, on</source>
         <extracomment>A goal cell that is lit; %1 is its column.</extracomment>
         <translation>Doel, kolom %1, aan</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="92"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="75"/>
         <source>Light, column %1, off</source>
         <extracomment>A light of the single row of type A; %1 is its column.</extracomment>
         <translation>Lampje, kolom %1, uit</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="94"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="77"/>
         <source>Light, column %1, on</source>
         <extracomment>A lit light of the single row of type A; %1 is its column.</extracomment>
         <translation>Lampje, kolom %1, aan</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="96"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="79"/>
         <source>Switch, column %1, not set</source>
         <extracomment>A switch of the single row of type A that the player has not set; %1 is its column.</extracomment>
         <translation>Schakelaar, kolom %1, uit</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="98"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="81"/>
         <source>Switch, column %1, set</source>
         <extracomment>A switch of type A&apos;s row that the player has set (switched on); %1 is its column.</extracomment>
         <translation>Schakelaar, kolom %1, aan</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="103"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="86"/>
         <source>Light, row %1, column %2, off</source>
         <extracomment>A light of the board, read out by a screen reader; %1 is its row and %2 its column, both counted from 1.</extracomment>
         <translation>Lampje, rij %1, kolom %2, uit</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="105"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="88"/>
         <source>Light, row %1, column %2, on</source>
         <extracomment>A lit light of the board; %1 is its row and %2 its column.</extracomment>
         <translation>Lampje, rij %1, kolom %2, aan</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="107"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="90"/>
         <source>Switch, row %1, column %2, not set</source>
         <extracomment>A switch of the board that the player has not set; %1 is its row and %2 its column.</extracomment>
         <translation>Schakelaar, rij %1, kolom %2, uit</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="109"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="92"/>
         <source>Switch, row %1, column %2, set</source>
         <extracomment>A switch of the board that the player has set; %1 is its row and %2 its column.</extracomment>
         <translation>Schakelaar, rij %1, kolom %2, aan</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="127"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="110"/>
         <source>Solved, with more switches set than the target; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict, read out by a screen reader while the light show runs.</extracomment>
         <translation>Opgelost, met meer schakelaars dan het streefgetal; Spatie of een klik op het veld voor een nieuwe puzzel</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="133"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="116"/>
         <source>Solved within the target, with other switches than the hidden ones; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict: solved with as few switches as the target, but not the hidden ones.</extracomment>
         <translation>Opgelost binnen het streefgetal, met andere schakelaars dan de verborgen; Spatie of een klik op het veld voor een nieuwe puzzel</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="139"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="122"/>
         <source>Solved with exactly the hidden switches; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict: solved with exactly the switches the game hid.</extracomment>
         <translation>Opgelost met precies de verborgen schakelaars; Spatie of een klik op het veld voor een nieuwe puzzel</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="148"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="131"/>
         <source>Set switches until the lights match the goal row. Arrow keys move, Space sets or clears the switch</source>
         <extracomment>The board&apos;s description in type A, read out by a screen reader.</extracomment>
-        <translation>Zet schakelaars tot de lampjes gelijk zijn aan de doelrij. Pijltjestoetsen bewegen, Spatie zet de schakelaar aan of uit</translation>
+        <translation>Zet schakelaars aan tot de lampjes gelijk zijn aan de doelrij. Pijltjestoetsen bewegen, Spatie zet de schakelaar aan of uit</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="153"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="136"/>
         <source>Set switches until every light is on. Arrow keys move, Space sets or clears the switch</source>
         <extracomment>The board&apos;s description in types B to D.</extracomment>
-        <translation>Zet schakelaars tot alle lampjes aan zijn. Pijltjestoetsen bewegen, Spatie zet de schakelaar aan of uit</translation>
+        <translation>Zet schakelaars aan tot alle lampjes aan zijn. Pijltjestoetsen bewegen, Spatie zet de schakelaar aan of uit</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="169"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="152"/>
         <source>Switches set: %1 of %2</source>
         <extracomment>Read out after the switch the player pressed: %1 is the number of switches the player has set (0 to 100), %2 the number the puzzle hid, the target (1 to 50); %1 may be the larger. Keep the numbers apart from any word that would have to agree with them, so that &quot;Switches set: 1 of 1&quot; and &quot;Switches set: 22 of 25&quot; both read right.</extracomment>
         <translation>Schakelaars aan: %1 van %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="383"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="315"/>
         <source>%1. %2</source>
         <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;Switches set: 1 of 2&quot;).</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="477"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="409"/>
         <source>Column %1</source>
         <extracomment>A column of the board, for a screen reader&apos;s table; %1 counts from 1.</extracomment>
         <translation>Kolom %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="487"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="420"/>
         <source>Goal</source>
         <extracomment>The three rows of type A, for a screen reader&apos;s table: the goal row on top, the lights in the middle, the switches below.</extracomment>
         <translation>Doel</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="488"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="421"/>
         <source>Lights</source>
         <translation>Lampjes</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="422"/>
         <source>Switches</source>
         <translation>Schakelaars</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="494"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="427"/>
         <source>Lights, row %1</source>
         <translation>Lampjes, rij %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="496"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="430"/>
         <source>Switches, row %1</source>
         <extracomment>A row of switches of the board; %1 counts from 1.</extracomment>
         <translation>Schakelaars, rij %1</translation>
@@ -796,7 +810,7 @@ Het eerder opgeslagen spel, als dat er is, blijft zoals het was.</translation>
         <location filename="../app/save_folder.cpp" line="72"/>
         <source>brenvik: the data folder %1 can be written by other users (mode %2), who could replace the saved game in it; it is not used (chmod go-w %1 makes it yours alone)</source>
         <extracomment>%1 is the data folder, %2 its permissions in octal, such as 0777. &quot;chmod go-w&quot; is a command and stays as it is.</extracomment>
-        <translation>brenvik: andere gebruikers kunnen schrijven in de gegevensmap %1 (modus %2) en het opgeslagen spel erin vervangen; hij wordt niet gebruikt (chmod go-w %1 maakt hem alleen van u)</translation>
+        <translation>brenvik: andere gebruikers kunnen schrijven in de gegevensmap %1 (modus %2) en het opgeslagen spel erin vervangen; hij wordt niet gebruikt (met chmod go-w %1 is hij alleen nog van jou)</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="89"/>
@@ -833,7 +847,76 @@ Het eerder opgeslagen spel, als dat er is, blijft zoals het was.</translation>
         <location filename="../app/save_folder.cpp" line="129"/>
         <source>Brenvik is already running with the saved game %1, but it does not answer. Close that game, or end it, before you start another one with this saved game.</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
-        <translation>Brenvik draait al met het opgeslagen spel %1, maar reageert niet. Sluit of beëindig dat spel voordat u er nog een start met dit opgeslagen spel.</translation>
+        <translation>Brenvik draait al met het opgeslagen spel %1, maar reageert niet. Sluit of beëindig dat spel voordat je er nog een start met dit opgeslagen spel.</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="46"/>
+        <source>brenvik: cannot find the data folder: neither XDG_DATA_HOME nor HOME is an absolute path</source>
+        <extracomment>XDG_DATA_HOME and HOME are environment variables and stay as they are.</extracomment>
+        <translation>brenvik: de gegevensmap is niet te vinden: XDG_DATA_HOME noch HOME is een absoluut pad</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="51"/>
+        <source>brenvik: cannot make the data folder %1: %2</source>
+        <extracomment>%1 is the data folder, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>brenvik: kan de gegevensmap %1 niet maken: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="54"/>
+        <source>brenvik: cannot enter the data folder %1: %2</source>
+        <translation>brenvik: kan de gegevensmap %1 niet openen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::SaveWords</name>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="14"/>
+        <source>brenvik: %1: game not saved: %2</source>
+        <extracomment>A line on standard error when the game could not be saved and nothing was written; %1 is the save file, %2 the step that failed with its reason (&quot;cannot create a temporary file: Permission denied&quot;).</extracomment>
+        <translation>brenvik: %1: spel niet opgeslagen: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="18"/>
+        <source>brenvik: %1: game not saved, the old file is kept: %2</source>
+        <extracomment>The same line when the write failed halfway: the save file from before is still whole.</extracomment>
+        <translation>brenvik: %1: spel niet opgeslagen, het oude bestand blijft bewaard: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="24"/>
+        <source>cannot create a temporary file: %1</source>
+        <extracomment>The steps of a save that can fail; %1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>kan geen tijdelijk bestand maken: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="27"/>
+        <source>cannot set permissions: %1</source>
+        <translation>kan de rechten niet instellen: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="28"/>
+        <source>cannot write: %1</source>
+        <translation>kan niet schrijven: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="30"/>
+        <source>cannot flush to disk: %1</source>
+        <translation>kan niet naar de schijf wegschrijven: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="31"/>
+        <source>cannot close: %1</source>
+        <translation>kan niet sluiten: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="33"/>
+        <source>cannot replace: %1</source>
+        <translation>kan niet vervangen: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="36"/>
+        <source>cannot move the file that was not restored out of the way: %1</source>
+        <extracomment>A save file that start-up could not restore is still in the saved game&apos;s place, so nothing is written over it; %1 is the system&apos;s reason.</extracomment>
+        <translation>kan het niet herstelde bestand niet opzijzetten: %1</translation>
     </message>
 </context>
 </TS>

@@ -22,18 +22,18 @@
     </message>
     <message>
         <location filename="../tools/desktop_texts.h" line="45"/>
-        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column, all of them wrapping around the edges. Boards run from a few cells up to ten by ten, and the level and the size of the board set how many switches the scramble used.</source>
-        <translation>Четыре типа головоломки задают узор: один ряд, где каждый переключатель меняет состояние своей лампочки и двух соседних, крест, блок три на три или целые строка и столбец, и все они продолжаются с противоположного края. Поля бывают от нескольких клеток до десяти на десять, а уровень и размер поля задают, сколько переключателей использовано при перемешивании.</translation>
+        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column; the first three wrap around the edges. Boards run from a few cells up to ten by ten, and the level and the size of the board set how many switches the scramble used.</source>
+        <translation>Четыре типа головоломки задают узор: одна строка, где каждый переключатель меняет состояние своей лампочки и двух соседних, крест, блок три на три или целые строка и столбец; первые три продолжаются с противоположного края. Поля бывают от нескольких клеток до десяти на десять, а уровень и размер поля задают, сколько переключателей использовано при перемешивании.</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="58"/>
+        <source>The whole game plays from the keyboard as well as with the mouse: the arrow keys move a cursor over the switches and Space sets or clears the one under it, Tab and the access keys reach every control. A screen reader hears each switch the cursor reaches, and its new state and the count after every press.</source>
+        <translation>Во всю игру можно играть с клавиатуры так же, как мышью: стрелки двигают курсор по переключателям, а Пробел включает или выключает тот, что под ним; Tab и клавиши доступа ведут к каждому элементу управления. Экранный диктор называет каждый переключатель, до которого доходит курсор, а после каждого нажатия — его новое состояние и счётчик.</translation>
     </message>
     <message>
         <location filename="../tools/desktop_texts.h" line="52"/>
         <source>When the lights match, the game judges how well you did: more switches than needed, another set within the target, or exactly the hidden one, and each verdict has its own light show. The game is saved when you close the window and is there again at the next start.</source>
         <translation>Когда лампочки совпадают, игра оценивает ваше решение: больше переключателей, чем нужно, другой набор в пределах лимита или в точности скрытый, и у каждой оценки своё световое шоу. Игра сохраняется при закрытии окна и ждёт вас при следующем запуске.</translation>
-    </message>
-    <message>
-        <location filename="../tools/desktop_texts.h" line="58"/>
-        <source>The whole game plays from the keyboard as well as with the mouse: the arrow keys move a cursor over the switches and Space sets or clears the one under it, Tab and the access keys reach every control. A screen reader hears each switch the cursor reaches, and its new state and the count after every move.</source>
-        <translation>Во всю игру можно играть с клавиатуры так же, как мышью: стрелки двигают курсор по переключателям, а Пробел включает или выключает тот, что под ним; Tab и клавиши доступа ведут к каждому элементу управления. Экранный диктор называет каждый переключатель, до которого доходит курсор, а после каждого хода — его новое состояние и счёт.</translation>
     </message>
     <message>
         <location filename="../tools/desktop_texts.h" line="66"/>
@@ -78,22 +78,22 @@
 <context>
     <name>brenvik::CommandLine</name>
     <message>
-        <location filename="../app/command_line.cpp" line="105"/>
+        <location filename="../app/command_line.cpp" line="107"/>
         <source>Try &apos;brenvik --help&apos; for the options.</source>
         <translation>Параметры покажет «brenvik --help».</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="112"/>
+        <location filename="../app/command_line.cpp" line="114"/>
         <source>brenvik: unknown option &apos;%1&apos;. %2</source>
         <translation>brenvik: неизвестный параметр «%1». %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="124"/>
+        <location filename="../app/command_line.cpp" line="126"/>
         <source>brenvik: unexpected argument &apos;%1&apos;. %2</source>
         <translation>brenvik: лишний аргумент «%1». %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="146"/>
+        <location filename="../app/command_line.cpp" line="148"/>
         <source>Usage: brenvik [options]
 A puzzle of lights and switches.
 </source>
@@ -102,56 +102,70 @@ A puzzle of lights and switches.
 </translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="149"/>
+        <location filename="../app/command_line.cpp" line="151"/>
         <source>Options:</source>
         <translation>Параметры:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="153"/>
+        <location filename="../app/command_line.cpp" line="155"/>
         <source>Show this help and exit.</source>
         <translation>Показать эту справку и выйти.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="155"/>
+        <location filename="../app/command_line.cpp" line="157"/>
         <source>Show the version and exit.</source>
         <translation>Показать версию и выйти.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="157"/>
+        <location filename="../app/command_line.cpp" line="159"/>
         <source>Keep the saved game in the data folder (as the menu entry does).</source>
         <translation>Хранить сохранённую игру в папке данных (как пункт меню).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="161"/>
+        <location filename="../app/command_line.cpp" line="163"/>
         <source>Keys:</source>
         <translation>Клавиши:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="168"/>
+        <location filename="../app/command_line.cpp" line="170"/>
         <source>Saved game:</source>
         <translation>Сохранённая игра:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="171"/>
+        <location filename="../app/command_line.cpp" line="173"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
         <translation>Brenvik.dat в каталоге, из которого запущена игра;</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="175"/>
+        <location filename="../app/command_line.cpp" line="177"/>
         <source>with --data-dir (as from the menu) in %1.</source>
         <translation>с --data-dir (как из меню) в %1.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="225"/>
+        <location filename="../app/command_line.cpp" line="227"/>
         <source>%1 is not set</source>
         <extracomment>Said of an environment variable the game looked for a display in; %1 is its name (DISPLAY, WAYLAND_DISPLAY), which stays as it is.</extracomment>
         <translation>%1 не задана</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="221"/>
+        <location filename="../app/command_line.cpp" line="230"/>
+        <source>platform %1</source>
+        <extracomment>What was tried, for a platform of Qt&apos;s other than X11 and Wayland; %1 is its name, such as eglfs, which stays as it is.</extracomment>
+        <translation>платформа %1</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="223"/>
         <source>brenvik: cannot open the display (%1)</source>
         <extracomment>The one line printed when no display opens; %1 names what was tried, as in &quot;X11: DISPLAY is not set; Wayland: WAYLAND_DISPLAY=wayland-0&quot;.</extracomment>
         <translation>brenvik: не удаётся открыть дисплей (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::Endings</name>
+    <message>
+        <location filename="../app/shutdown_watch.cpp" line="48"/>
+        <source>brenvik: the game will not be saved when a signal ends it: %1</source>
+        <translation>brenvik: игра не будет сохранена, если её завершит сигнал: %1</translation>
     </message>
 </context>
 <context>
@@ -223,194 +237,194 @@ The game saved before, if any, is left as it was.</source>
 <context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.h" line="103"/>
+        <location filename="../window/form1.h" line="112"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Тип:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="105"/>
+        <location filename="../window/form1.h" line="114"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>&amp;Уровень:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="107"/>
+        <location filename="../window/form1.h" line="116"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>&amp;Ширина:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="109"/>
+        <location filename="../window/form1.h" line="118"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>&amp;Высота:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="111"/>
+        <location filename="../window/form1.h" line="120"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Старт</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="113"/>
+        <location filename="../window/form1.h" line="122"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>С&amp;брос</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="115"/>
+        <location filename="../window/form1.h" line="124"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>Вы&amp;ход</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="178"/>
+        <location filename="../window/form1.cpp" line="184"/>
         <source>A puzzle of lights and switches</source>
         <translation>Головоломка с лампочками и переключателями</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="181"/>
+        <location filename="../window/form1.cpp" line="187"/>
         <source>Board</source>
         <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
         <translation>Поле</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="183"/>
+        <location filename="../window/form1.cpp" line="189"/>
         <source>Controls</source>
         <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
         <translation>Управление</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="184"/>
+        <location filename="../window/form1.cpp" line="190"/>
         <source>The puzzle&apos;s type, level and size, the count and the commands</source>
         <translation>Тип, уровень и размер головоломки, счётчик и команды</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="192"/>
         <source>Type:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Тип:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="192"/>
         <source>Names the type selector</source>
         <translation>Подпись к выбору типа</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="188"/>
+        <location filename="../window/form1.cpp" line="194"/>
         <source>Type</source>
         <extracomment>A screen reader&apos;s name of the type list.</extracomment>
         <translation>Тип</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="188"/>
+        <location filename="../window/form1.cpp" line="194"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
         <translation>Тип головоломки, от A до D: на какие лампочки действует переключатель</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="196"/>
         <source>Level:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Уровень:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="196"/>
         <source>Names the level selector</source>
         <translation>Подпись к выбору уровня</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="192"/>
+        <location filename="../window/form1.cpp" line="198"/>
         <source>Level</source>
         <extracomment>A screen reader&apos;s name of the level list.</extracomment>
         <translation>Уровень</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="194"/>
+        <location filename="../window/form1.cpp" line="200"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
         <translation>Уровень, от 1 до %1: чем выше, тем больше скрытых переключателей</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="198"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Width:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Ширина:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="198"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Names the width selector</source>
         <translation>Подпись к выбору ширины</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="200"/>
+        <location filename="../window/form1.cpp" line="206"/>
         <source>Width</source>
         <extracomment>A screen reader&apos;s name of the width list.</extracomment>
         <translation>Ширина</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="202"/>
+        <location filename="../window/form1.cpp" line="208"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
         <translation>Столбцы поля, от %1 до %2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="204"/>
+        <location filename="../window/form1.cpp" line="210"/>
         <source>Height:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Высота:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="204"/>
+        <location filename="../window/form1.cpp" line="210"/>
         <source>Names the height selector</source>
         <translation>Подпись к выбору высоты</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="206"/>
+        <location filename="../window/form1.cpp" line="212"/>
         <source>Height</source>
         <extracomment>A screen reader&apos;s name of the height list.</extracomment>
         <translation>Высота</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="208"/>
+        <location filename="../window/form1.cpp" line="214"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
         <translation>Строки поля, от %1 до %2; у типа A одна строка</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="211"/>
+        <location filename="../window/form1.cpp" line="217"/>
         <source>Switches set, against the target count</source>
         <translation>Включённые переключатели и лимит</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="212"/>
+        <location filename="../window/form1.cpp" line="218"/>
         <source>Builds a new puzzle</source>
         <translation>Создаёт новую головоломку</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="213"/>
+        <location filename="../window/form1.cpp" line="219"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
         <translation>Выключает ваши переключатели и возвращает головоломку к началу</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="214"/>
+        <location filename="../window/form1.cpp" line="220"/>
         <source>Saves the game and closes the window</source>
         <translation>Сохраняет игру и закрывает окно</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="118"/>
-        <location filename="../window/help/how_to_play.cpp" line="184"/>
+        <location filename="../window/form1.h" line="127"/>
+        <location filename="../window/help/how_to_play.cpp" line="186"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
-        <translation>Включено:%1/%2</translation>
+        <translation>Счётчик: %1/%2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="489"/>
+        <location filename="../window/form1.cpp" line="500"/>
         <source>F1: how to play</source>
         <translation>F1: как играть</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="503"/>
+        <location filename="../window/form1.cpp" line="514"/>
         <source>Arrow keys move, Space sets or clears the switch, F1: how to play</source>
         <translation>Стрелки двигают, Пробел включает или выключает переключатель, F1: как играть</translation>
     </message>
@@ -439,11 +453,6 @@ The game saved before, if any, is left as it was.</source>
         <translation>Цель</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="144"/>
-        <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch, or the light above it, to set or clear it.</source>
-        <translation>Включайте и выключайте переключатели, пока лампочки снова не покажут цель: в типе «A» это строка цели сверху, в остальных типах — все лампочки горят. Щёлкните переключатель или лампочку над ним, чтобы переключить его.</translation>
-    </message>
-    <message>
         <location filename="../window/help/how_to_play.cpp" line="148"/>
         <source>What one switch flips</source>
         <translation>На что действует один переключатель</translation>
@@ -459,11 +468,6 @@ The game saved before, if any, is left as it was.</source>
         <translation>«A»: своя лампочка и две рядом.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="154"/>
-        <source>&quot;B&quot;: a plus, its own light and the four around it.</source>
-        <translation>«B»: крест, своя лампочка и четыре вокруг.</translation>
-    </message>
-    <message>
         <location filename="../window/help/how_to_play.cpp" line="155"/>
         <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
         <translation>«C»: блок 3 × 3 вокруг своей лампочки.</translation>
@@ -474,76 +478,86 @@ The game saved before, if any, is left as it was.</source>
         <translation>«D»: вся строка и весь столбец.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="172"/>
+        <location filename="../window/help/how_to_play.cpp" line="173"/>
         <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
         <translation>У края узор продолжается с другой стороны: последний переключатель строки действует и на первую лампочку.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="176"/>
+        <location filename="../window/help/how_to_play.cpp" line="177"/>
         <source>Level and the count</source>
         <translation>Уровень и счётчик</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="196"/>
+        <location filename="../window/help/how_to_play.cpp" line="199"/>
         <source>The three verdicts</source>
         <translation>Три оценки</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="178"/>
-        <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and both a higher &quot;Level&quot; and a larger board raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to a whole number (2.5 to 2, 3.5 to 4), and at least 1.</source>
-        <translation>«Ширина» и «Высота» задают размер поля; у типа «A» одна строка, поэтому выбор высоты для него отключён. Игра прячет столько переключателей, сколько составляет лимит, а лимит растёт и с «Уровнем», и с размером поля: в типе «A» лимит равен уровню, а начиная с ширины 7 — на один больше; в остальных типах это ширина × высота × уровень ÷ 16 с округлением до целого (2,5 до 2, 3,5 до 4), но не меньше 1.</translation>
+        <location filename="../window/help/how_to_play.cpp" line="144"/>
+        <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch to set or clear it; a click on a light works the switch in the same row and column of the switches.</source>
+        <translation>Включайте и выключайте переключатели, пока лампочки снова не покажут цель: в типе «A» это строка цели сверху, в остальных типах — все лампочки горят. Щелчок по переключателю включает или выключает его; щелчок по лампочке делает то же с переключателем в той же строке и том же столбце сетки переключателей.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="188"/>
-        <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the lesser verdict.</source>
+        <location filename="../window/help/how_to_play.cpp" line="154"/>
+        <source>&quot;B&quot;: a plus, its own light and the lights above, below and either side of it.</source>
+        <translation>«B»: крест, своя лампочка и лампочки над ней, под ней и по обе стороны.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="179"/>
+        <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and a higher &quot;Level&quot; or a larger board can raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to the nearest whole number, a half to the even one (2.5 to 2, 3.5 to 4), and at least 1.</source>
+        <translation>«Ширина» и «Высота» задают размер поля; у типа «A» одна строка, поэтому выбор высоты для него отключён. Игра прячет столько переключателей, сколько составляет лимит, а более высокий «Уровень» или большее поле могут его увеличить: в типе «A» лимит равен уровню, а начиная с ширины 7 — на один больше; в остальных типах это ширина × высота × уровень ÷ 16 с округлением до ближайшего целого, половина — к чётному (2,5 до 2, 3,5 до 4), но не меньше 1.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="190"/>
+        <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the verdict for more switches than the target.</source>
         <extracomment>%1 is the count label as the panel shows it for one switch set of a target of two, in the panel&apos;s words (&quot;Count:1/2&quot;).</extracomment>
-        <translation>Счётчик показывает, сколько переключателей вы включили, и лимит: «%1» — один включённый переключатель при лимите два. Головоломка, решённая с большим числом переключателей, чем лимит, всё равно решена, но с более низкой оценкой.</translation>
+        <translation>Счётчик показывает, сколько переключателей вы включили, и лимит: «%1» — один включённый переключатель при лимите два. Головоломка, решённая с большим числом переключателей, чем лимит, всё равно решена, с оценкой «больше переключателей, чем лимит».</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="193"/>
-        <source>A change of type, level, width or height deals a new puzzle at once, and the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
-        <translation>Любое изменение типа, уровня, ширины или высоты сразу даёт новую головоломку, а включённые вами переключатели пропадают. «Сброс» выключает ваши переключатели и оставляет головоломку.</translation>
+        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <source>A choice of type, level, width or height deals a new puzzle at once, even of the value the list already shows, and so does each arrow key in a closed list; the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
+        <translation>Любой выбор типа, уровня, ширины или высоты сразу даёт новую головоломку, даже если выбрано значение, которое список уже показывает, и так же действует каждая стрелка в закрытом списке; включённые вами переключатели пропадают. «Сброс» выключает ваши переключатели и оставляет головоломку.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="198"/>
-        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
-        <translation>Когда лампочки показывают цель, игра оценивает ваши переключатели и до следующей головоломки показывает световое шоу: в типе «A» — в строке цели, в остальных типах — на всех лампочках, как на этих двух кадрах каждого шоу:</translation>
+        <location filename="../window/help/how_to_play.cpp" line="201"/>
+        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle, or until &quot;Reset&quot; takes back your switches. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
+        <translation>Когда лампочки показывают цель, игра оценивает ваши переключатели и показывает световое шоу до следующей головоломки или пока «Сброс» не выключит ваши переключатели: в типе «A» — в строке цели, в остальных типах — на всех лампочках, как на этих двух кадрах каждого шоу:</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="202"/>
+        <location filename="../window/help/how_to_play.cpp" line="206"/>
         <source>More switches than the target: all the lights blink together.</source>
         <translation>Больше переключателей, чем лимит: все лампочки мигают разом.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="203"/>
+        <location filename="../window/help/how_to_play.cpp" line="207"/>
         <source>Another set of switches within the target: the columns trade places.</source>
         <translation>Другие переключатели в пределах лимита: столбцы меняются местами.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="205"/>
+        <location filename="../window/help/how_to_play.cpp" line="209"/>
         <source>Exactly the hidden switches: one lit column runs across.</source>
-        <translation>Ровно скрытые переключатели: по полю бежит один светящийся столбец.</translation>
+        <translation>Именно скрытые переключатели: по полю бежит один светящийся столбец.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="211"/>
+        <location filename="../window/help/how_to_play.cpp" line="215"/>
         <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
         <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
         <translation>Когда рабочий стол просит меньше движения, шоу сохраняет кадры, но показывает каждый %1 мс вместо %2 мс. Щелчок по полю, Пробел или «Старт» даёт следующую головоломку.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="217"/>
+        <location filename="../window/help/how_to_play.cpp" line="221"/>
         <source>Keys</source>
         <translation>Клавиши</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="225"/>
+        <location filename="../window/help/how_to_play.cpp" line="233"/>
         <source>Saving</source>
         <translation>Сохранение</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="227"/>
-        <source>The game is saved whenever it ends, closed or logged out, and is there again at the next start. This page changes nothing in the game.</source>
-        <translation>Игра сохраняется при каждом завершении, закрытии или выходе из сеанса и ждёт при следующем запуске. Эта страница ничего не меняет в игре.</translation>
+        <location filename="../window/help/how_to_play.cpp" line="235"/>
+        <source>The game is saved whenever it ends, whether you close it or log out, and is there again at the next start. This page changes nothing in the game.</source>
+        <translation>Игра сохраняется при каждом завершении, закрываете ли вы её или выходите из сеанса, и ждёт вас при следующем запуске. Эта страница ничего не меняет в игре.</translation>
     </message>
 </context>
 <context>
@@ -634,136 +648,136 @@ The game saved before, if any, is left as it was.</source>
 <context>
     <name>brenvik::Reader</name>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="88"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="71"/>
         <source>Goal, column %1, off</source>
         <extracomment>A cell of the goal row of type A, read out by a screen reader; %1 is its column, counted from 1. The goal row shows the lights to reach.</extracomment>
         <translation>Цель, столбец %1, не горит</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="90"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="73"/>
         <source>Goal, column %1, on</source>
         <extracomment>A goal cell that is lit; %1 is its column.</extracomment>
         <translation>Цель, столбец %1, горит</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="92"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="75"/>
         <source>Light, column %1, off</source>
         <extracomment>A light of the single row of type A; %1 is its column.</extracomment>
         <translation>Лампочка, столбец %1, не горит</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="94"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="77"/>
         <source>Light, column %1, on</source>
         <extracomment>A lit light of the single row of type A; %1 is its column.</extracomment>
         <translation>Лампочка, столбец %1, горит</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="96"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="79"/>
         <source>Switch, column %1, not set</source>
         <extracomment>A switch of the single row of type A that the player has not set; %1 is its column.</extracomment>
         <translation>Переключатель, столбец %1, выключен</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="98"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="81"/>
         <source>Switch, column %1, set</source>
         <extracomment>A switch of type A&apos;s row that the player has set (switched on); %1 is its column.</extracomment>
         <translation>Переключатель, столбец %1, включён</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="103"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="86"/>
         <source>Light, row %1, column %2, off</source>
         <extracomment>A light of the board, read out by a screen reader; %1 is its row and %2 its column, both counted from 1.</extracomment>
         <translation>Лампочка, строка %1, столбец %2, не горит</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="105"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="88"/>
         <source>Light, row %1, column %2, on</source>
         <extracomment>A lit light of the board; %1 is its row and %2 its column.</extracomment>
         <translation>Лампочка, строка %1, столбец %2, горит</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="107"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="90"/>
         <source>Switch, row %1, column %2, not set</source>
         <extracomment>A switch of the board that the player has not set; %1 is its row and %2 its column.</extracomment>
         <translation>Переключатель, строка %1, столбец %2, выключен</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="109"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="92"/>
         <source>Switch, row %1, column %2, set</source>
         <extracomment>A switch of the board that the player has set; %1 is its row and %2 its column.</extracomment>
         <translation>Переключатель, строка %1, столбец %2, включён</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="127"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="110"/>
         <source>Solved, with more switches set than the target; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict, read out by a screen reader while the light show runs.</extracomment>
         <translation>Решено, включено больше переключателей, чем лимит; Пробел или щелчок по полю — новая головоломка</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="133"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="116"/>
         <source>Solved within the target, with other switches than the hidden ones; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict: solved with as few switches as the target, but not the hidden ones.</extracomment>
         <translation>Решено в пределах лимита, но не скрытыми переключателями; Пробел или щелчок по полю — новая головоломка</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="139"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="122"/>
         <source>Solved with exactly the hidden switches; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict: solved with exactly the switches the game hid.</extracomment>
-        <translation>Решено ровно скрытыми переключателями; Пробел или щелчок по полю — новая головоломка</translation>
+        <translation>Решено именно скрытыми переключателями; Пробел или щелчок по полю — новая головоломка</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="148"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="131"/>
         <source>Set switches until the lights match the goal row. Arrow keys move, Space sets or clears the switch</source>
         <extracomment>The board&apos;s description in type A, read out by a screen reader.</extracomment>
         <translation>Включайте переключатели, пока лампочки не совпадут со строкой цели. Стрелки двигают, Пробел включает или выключает переключатель</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="153"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="136"/>
         <source>Set switches until every light is on. Arrow keys move, Space sets or clears the switch</source>
         <extracomment>The board&apos;s description in types B to D.</extracomment>
         <translation>Включайте переключатели, пока не загорятся все лампочки. Стрелки двигают, Пробел включает или выключает переключатель</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="169"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="152"/>
         <source>Switches set: %1 of %2</source>
         <extracomment>Read out after the switch the player pressed: %1 is the number of switches the player has set (0 to 100), %2 the number the puzzle hid, the target (1 to 50); %1 may be the larger. Keep the numbers apart from any word that would have to agree with them, so that &quot;Switches set: 1 of 1&quot; and &quot;Switches set: 22 of 25&quot; both read right.</extracomment>
         <translation>Включено переключателей: %1 из %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="383"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="315"/>
         <source>%1. %2</source>
         <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;Switches set: 1 of 2&quot;).</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="477"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="409"/>
         <source>Column %1</source>
         <extracomment>A column of the board, for a screen reader&apos;s table; %1 counts from 1.</extracomment>
         <translation>Столбец %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="487"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="420"/>
         <source>Goal</source>
         <extracomment>The three rows of type A, for a screen reader&apos;s table: the goal row on top, the lights in the middle, the switches below.</extracomment>
         <translation>Цель</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="488"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="421"/>
         <source>Lights</source>
         <translation>Лампочки</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="422"/>
         <source>Switches</source>
         <translation>Переключатели</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="494"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="427"/>
         <source>Lights, row %1</source>
         <translation>Лампочки, строка %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="496"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="430"/>
         <source>Switches, row %1</source>
         <extracomment>A row of switches of the board; %1 counts from 1.</extracomment>
         <translation>Переключатели, строка %1</translation>
@@ -834,6 +848,75 @@ The game saved before, if any, is left as it was.</source>
         <source>Brenvik is already running with the saved game %1, but it does not answer. Close that game, or end it, before you start another one with this saved game.</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>Brenvik уже запущен с сохранённой игрой %1, но не отвечает. Закройте или завершите ту игру, прежде чем запускать другую с этой сохранённой игрой.</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="46"/>
+        <source>brenvik: cannot find the data folder: neither XDG_DATA_HOME nor HOME is an absolute path</source>
+        <extracomment>XDG_DATA_HOME and HOME are environment variables and stay as they are.</extracomment>
+        <translation>brenvik: не удаётся найти папку данных: ни XDG_DATA_HOME, ни HOME не является абсолютным путём</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="51"/>
+        <source>brenvik: cannot make the data folder %1: %2</source>
+        <extracomment>%1 is the data folder, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>brenvik: не удаётся создать папку данных %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="54"/>
+        <source>brenvik: cannot enter the data folder %1: %2</source>
+        <translation>brenvik: не удаётся перейти в папку данных %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::SaveWords</name>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="14"/>
+        <source>brenvik: %1: game not saved: %2</source>
+        <extracomment>A line on standard error when the game could not be saved and nothing was written; %1 is the save file, %2 the step that failed with its reason (&quot;cannot create a temporary file: Permission denied&quot;).</extracomment>
+        <translation>brenvik: %1: игра не сохранена: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="18"/>
+        <source>brenvik: %1: game not saved, the old file is kept: %2</source>
+        <extracomment>The same line when the write failed halfway: the save file from before is still whole.</extracomment>
+        <translation>brenvik: %1: игра не сохранена, старый файл остался прежним: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="24"/>
+        <source>cannot create a temporary file: %1</source>
+        <extracomment>The steps of a save that can fail; %1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>не удаётся создать временный файл: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="27"/>
+        <source>cannot set permissions: %1</source>
+        <translation>не удаётся установить права доступа: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="28"/>
+        <source>cannot write: %1</source>
+        <translation>не удаётся записать: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="30"/>
+        <source>cannot flush to disk: %1</source>
+        <translation>не удаётся сбросить данные на диск: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="31"/>
+        <source>cannot close: %1</source>
+        <translation>не удаётся закрыть: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="33"/>
+        <source>cannot replace: %1</source>
+        <translation>не удаётся заменить: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="36"/>
+        <source>cannot move the file that was not restored out of the way: %1</source>
+        <extracomment>A save file that start-up could not restore is still in the saved game&apos;s place, so nothing is written over it; %1 is the system&apos;s reason.</extracomment>
+        <translation>не удаётся убрать в сторону файл, который не был восстановлен: %1</translation>
     </message>
 </context>
 </TS>

@@ -22,18 +22,18 @@
     </message>
     <message>
         <location filename="../tools/desktop_texts.h" line="45"/>
-        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column, all of them wrapping around the edges. Boards run from a few cells up to ten by ten, and the level and the size of the board set how many switches the scramble used.</source>
-        <translation>Fyra pusseltyper bestämmer mönstret: en enda rad där varje brytare växlar sin lampa och dess två grannar, ett kors, ett block om tre gånger tre, eller en hel rad och kolumn, och alla fortsätter på andra sidan kanten. Spelplanerna går från några få rutor upp till tio gånger tio, och nivån och spelplanens storlek avgör hur många brytare blandningen använde.</translation>
+        <source>Four puzzle types choose the pattern: a single row where each switch flips its light and its two neighbours, a plus, a three by three block, or a whole row and column; the first three wrap around the edges. Boards run from a few cells up to ten by ten, and the level and the size of the board set how many switches the scramble used.</source>
+        <translation>Fyra pusseltyper bestämmer mönstret: en enda rad där varje brytare växlar sin lampa och dess två grannar, ett kors, ett block om tre gånger tre, eller en hel rad och kolumn; de tre första fortsätter på andra sidan kanten. Spelplanerna går från några få rutor upp till tio gånger tio, och nivån och spelplanens storlek avgör hur många brytare blandningen använde.</translation>
+    </message>
+    <message>
+        <location filename="../tools/desktop_texts.h" line="58"/>
+        <source>The whole game plays from the keyboard as well as with the mouse: the arrow keys move a cursor over the switches and Space sets or clears the one under it, Tab and the access keys reach every control. A screen reader hears each switch the cursor reaches, and its new state and the count after every press.</source>
+        <translation>Hela spelet går att spela med tangentbordet lika väl som med musen: piltangenterna flyttar en markör över brytarna och Blanksteg slår på eller av den som är under, Tabb och snabbtangenterna når varje reglage. En skärmläsare läser upp varje brytare som markören når, och efter varje tryck dess nya läge och räknaren.</translation>
     </message>
     <message>
         <location filename="../tools/desktop_texts.h" line="52"/>
         <source>When the lights match, the game judges how well you did: more switches than needed, another set within the target, or exactly the hidden one, and each verdict has its own light show. The game is saved when you close the window and is there again at the next start.</source>
         <translation>När lamporna stämmer bedömer spelet hur bra det gick: fler brytare än nödvändigt, en annan uppsättning inom gränsen eller exakt den dolda, och varje omdöme har sin egen ljusshow. Spelet sparas när du stänger fönstret och finns kvar vid nästa start.</translation>
-    </message>
-    <message>
-        <location filename="../tools/desktop_texts.h" line="58"/>
-        <source>The whole game plays from the keyboard as well as with the mouse: the arrow keys move a cursor over the switches and Space sets or clears the one under it, Tab and the access keys reach every control. A screen reader hears each switch the cursor reaches, and its new state and the count after every move.</source>
-        <translation>Hela spelet går att spela med tangentbordet lika väl som med musen: piltangenterna flyttar en markör över brytarna och Blanksteg slår på eller av den som är under, Tabb och snabbtangenterna når varje kontroll. En skärmläsare läser upp varje brytare som markören når, och efter varje drag dess nya läge och antalet.</translation>
     </message>
     <message>
         <location filename="../tools/desktop_texts.h" line="66"/>
@@ -78,22 +78,22 @@
 <context>
     <name>brenvik::CommandLine</name>
     <message>
-        <location filename="../app/command_line.cpp" line="105"/>
+        <location filename="../app/command_line.cpp" line="107"/>
         <source>Try &apos;brenvik --help&apos; for the options.</source>
         <translation>Prova ”brenvik --help” för alternativen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="112"/>
+        <location filename="../app/command_line.cpp" line="114"/>
         <source>brenvik: unknown option &apos;%1&apos;. %2</source>
         <translation>brenvik: okänt alternativ ”%1”. %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="124"/>
+        <location filename="../app/command_line.cpp" line="126"/>
         <source>brenvik: unexpected argument &apos;%1&apos;. %2</source>
         <translation>brenvik: oväntat argument ”%1”. %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="146"/>
+        <location filename="../app/command_line.cpp" line="148"/>
         <source>Usage: brenvik [options]
 A puzzle of lights and switches.
 </source>
@@ -102,56 +102,70 @@ Ett pussel med lampor och brytare.
 </translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="149"/>
+        <location filename="../app/command_line.cpp" line="151"/>
         <source>Options:</source>
         <translation>Alternativ:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="153"/>
+        <location filename="../app/command_line.cpp" line="155"/>
         <source>Show this help and exit.</source>
         <translation>Visa den här hjälpen och avsluta.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="155"/>
+        <location filename="../app/command_line.cpp" line="157"/>
         <source>Show the version and exit.</source>
         <translation>Visa versionen och avsluta.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="157"/>
+        <location filename="../app/command_line.cpp" line="159"/>
         <source>Keep the saved game in the data folder (as the menu entry does).</source>
         <translation>Spara spelet i datamappen (som menyposten gör).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="161"/>
+        <location filename="../app/command_line.cpp" line="163"/>
         <source>Keys:</source>
         <translation>Tangenter:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="168"/>
+        <location filename="../app/command_line.cpp" line="170"/>
         <source>Saved game:</source>
         <translation>Sparat spel:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="171"/>
+        <location filename="../app/command_line.cpp" line="173"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
         <translation>Brenvik.dat i katalogen som spelet startas från;</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="175"/>
+        <location filename="../app/command_line.cpp" line="177"/>
         <source>with --data-dir (as from the menu) in %1.</source>
         <translation>med --data-dir (som från menyn) i %1.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="225"/>
+        <location filename="../app/command_line.cpp" line="227"/>
         <source>%1 is not set</source>
         <extracomment>Said of an environment variable the game looked for a display in; %1 is its name (DISPLAY, WAYLAND_DISPLAY), which stays as it is.</extracomment>
         <translation>%1 är inte satt</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="221"/>
+        <location filename="../app/command_line.cpp" line="230"/>
+        <source>platform %1</source>
+        <extracomment>What was tried, for a platform of Qt&apos;s other than X11 and Wayland; %1 is its name, such as eglfs, which stays as it is.</extracomment>
+        <translation>plattformen %1</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="223"/>
         <source>brenvik: cannot open the display (%1)</source>
         <extracomment>The one line printed when no display opens; %1 names what was tried, as in &quot;X11: DISPLAY is not set; Wayland: WAYLAND_DISPLAY=wayland-0&quot;.</extracomment>
         <translation>brenvik: kan inte öppna skärmen (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::Endings</name>
+    <message>
+        <location filename="../app/shutdown_watch.cpp" line="48"/>
+        <source>brenvik: the game will not be saved when a signal ends it: %1</source>
+        <translation>brenvik: spelet sparas inte om en signal avslutar det: %1</translation>
     </message>
 </context>
 <context>
@@ -205,7 +219,7 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
     <message>
         <location filename="../window/save_messages.cpp" line="81"/>
         <source>it is not a regular file</source>
-        <translation>den är inte en vanlig fil</translation>
+        <translation>den är ingen vanlig fil</translation>
     </message>
     <message>
         <location filename="../window/save_messages.cpp" line="87"/>
@@ -223,194 +237,194 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
 <context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.h" line="103"/>
+        <location filename="../window/form1.h" line="112"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Typ:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="105"/>
+        <location filename="../window/form1.h" line="114"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>&amp;Nivå:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="107"/>
+        <location filename="../window/form1.h" line="116"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>&amp;Bredd:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="109"/>
+        <location filename="../window/form1.h" line="118"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>&amp;Höjd:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="111"/>
+        <location filename="../window/form1.h" line="120"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Starta</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="113"/>
+        <location filename="../window/form1.h" line="122"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>&amp;Rensa</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="115"/>
+        <location filename="../window/form1.h" line="124"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>&amp;Avsluta</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="178"/>
+        <location filename="../window/form1.cpp" line="184"/>
         <source>A puzzle of lights and switches</source>
         <translation>Ett pussel med lampor och brytare</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="181"/>
+        <location filename="../window/form1.cpp" line="187"/>
         <source>Board</source>
         <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
         <translation>Spelplan</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="183"/>
+        <location filename="../window/form1.cpp" line="189"/>
         <source>Controls</source>
         <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
-        <translation>Kontroller</translation>
+        <translation>Reglage</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="184"/>
+        <location filename="../window/form1.cpp" line="190"/>
         <source>The puzzle&apos;s type, level and size, the count and the commands</source>
         <translation>Pusslets typ, nivå och storlek, räknaren och kommandona</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="192"/>
         <source>Type:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Typ:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="192"/>
         <source>Names the type selector</source>
         <translation>Etikett för typvalet</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="188"/>
+        <location filename="../window/form1.cpp" line="194"/>
         <source>Type</source>
         <extracomment>A screen reader&apos;s name of the type list.</extracomment>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="188"/>
+        <location filename="../window/form1.cpp" line="194"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
         <translation>Pusseltyp, A till D: vilka lampor en brytare växlar</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="196"/>
         <source>Level:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Nivå:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="196"/>
         <source>Names the level selector</source>
         <translation>Etikett för nivåvalet</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="192"/>
+        <location filename="../window/form1.cpp" line="198"/>
         <source>Level</source>
         <extracomment>A screen reader&apos;s name of the level list.</extracomment>
         <translation>Nivå</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="194"/>
+        <location filename="../window/form1.cpp" line="200"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
         <translation>Nivå, 1 till %1: ju högre, desto fler dolda brytare</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="198"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Width:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Bredd:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="198"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Names the width selector</source>
         <translation>Etikett för breddvalet</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="200"/>
+        <location filename="../window/form1.cpp" line="206"/>
         <source>Width</source>
         <extracomment>A screen reader&apos;s name of the width list.</extracomment>
         <translation>Bredd</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="202"/>
+        <location filename="../window/form1.cpp" line="208"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
         <translation>Spelplanens kolumner, %1 till %2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="204"/>
+        <location filename="../window/form1.cpp" line="210"/>
         <source>Height:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Höjd:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="204"/>
+        <location filename="../window/form1.cpp" line="210"/>
         <source>Names the height selector</source>
         <translation>Etikett för höjdvalet</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="206"/>
+        <location filename="../window/form1.cpp" line="212"/>
         <source>Height</source>
         <extracomment>A screen reader&apos;s name of the height list.</extracomment>
         <translation>Höjd</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="208"/>
+        <location filename="../window/form1.cpp" line="214"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
         <translation>Spelplanens rader, %1 till %2; typ A har en enda rad</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="211"/>
+        <location filename="../window/form1.cpp" line="217"/>
         <source>Switches set, against the target count</source>
         <translation>Påslagna brytare och gränsen</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="212"/>
+        <location filename="../window/form1.cpp" line="218"/>
         <source>Builds a new puzzle</source>
         <translation>Skapar ett nytt pussel</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="213"/>
+        <location filename="../window/form1.cpp" line="219"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
         <translation>Slår av dina brytare, tillbaka till pusslets början</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="214"/>
+        <location filename="../window/form1.cpp" line="220"/>
         <source>Saves the game and closes the window</source>
         <translation>Sparar spelet och stänger fönstret</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="118"/>
-        <location filename="../window/help/how_to_play.cpp" line="184"/>
+        <location filename="../window/form1.h" line="127"/>
+        <location filename="../window/help/how_to_play.cpp" line="186"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
-        <translation>Antal:%1/%2</translation>
+        <translation>Räknare: %1/%2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="489"/>
+        <location filename="../window/form1.cpp" line="500"/>
         <source>F1: how to play</source>
         <translation>F1: så spelar du</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="503"/>
+        <location filename="../window/form1.cpp" line="514"/>
         <source>Arrow keys move, Space sets or clears the switch, F1: how to play</source>
         <translation>Piltangenterna flyttar, Blanksteg slår på eller av brytaren, F1: så spelar du</translation>
     </message>
@@ -439,11 +453,6 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
         <translation>Målet</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="144"/>
-        <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch, or the light above it, to set or clear it.</source>
-        <translation>Slå på och av brytare tills lamporna visar målet igen: för typ ”A” målraden överst, för de andra typerna alla lampor tända. Klicka på en brytare, eller lampan ovanför den, för att växla den.</translation>
-    </message>
-    <message>
         <location filename="../window/help/how_to_play.cpp" line="148"/>
         <source>What one switch flips</source>
         <translation>Vad en brytare växlar</translation>
@@ -456,17 +465,12 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="153"/>
         <source>&quot;A&quot;: its own light and the two beside it.</source>
-        <translation>”A”: sin egen lampa och de två bredvid.</translation>
-    </message>
-    <message>
-        <location filename="../window/help/how_to_play.cpp" line="154"/>
-        <source>&quot;B&quot;: a plus, its own light and the four around it.</source>
-        <translation>”B”: ett plus, sin egen lampa och de fyra runt om.</translation>
+        <translation>”A”: den egna lampan och de två bredvid.</translation>
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="155"/>
         <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
-        <translation>”C”: blocket på 3 × 3 runt sin lampa.</translation>
+        <translation>”C”: blocket på 3 × 3 runt den egna lampan.</translation>
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="156"/>
@@ -474,76 +478,86 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
         <translation>”D”: hela raden och hela kolumnen.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="172"/>
+        <location filename="../window/help/how_to_play.cpp" line="173"/>
         <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
         <translation>Vid en kant fortsätter mönstret på andra sidan: radens sista brytare växlar också den första lampan.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="176"/>
+        <location filename="../window/help/how_to_play.cpp" line="177"/>
         <source>Level and the count</source>
-        <translation>Nivå och räknaren</translation>
+        <translation>Nivå och räknare</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="196"/>
+        <location filename="../window/help/how_to_play.cpp" line="199"/>
         <source>The three verdicts</source>
         <translation>De tre omdömena</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="178"/>
-        <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and both a higher &quot;Level&quot; and a larger board raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to a whole number (2.5 to 2, 3.5 to 4), and at least 1.</source>
-        <translation>”Bredd” och ”Höjd” ger spelplanens storlek; i typ ”A”, som har en enda rad, är höjdvalet avstängt. Spelet döljer lika många brytare som gränsen anger, och både en högre ”Nivå” och en större spelplan höjer den: i typ ”A” är gränsen nivån, plus en från bredden 7; i de andra typerna bredd × höjd × nivå ÷ 16, avrundat till ett heltal (2,5 till 2, 3,5 till 4), och minst 1.</translation>
+        <location filename="../window/help/how_to_play.cpp" line="144"/>
+        <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch to set or clear it; a click on a light works the switch in the same row and column of the switches.</source>
+        <translation>Slå på och av brytare tills lamporna visar målet igen: för typ ”A” målraden överst, för de andra typerna alla lampor tända. Ett klick på en brytare slår på eller av den; ett klick på en lampa gör detsamma med brytaren i samma rad och kolumn.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="188"/>
-        <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the lesser verdict.</source>
+        <location filename="../window/help/how_to_play.cpp" line="154"/>
+        <source>&quot;B&quot;: a plus, its own light and the lights above, below and either side of it.</source>
+        <translation>”B”: ett plus, den egna lampan och lamporna ovanför, nedanför och på båda sidor.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="179"/>
+        <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and a higher &quot;Level&quot; or a larger board can raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to the nearest whole number, a half to the even one (2.5 to 2, 3.5 to 4), and at least 1.</source>
+        <translation>”Bredd” och ”Höjd” ger spelplanens storlek; i typ ”A”, som har en enda rad, är höjdvalet avstängt. Spelet döljer lika många brytare som gränsen anger, och en högre ”Nivå” eller en större spelplan kan höja den: i typ ”A” är gränsen nivån, plus en från bredden 7; i de andra typerna bredd × höjd × nivå ÷ 16, avrundat till närmaste heltal, där en exakt halv avrundas till jämnt tal (2,5 till 2, 3,5 till 4), och minst 1.</translation>
+    </message>
+    <message>
+        <location filename="../window/help/how_to_play.cpp" line="190"/>
+        <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the verdict for more switches than the target.</source>
         <extracomment>%1 is the count label as the panel shows it for one switch set of a target of two, in the panel&apos;s words (&quot;Count:1/2&quot;).</extracomment>
-        <translation>Räknaren visar brytarna du har slagit på och gränsen: ”%1” är en påslagen brytare med gränsen två. Ett pussel som löses med fler brytare än gränsen är ändå löst, med det sämre omdömet.</translation>
+        <translation>Räknaren visar brytarna du har slagit på och gränsen: ”%1” är en påslagen brytare med gränsen två. Ett pussel som löses med fler brytare än gränsen är ändå löst, med omdömet för fler brytare än gränsen.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="193"/>
-        <source>A change of type, level, width or height deals a new puzzle at once, and the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
-        <translation>Varje ändring av typ, nivå, bredd eller höjd ger genast ett nytt pussel, och brytarna du hade slagit på försvinner. ”Rensa” slår av dina brytare och behåller pusslet.</translation>
+        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <source>A choice of type, level, width or height deals a new puzzle at once, even of the value the list already shows, and so does each arrow key in a closed list; the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
+        <translation>Varje val av typ, nivå, bredd eller höjd ger genast ett nytt pussel, även om listan redan visar det valda värdet, och det gör också varje piltangent i en stängd lista; brytarna du hade slagit på försvinner. ”Rensa” slår av dina brytare och behåller pusslet.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="198"/>
-        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
-        <translation>När lamporna visar målet bedömer spelet dina brytare och visar en ljusshow fram till nästa pussel: i typ ”A” i målraden, i de andra typerna på alla lampor, som i de här två bilderna av varje show:</translation>
+        <location filename="../window/help/how_to_play.cpp" line="201"/>
+        <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle, or until &quot;Reset&quot; takes back your switches. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
+        <translation>När lamporna visar målet bedömer spelet dina brytare och visar en ljusshow fram till nästa pussel, eller tills ”Rensa” slår av dina brytare: i typ ”A” i målraden, i de andra typerna på alla lampor, som i de här två bilderna av varje show:</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="202"/>
+        <location filename="../window/help/how_to_play.cpp" line="206"/>
         <source>More switches than the target: all the lights blink together.</source>
         <translation>Fler brytare än gränsen: alla lampor blinkar samtidigt.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="203"/>
+        <location filename="../window/help/how_to_play.cpp" line="207"/>
         <source>Another set of switches within the target: the columns trade places.</source>
         <translation>Andra brytare inom gränsen: kolumnerna byter plats.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="205"/>
+        <location filename="../window/help/how_to_play.cpp" line="209"/>
         <source>Exactly the hidden switches: one lit column runs across.</source>
         <translation>Exakt de dolda brytarna: en tänd kolumn löper över planen.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="211"/>
+        <location filename="../window/help/how_to_play.cpp" line="215"/>
         <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
         <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
-        <translation>När skrivbordet ber om mindre rörelse behåller showen sina bilder men visar varje i %1 ms i stället för %2 ms. Ett klick på planen, Blanksteg eller ”Starta” ger nästa pussel.</translation>
+        <translation>När skrivbordet ber om mindre rörelse behåller showen sina bilder men visar var och en i %1 ms i stället för %2 ms. Ett klick på planen, Blanksteg eller ”Starta” ger nästa pussel.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="217"/>
+        <location filename="../window/help/how_to_play.cpp" line="221"/>
         <source>Keys</source>
         <translation>Tangenter</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="225"/>
+        <location filename="../window/help/how_to_play.cpp" line="233"/>
         <source>Saving</source>
         <translation>Sparande</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="227"/>
-        <source>The game is saved whenever it ends, closed or logged out, and is there again at the next start. This page changes nothing in the game.</source>
-        <translation>Spelet sparas varje gång det avslutas, när det stängs eller vid utloggning, och finns där igen vid nästa start. Den här sidan ändrar inget i spelet.</translation>
+        <location filename="../window/help/how_to_play.cpp" line="235"/>
+        <source>The game is saved whenever it ends, whether you close it or log out, and is there again at the next start. This page changes nothing in the game.</source>
+        <translation>Spelet sparas varje gång det avslutas, vare sig du stänger det eller loggar ut, och finns där igen vid nästa start. Den här sidan ändrar inget i spelet.</translation>
     </message>
 </context>
 <context>
@@ -606,7 +620,7 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
     <message>
         <location filename="../window/key_list.cpp" line="34"/>
         <source>Move between the board and the controls of the panel.</source>
-        <translation>Växla mellan spelplanen och panelens kontroller.</translation>
+        <translation>Växla mellan spelplanen och panelens reglage.</translation>
     </message>
     <message>
         <location filename="../window/key_list.cpp" line="38"/>
@@ -634,136 +648,136 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
 <context>
     <name>brenvik::Reader</name>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="88"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="71"/>
         <source>Goal, column %1, off</source>
         <extracomment>A cell of the goal row of type A, read out by a screen reader; %1 is its column, counted from 1. The goal row shows the lights to reach.</extracomment>
         <translation>Mål, kolumn %1, släckt</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="90"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="73"/>
         <source>Goal, column %1, on</source>
         <extracomment>A goal cell that is lit; %1 is its column.</extracomment>
         <translation>Mål, kolumn %1, tänd</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="92"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="75"/>
         <source>Light, column %1, off</source>
         <extracomment>A light of the single row of type A; %1 is its column.</extracomment>
         <translation>Lampa, kolumn %1, släckt</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="94"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="77"/>
         <source>Light, column %1, on</source>
         <extracomment>A lit light of the single row of type A; %1 is its column.</extracomment>
         <translation>Lampa, kolumn %1, tänd</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="96"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="79"/>
         <source>Switch, column %1, not set</source>
         <extracomment>A switch of the single row of type A that the player has not set; %1 is its column.</extracomment>
         <translation>Brytare, kolumn %1, av</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="98"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="81"/>
         <source>Switch, column %1, set</source>
         <extracomment>A switch of type A&apos;s row that the player has set (switched on); %1 is its column.</extracomment>
         <translation>Brytare, kolumn %1, på</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="103"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="86"/>
         <source>Light, row %1, column %2, off</source>
         <extracomment>A light of the board, read out by a screen reader; %1 is its row and %2 its column, both counted from 1.</extracomment>
         <translation>Lampa, rad %1, kolumn %2, släckt</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="105"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="88"/>
         <source>Light, row %1, column %2, on</source>
         <extracomment>A lit light of the board; %1 is its row and %2 its column.</extracomment>
         <translation>Lampa, rad %1, kolumn %2, tänd</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="107"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="90"/>
         <source>Switch, row %1, column %2, not set</source>
         <extracomment>A switch of the board that the player has not set; %1 is its row and %2 its column.</extracomment>
         <translation>Brytare, rad %1, kolumn %2, av</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="109"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="92"/>
         <source>Switch, row %1, column %2, set</source>
         <extracomment>A switch of the board that the player has set; %1 is its row and %2 its column.</extracomment>
         <translation>Brytare, rad %1, kolumn %2, på</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="127"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="110"/>
         <source>Solved, with more switches set than the target; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict, read out by a screen reader while the light show runs.</extracomment>
         <translation>Löst, med fler brytare än gränsen; Blanksteg eller ett klick på planen för ett nytt pussel</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="133"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="116"/>
         <source>Solved within the target, with other switches than the hidden ones; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict: solved with as few switches as the target, but not the hidden ones.</extracomment>
         <translation>Löst inom gränsen, med andra brytare än de dolda; Blanksteg eller ett klick på planen för ett nytt pussel</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="139"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="122"/>
         <source>Solved with exactly the hidden switches; Space or a press on the board for a new puzzle</source>
         <extracomment>The verdict: solved with exactly the switches the game hid.</extracomment>
         <translation>Löst med exakt de dolda brytarna; Blanksteg eller ett klick på planen för ett nytt pussel</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="148"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="131"/>
         <source>Set switches until the lights match the goal row. Arrow keys move, Space sets or clears the switch</source>
         <extracomment>The board&apos;s description in type A, read out by a screen reader.</extracomment>
         <translation>Slå på brytare tills lamporna stämmer med målraden. Piltangenterna flyttar, Blanksteg slår på eller av brytaren</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="153"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="136"/>
         <source>Set switches until every light is on. Arrow keys move, Space sets or clears the switch</source>
         <extracomment>The board&apos;s description in types B to D.</extracomment>
         <translation>Slå på brytare tills alla lampor är tända. Piltangenterna flyttar, Blanksteg slår på eller av brytaren</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="169"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="152"/>
         <source>Switches set: %1 of %2</source>
         <extracomment>Read out after the switch the player pressed: %1 is the number of switches the player has set (0 to 100), %2 the number the puzzle hid, the target (1 to 50); %1 may be the larger. Keep the numbers apart from any word that would have to agree with them, so that &quot;Switches set: 1 of 1&quot; and &quot;Switches set: 22 of 25&quot; both read right.</extracomment>
         <translation>Påslagna brytare: %1 av %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="383"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="315"/>
         <source>%1. %2</source>
         <extracomment>The switch under the cursor, read out with what the press changed: %1 is the switch (&quot;Switch, column 2, set&quot;), %2 the count or the verdict (&quot;Switches set: 1 of 2&quot;).</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="477"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="409"/>
         <source>Column %1</source>
         <extracomment>A column of the board, for a screen reader&apos;s table; %1 counts from 1.</extracomment>
         <translation>Kolumn %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="487"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="420"/>
         <source>Goal</source>
         <extracomment>The three rows of type A, for a screen reader&apos;s table: the goal row on top, the lights in the middle, the switches below.</extracomment>
         <translation>Mål</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="488"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="421"/>
         <source>Lights</source>
         <translation>Lampor</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="489"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="422"/>
         <source>Switches</source>
         <translation>Brytare</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="494"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="427"/>
         <source>Lights, row %1</source>
         <translation>Lampor, rad %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility/accessibility.cpp" line="496"/>
+        <location filename="../window/accessibility/board_accessible.cpp" line="430"/>
         <source>Switches, row %1</source>
         <extracomment>A row of switches of the board; %1 counts from 1.</extracomment>
         <translation>Brytare, rad %1</translation>
@@ -779,7 +793,7 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
     <message>
         <location filename="../app/save_folder.cpp" line="46"/>
         <source>it is not a saved game</source>
-        <translation>den är inte ett sparat spel</translation>
+        <translation>den är inget sparat spel</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="51"/>
@@ -796,7 +810,7 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
         <location filename="../app/save_folder.cpp" line="72"/>
         <source>brenvik: the data folder %1 can be written by other users (mode %2), who could replace the saved game in it; it is not used (chmod go-w %1 makes it yours alone)</source>
         <extracomment>%1 is the data folder, %2 its permissions in octal, such as 0777. &quot;chmod go-w&quot; is a command and stays as it is.</extracomment>
-        <translation>brenvik: andra användare kan skriva i datamappen %1 (läge %2) och skulle kunna byta ut det sparade spelet i den; den används inte (chmod go-w %1 gör den till bara din)</translation>
+        <translation>brenvik: andra användare kan skriva i datamappen %1 (läge %2) och skulle kunna byta ut det sparade spelet i den; den används inte (med chmod go-w %1 blir den bara din)</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="89"/>
@@ -834,6 +848,75 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
         <source>Brenvik is already running with the saved game %1, but it does not answer. Close that game, or end it, before you start another one with this saved game.</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>Brenvik körs redan med det sparade spelet %1, men svarar inte. Stäng eller avsluta det spelet innan du startar ett till med det här sparade spelet.</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="46"/>
+        <source>brenvik: cannot find the data folder: neither XDG_DATA_HOME nor HOME is an absolute path</source>
+        <extracomment>XDG_DATA_HOME and HOME are environment variables and stay as they are.</extracomment>
+        <translation>brenvik: hittar inte datamappen: varken XDG_DATA_HOME eller HOME är en absolut sökväg</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="51"/>
+        <source>brenvik: cannot make the data folder %1: %2</source>
+        <extracomment>%1 is the data folder, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>brenvik: kan inte skapa datamappen %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="54"/>
+        <source>brenvik: cannot enter the data folder %1: %2</source>
+        <translation>brenvik: kan inte gå in i datamappen %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>brenvik::SaveWords</name>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="14"/>
+        <source>brenvik: %1: game not saved: %2</source>
+        <extracomment>A line on standard error when the game could not be saved and nothing was written; %1 is the save file, %2 the step that failed with its reason (&quot;cannot create a temporary file: Permission denied&quot;).</extracomment>
+        <translation>brenvik: %1: spelet sparades inte: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="18"/>
+        <source>brenvik: %1: game not saved, the old file is kept: %2</source>
+        <extracomment>The same line when the write failed halfway: the save file from before is still whole.</extracomment>
+        <translation>brenvik: %1: spelet sparades inte, den gamla filen finns kvar: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="24"/>
+        <source>cannot create a temporary file: %1</source>
+        <extracomment>The steps of a save that can fail; %1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>kan inte skapa en tillfällig fil: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="27"/>
+        <source>cannot set permissions: %1</source>
+        <translation>kan inte ställa in behörigheter: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="28"/>
+        <source>cannot write: %1</source>
+        <translation>kan inte skriva: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="30"/>
+        <source>cannot flush to disk: %1</source>
+        <translation>kan inte skriva till disken: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="31"/>
+        <source>cannot close: %1</source>
+        <translation>kan inte stänga: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="33"/>
+        <source>cannot replace: %1</source>
+        <translation>kan inte ersätta: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal_words.cpp" line="36"/>
+        <source>cannot move the file that was not restored out of the way: %1</source>
+        <extracomment>A save file that start-up could not restore is still in the saved game&apos;s place, so nothing is written over it; %1 is the system&apos;s reason.</extracomment>
+        <translation>kan inte flytta undan filen som inte återställdes: %1</translation>
     </message>
 </context>
 </TS>

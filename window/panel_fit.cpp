@@ -66,6 +66,11 @@ int ButtonNeeds(const QPushButton& button) {
 // default "Sans Serif" on the systems the game is packaged for.
 constexpr char DrawnForFamily[] = "DejaVu Sans";
 
+// What measuring the English texts in that face gives, without the cost of measuring: the label
+// column drawn leaves the ink of "Height:" 1 pixel short of its list, and at a device pixel ratio
+// of 2 its colon reaches half a pixel further; 3 more keep MinLabelGap at both.
+constexpr int DrawnForLabelPixels = 3;
+
 }  // namespace
 
 bool Form1::ShowsTheTextsItWasDrawnFor() const {
@@ -84,10 +89,12 @@ bool Form1::ShowsTheTextsItWasDrawnFor() const {
 
 Form1::Widening Form1::WidenForTexts() const {
   if (ShowsTheTextsItWasDrawnFor()) {
-    return {};
+    Widening widening;
+    widening.Labels = DrawnForLabelPixels * TwipsX;
+    return widening;
   }
   // Everything is worked in whole pixels, so that a widened rectangle is exactly so many
-  // pixels wider and the English one, which needs none, stays as it was.
+  // pixels wider.
   // A label's text stays inside its own rectangle, and its ink MinLabelGap short of its list,
   // which the rectangle reaches one pixel into.
   const PanelLayout drawn = WidenedPanel(0, 0, PanelScale);

@@ -6,17 +6,17 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <cstring>
 #include <memory>
 #include <utility>
+
+#include "savegame/save_words.h"
 
 namespace brenvik {
 
 namespace {
 
-QString SystemReason(int error) {
-  // The C library words it in the player's language where it has that language.
-  return QString::fromLocal8Bit(std::strerror(error));
+QString Reason(int error) {
+  return QString::fromLocal8Bit(SystemReason(error));
 }
 
 QString Shown(const QString& file) {
@@ -38,7 +38,7 @@ QMessageBox* AskAfterFailedSave(QWidget& window, const QString& file, int error,
       QCoreApplication::translate("brenvik::FailedSave",
                                   "Brenvik could not write %1: %2.\n\nThe game saved before, if "
                                   "any, is left as it was.")
-          .arg(Shown(file), SystemReason(error)));
+          .arg(Shown(file), Reason(error)));
   //: The failed save's three answers; each has its own access key (the letter after "&").
   QPushButton* again = box->addButton(
       QCoreApplication::translate("brenvik::FailedSave", "&Try again"), QMessageBox::AcceptRole);
@@ -67,7 +67,7 @@ QString UnusableFileLine(const QString& file, const RestoreResult& restored, con
   switch (restored.Problem) {
     case Unusable::Unreadable:
       reason = QCoreApplication::translate("brenvik::FailedSave", "it cannot be read (%1)")
-                   .arg(SystemReason(restored.Error));
+                   .arg(Reason(restored.Error));
       break;
     case Unusable::Damaged:
       reason = QCoreApplication::translate("brenvik::FailedSave", "it is damaged");
@@ -94,7 +94,7 @@ QString UnusableFileLine(const QString& file, const RestoreResult& restored, con
   return QCoreApplication::translate("brenvik::FailedSave",
                                      "brenvik: no game restored from %1: %2; it cannot be moved "
                                      "aside (%3), so the game will not be saved over it")
-      .arg(file, reason, SystemReason(kept.Error));
+      .arg(file, reason, Reason(kept.Error));
 }
 
 }  // namespace brenvik

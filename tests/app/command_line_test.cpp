@@ -217,7 +217,7 @@ const DisplayLineCase DisplayLineCases[] = {
     {"GermanNoDisplay",
      "de_DE",
      {},
-     "brenvik: Die Anzeige lässt sich nicht öffnen (X11: DISPLAY ist nicht gesetzt)"},
+     "brenvik: die Anzeige lässt sich nicht öffnen (X11: DISPLAY ist nicht gesetzt)"},
     {"FrenchWaylandThenX11",
      "fr_FR",
      {{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ":59999"}},

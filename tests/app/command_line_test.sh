@@ -115,7 +115,7 @@ run -u LC_ALL LANG=ja_JP.UTF-8 LANGUAGE=ja:de "$brenvik" --help
 [ "$status" -eq 0 ] || fail "LANGUAGE=ja:de --help: status $status"
 grep -qF "Aufruf: brenvik" <<<"$out" || fail "LANGUAGE=ja:de: the usage is not German: $out"
 run -u LC_ALL LANG=ja_JP.UTF-8 LANGUAGE=ja:de DISPLAY= "$brenvik"
-[ "$err" = "brenvik: Die Anzeige lässt sich nicht öffnen (X11: DISPLAY ist nicht gesetzt)" ] ||
+[ "$err" = "brenvik: die Anzeige lässt sich nicht öffnen (X11: DISPLAY ist nicht gesetzt)" ] ||
   fail "LANGUAGE=ja:de without a display: the line is '$err'"
 # A language the game does not ship stays English.
 run -u LC_ALL LANG=ja_JP.UTF-8 LANGUAGE=ja "$brenvik" --help

@@ -65,7 +65,7 @@ pids+=($!)
 sleep 0.2
 start_game "$work"
 size=$(interior_size)
-[ "$size" = "356x249" ] || fail "restored window's interior is $size, expected 356x249"
+[ "$size" = "359x249" ] || fail "restored window's interior is $size, expected 359x249"
 press_switches 2 5
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 xdotool key Escape
@@ -83,7 +83,7 @@ read -r shown x y w h <<<"$places"
 # same game once more (the celebration's frame is not part of the file).
 start_game "$work"
 size=$(interior_size)
-[ "$size" = "356x249" ] || fail "restarted window's interior is $size, expected 356x249"
+[ "$size" = "359x249" ] || fail "restarted window's interior is $size, expected 359x249"
 wmctrl -i -c "$window"
 wait_for_clean_exit "the window manager's close"
 cmp "$work/Brenvik.dat" "$work/expected.dat" ||

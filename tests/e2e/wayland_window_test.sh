@@ -121,11 +121,11 @@ expect_interior() {
   }
   wait_for 5 size_is || fail "interior after $step is $size, expected $expected"
 }
-expect_interior 356x249 "start-up"
+expect_interior 359x249 "start-up"
 [ "$(window_field maximized)" = 0 ] || fail "the window started maximised"
 
 # The first board, cell for cell from the sprite strip: goal 10110010, lights 11001100,
-# switches all off, starting 96 + 2 pixels into the interior.
+# switches all off, starting 99 + 2 pixels into the interior.
 expected_board() {
   local row cells=() value
   for row in 10110010 11001100 22222222; do
@@ -141,7 +141,7 @@ expected_board() {
 expected_board
 x=$(window_field x) y=$(window_field y)
 screenshot "$work/first.png"
-convert "$work/first.png" -crop "256x96+$((x + Left + 98))+$((y + Top + 2))" +repage "$work/board.png"
+convert "$work/first.png" -crop "256x96+$((x + Left + 101))+$((y + Top + 2))" +repage "$work/board.png"
 differing=$(pixels_differing "$work/board.png" "$work/expected.png")
 [ "$differing" = 0 ] || fail "the first board differs from the sprites in $differing pixels"
 
@@ -171,7 +171,7 @@ click_and_wait "a click on maximise"
 # Away from the title bar again, so the pointer hides nothing of it. The game shows its window
 # anew after the attempt, and the compositor may place it elsewhere.
 send "pointer Brenvik 150 200"
-expect_interior 356x249 "a click on maximise"
+expect_interior 359x249 "a click on maximise"
 report
 [ "$(seen maximized)" = 0 ] || fail "the compositor showed the window maximised"
 [ "$(window_field maximized)" = 0 ] || fail "the window is maximised after a click on maximise"
@@ -195,7 +195,7 @@ click_and_wait "the first of two clicks on maximise"
 sleep 0.3
 click_and_wait "the second of two clicks on maximise, 300 ms after the first"
 send "pointer Brenvik 150 200"
-expect_interior 356x249 "two clicks on maximise 300 ms apart"
+expect_interior 359x249 "two clicks on maximise 300 ms apart"
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended after two clicks on maximise"
 report
 [ "$(seen maximized)" = 0 ] || fail "the compositor showed the window maximised after two clicks"
@@ -224,13 +224,13 @@ wait_for 5 close_button_dark ||
 # window while it is shown: type B 8 x 4, then 9 wide, then 5 high (board frame 2 pixels).
 alt_tap $KEY_T
 tap $KEY_DOWN
-expect_interior 356x260 "type B"
+expect_interior 359x260 "type B"
 alt_tap $KEY_W
 tap $KEY_DOWN
-expect_interior 388x260 "width 9"
+expect_interior 391x260 "width 9"
 alt_tap $KEY_H
 tap $KEY_DOWN
-expect_interior 388x324 "height 5"
+expect_interior 391x324 "height 5"
 report
 if [ "$(seen maximized)" != 0 ] || [ "$(seen fullscreen)" != 0 ]; then
   fail "the compositor showed the window maximised or full-screen: $(cat "$work/report")"
@@ -279,7 +279,7 @@ window_shown || fail "the game ended before its window appeared under wayland-eg
 width=$(window_field width)
 click_and_wait "a click on maximise under wayland-egl"
 send "pointer Brenvik 150 200"
-expect_interior 388x324 "a click on maximise under wayland-egl"
+expect_interior 391x324 "a click on maximise under wayland-egl"
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended after a click on maximise under wayland-egl"
 report
 [ "$(seen maximized)" = 0 ] || fail "the compositor showed the window maximised under wayland-egl"

@@ -49,22 +49,22 @@ TEST_P(FitWindowSizes, BoardIsTheGridAndTheWindowEndsAtTheBoard) {
   // Fixed: the user cannot resize it.
   EXPECT_EQ(form.Window.minimumSize(), form.Window.size());
   EXPECT_EQ(form.Window.maximumSize(), form.Window.size());
-  // Only sizes change.
-  EXPECT_EQ(form.Pict->pos(), QPoint(96, 0));
-  EXPECT_EQ(form.FrMain->geometry(), QRect(0, 0, 97, 249));
+  // Only sizes change. The panel is 3 pixels wider than drawn, for "Height:" to keep its gap.
+  EXPECT_EQ(form.Pict->pos(), QPoint(99, 0));
+  EXPECT_EQ(form.FrMain->geometry(), QRect(0, 0, 100, 249));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedSizes, FitWindowSizes,
-    ::testing::Values(FitCase{"type A width 8", 0, 8, 0, {256, 96}, 352, 0},
-                      FitCase{"type A width 4", 0, 4, 0, {128, 96}, 224, 0},
-                      FitCase{"type B 8 x 4", 1, 8, 4, {256, 256}, 352, 256},
-                      FitCase{"type B 4 x 4", 1, 4, 4, {128, 256}, 224, 256},
-                      FitCase{"type C 4 x 4", 2, 4, 4, {128, 256}, 224, 256},
-                      FitCase{"type D 4 x 4", 3, 4, 4, {128, 256}, 224, 256},
-                      FitCase{"type B 10 x 10", 1, 10, 10, {320, 640}, 416, 640},
-                      FitCase{"type C 10 x 10", 2, 10, 10, {320, 640}, 416, 640},
-                      FitCase{"type D 10 x 10", 3, 10, 10, {320, 640}, 416, 640}),
+    ::testing::Values(FitCase{"type A width 8", 0, 8, 0, {256, 96}, 355, 0},
+                      FitCase{"type A width 4", 0, 4, 0, {128, 96}, 227, 0},
+                      FitCase{"type B 8 x 4", 1, 8, 4, {256, 256}, 355, 256},
+                      FitCase{"type B 4 x 4", 1, 4, 4, {128, 256}, 227, 256},
+                      FitCase{"type C 4 x 4", 2, 4, 4, {128, 256}, 227, 256},
+                      FitCase{"type D 4 x 4", 3, 4, 4, {128, 256}, 227, 256},
+                      FitCase{"type B 10 x 10", 1, 10, 10, {320, 640}, 419, 640},
+                      FitCase{"type C 10 x 10", 2, 10, 10, {320, 640}, 419, 640},
+                      FitCase{"type D 10 x 10", 3, 10, 10, {320, 640}, 419, 640}),
     [](const ::testing::TestParamInfo<FitCase>& info) { return std::to_string(info.index); });
 
 TEST_F(FormFixture, BackToTypeAShrinksTheWindowToThePanelHeight) {
@@ -74,7 +74,7 @@ TEST_F(FormFixture, BackToTypeAShrinksTheWindowToThePanelHeight) {
   Choose(form.CmType, 0);
   const QSize frame = form.Pict->size() - form.Pict->contentsRect().size();
   EXPECT_EQ(form.Pict->contentsRect().size(), QSize(256, 96));
-  EXPECT_EQ(form.Window.size(), QSize(352 + frame.width(), 249));
+  EXPECT_EQ(form.Window.size(), QSize(355 + frame.width(), 249));
   // Type A keeps the height it does not use.
   EXPECT_EQ(form.State.BoardHeight, 10);
   EXPECT_EQ(form.CmHeight->currentText().toStdString(), "10");

@@ -63,7 +63,7 @@ TEST_F(FormFixture, FirstStartWithoutASaveFileBuildsTheDefaultPuzzle) {
 
   // Fitted before it is first shown.
   const QSize frame = form.Pict->size() - form.Pict->contentsRect().size();
-  EXPECT_EQ(form.Window.size(), QSize(352 + frame.width(), 249));
+  EXPECT_EQ(form.Window.size(), QSize(355 + frame.width(), 249));
   form.Window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form.Window));
   EXPECT_EQ(form.Window.focusWidget(), form.Pict);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -85,10 +86,16 @@ TEST_P(HelpKey, F1OpensOneHelpWindowThatLeavesTheGameAsItWas) {
   EXPECT_EQ(picture.devicePixelRatio(),
             form.Img.Pixmap(form.Window.devicePixelRatioF()).devicePixelRatio());
 
-  // A reader reads the page line by line as the arrow keys move its caret.
-  const int firstBlock = help->Page()->textCursor().blockNumber();
+  // Read as a page: Down and Page Down scroll it, and no caret stands in the text.
+  QScrollBar* scroll = help->Page()->verticalScrollBar();
+  ASSERT_EQ(scroll->value(), 0);
   QTest::keyClick(help->Page(), Qt::Key_Down);
-  EXPECT_GT(help->Page()->textCursor().blockNumber(), firstBlock) << "Down moved no caret";
+  const int afterDown = scroll->value();
+  EXPECT_GT(afterDown, 0) << "Down did not scroll";
+  QTest::keyClick(help->Page(), Qt::Key_PageDown);
+  EXPECT_GT(scroll->value(), afterDown) << "Page Down did not scroll";
+  EXPECT_FALSE(help->Page()->textInteractionFlags() & Qt::TextSelectableByKeyboard)
+      << "a caret would stand in the page";
   EXPECT_TRUE(help->Page()->isReadOnly());
 
   // Back in the game, F1 again raises the same window.

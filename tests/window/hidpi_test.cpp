@@ -59,7 +59,7 @@ TEST_F(AtRatioTwo, BoardHasTwiceThePixelsInTheSameLogicalSize) {
   }
   const QSize frame = form.Pict->size() - form.Pict->contentsRect().size();
   EXPECT_EQ(form.Pict->contentsRect().size(), QSize(256, 96));
-  EXPECT_EQ(form.Window.size(), QSize(352 + frame.width(), 249));
+  EXPECT_EQ(form.Window.size(), QSize(355 + frame.width(), 249));
   EXPECT_EQ(form.TwipsX, 15);
   EXPECT_EQ(form.TwipsY, 15);
 

@@ -197,14 +197,14 @@ TEST_P(InEveryLanguageAndFont, EveryTextFitsAndNothingOverlaps) {
   Form1Parts& form = StartShown();
   const bool drawnFor = Code() == QLatin1String("en") && Font().Name == DefaultFont.Name;
   if (drawnFor) {
-    // The English panel in the default font is the one its rectangles describe, pixel for pixel.
+    // The English panel in the default font is the one its rectangles describe, the label
+    // column 3 pixels wider, which "Height:" needs to keep its gap.
     EXPECT_EQ(form.LbType->font().pixelSize(), 11);
-    EXPECT_EQ(form.FrMain->width(), (FrMainRect.Width + form.TwipsX / 2) / form.TwipsX);
-    EXPECT_EQ(form.CmHeight->x(), (CmHeightRect.Left + form.TwipsX / 2) / form.TwipsX);
-  } else {
-    // Elsewhere it is measured: a label leaves the gap English leaves after "Width:".
-    EXPECT_GE(NarrowestLabelGap(form), MinLabelGap);
+    EXPECT_EQ(form.FrMain->width(), (FrMainRect.Width + form.TwipsX / 2) / form.TwipsX + 3);
+    EXPECT_EQ(form.CmHeight->x(), (CmHeightRect.Left + form.TwipsX / 2) / form.TwipsX + 3);
   }
+  // Every label, English ones included, leaves the gap English leaves after "Width:".
+  EXPECT_GE(NarrowestLabelGap(form), MinLabelGap);
   if (Font().Points > 10) {
     // A larger font than the desktops' usual ones enlarges the panel's texts with it.
     EXPECT_GT(form.LbType->font().pixelSize(), 11);

@@ -70,9 +70,9 @@ HowToPlay::HowToPlay(const QPixmap& strip, QWidget& owner)
   setAccessibleName(windowTitle());
 
   page_->setOpenLinks(false);
-  // A caret that the arrow keys move line by line, for a screen reader to read along; the page
-  // stays read-only.
-  page_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+  // Read like a page: the arrow keys and Page Down scroll it, and no caret stands in the text; a
+  // screen reader reads it through its text all the same.
+  page_->setTextInteractionFlags(Qt::TextBrowserInteraction);
   page_->setAccessibleName(tr("How to play"));
   AddPictures(strip);
   page_->setHtml(PageHtml());
@@ -142,8 +142,8 @@ QString HowToPlay::PageHtml() const {
   html += heading(2, tr("The goal"));
   html += paragraph(
       tr("Set and clear switches until the lights show the goal again: for type \"A\" the goal "
-         "row on top, for the other types every light on. Click a switch, or the light above it, "
-         "to set or clear it."));
+         "row on top, for the other types every light on. Click a switch to set or clear it; a "
+         "click on a light works the switch in the same row and column of the switches."));
 
   html += heading(2, tr("What one switch flips"));
   html +=
@@ -151,18 +151,19 @@ QString HowToPlay::PageHtml() const {
                    "\"Type\" chooses the pattern."));
   const QString captions[] = {
       tr("\"A\": its own light and the two beside it."),
-      tr("\"B\": a plus, its own light and the four around it."),
+      tr("\"B\": a plus, its own light and the lights above, below and either side of it."),
       tr("\"C\": the 3 × 3 block around its light."),
       tr("\"D\": the whole row and the whole column."),
   };
   const char* const types[] = {"type-a", "type-b", "type-c", "type-d"};
-  // Two by two, so the page stays narrow enough to stand beside the game.
+  // Two by two, so the page stays narrow enough to stand beside the game; each picture stands at
+  // the top of its cell, the small row of type "A" beside the taller boards too.
   html += QStringLiteral("<table cellspacing=\"8\">");
   for (int row = 0; row < 2; ++row) {
     html += QStringLiteral("<tr>");
     for (int column = 0; column < 2; ++column) {
       const int index = 2 * row + column;
-      html += QStringLiteral("<td valign=\"bottom\">%1<br>%2</td>")
+      html += QStringLiteral("<td valign=\"top\">%1<br>%2</td>")
                   .arg(picture(types[index]), Escaped(captions[index]));
     }
     html += QStringLiteral("</tr>");
@@ -176,10 +177,11 @@ QString HowToPlay::PageHtml() const {
   html += heading(2, tr("Level and the count"));
   html += paragraph(
       tr("\"Width\" and \"Height\" size the board; in type \"A\", which plays a single row, "
-         "the height list is off. The game hides as many switches as the target, and both a "
-         "higher \"Level\" and a larger board raise it: in type \"A\" the target is the level, "
+         "the height list is off. The game hides as many switches as the target, and a higher "
+         "\"Level\" or a larger board can raise it: in type \"A\" the target is the level, "
          "and one more from a width of 7 on; in the other types it is width × height × level "
-         "÷ 16, rounded to a whole number (2.5 to 2, 3.5 to 4), and at least 1."));
+         "÷ 16, rounded to the nearest whole number, a half to the even one (2.5 to 2, 3.5 to "
+         "4), and at least 1."));
   // The count as the panel writes it, in the panel's own words.
   const QString count = QCoreApplication::translate("brenvik::Form1", "Count:%1/%2").arg(1).arg(2);
   //: %1 is the count label as the panel shows it for one switch set of a target of two, in the
@@ -187,17 +189,19 @@ QString HowToPlay::PageHtml() const {
   html += paragraph(
       tr("The count shows the switches you have set and the target: \"%1\" is one switch set "
          "with a target of two. A puzzle solved with more switches than the target is solved all "
-         "the same, with the lesser verdict.")
+         "the same, with the verdict for more switches than the target.")
           .arg(count));
   html += paragraph(
-      tr("A change of type, level, width or height deals a new puzzle at once, and the switches "
-         "you had set are gone. \"Reset\" clears your switches and keeps the puzzle."));
+      tr("A choice of type, level, width or height deals a new puzzle at once, even of the value "
+         "the list already shows, and so does each arrow key in a closed list; the switches you "
+         "had set are gone. \"Reset\" clears your switches and keeps the puzzle."));
 
   html += heading(2, tr("The three verdicts"));
-  html +=
-      paragraph(tr("When the lights show the goal, the game judges your switches and plays a "
-                   "light show until the next puzzle. Type \"A\" plays it in the goal row; the "
-                   "other types over all the lights, as in these two frames of each show:"));
+  html += paragraph(
+      tr("When the lights show the goal, the game judges your switches and plays a "
+         "light show until the next puzzle, or until \"Reset\" takes back your switches. Type "
+         "\"A\" plays it in the goal row; the "
+         "other types over all the lights, as in these two frames of each show:"));
   const QString verdicts[][2] = {
       {tr("More switches than the target: all the lights blink together."), picture("blink")},
       {tr("Another set of switches within the target: the columns trade places."),
@@ -215,17 +219,21 @@ QString HowToPlay::PageHtml() const {
                         .arg(CelebrationIntervalMs(false)));
 
   html += heading(2, tr("Keys"));
-  html += QStringLiteral("<table cellspacing=\"4\">");
+  // Two columns with a clear gap between them, so that long key names (German, Russian) do not
+  // run into what the keys do.
+  html += QStringLiteral("<table cellspacing=\"0\">");
   for (const KeyListRow& row : KeyList()) {
-    html += QStringLiteral("<tr><td valign=\"top\"><b>%1</b></td><td>%2</td></tr>")
+    html += QStringLiteral(
+                "<tr><td valign=\"top\" style=\"padding: 3px 16px 3px 0\"><b>%1</b></td>"
+                "<td valign=\"top\" style=\"padding: 3px 0\">%2</td></tr>")
                 .arg(Escaped(row.Keys), Escaped(row.Does));
   }
   html += QStringLiteral("</table>");
 
   html += heading(2, tr("Saving"));
   html += paragraph(
-      tr("The game is saved whenever it ends, closed or logged out, and is there again at the "
-         "next start. This page changes nothing in the game."));
+      tr("The game is saved whenever it ends, whether you close it or log out, and is there "
+         "again at the next start. This page changes nothing in the game."));
   return html;
 }
 
