@@ -47,9 +47,11 @@ constexpr Qt::WindowStates Unfillable = Qt::WindowMaximized | Qt::WindowFullScre
 //   answer, so that no frame of it shows in the maximised state, and nothing changes at all.
 //
 // Qt 6.11 resizes the window to the size that came with the maximised state, and draws it so,
-// before it reports the state: a window that was drawn at its own size since it was shown draws
-// nothing while its native window is larger than it can be, so that the compositor never shows
-// it maximised. Qt 6.4 and 6.8 report the state first.
+// before it reports the state: there a window that was drawn at its own size since it was shown
+// draws nothing while its native window is larger than it can be, so that the compositor never
+// shows it maximised. Qt 6.4 and 6.8 report the state first, and are left as they were.
+constexpr bool DrawsBeforeReportingTheState = QT_VERSION >= QT_VERSION_CHECK(6, 11, 0);
+
 class NormalStateGuard final : public QObject {
  public:
   explicit NormalStateGuard(QWidget& window) : QObject(&window), window_(window) {
@@ -68,7 +70,8 @@ class NormalStateGuard final : public QObject {
     } else if (watched == native_ && event->type() == QEvent::Expose && native_->isExposed() &&
                !OutgrowsItself()) {
       drawnAtOwnSize_ = true;
-    } else if (watched == native_ && event->type() == QEvent::Resize) {
+    } else if (DrawsBeforeReportingTheState && watched == native_ &&
+               event->type() == QEvent::Resize) {
       // Before the widget has the new size, and so before it draws at it.
       const bool outgrows = OutgrowsItself();
       if (outgrows && drawnAtOwnSize_ && !outgrown_) {
