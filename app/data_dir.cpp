@@ -36,7 +36,7 @@ std::string Join(const std::string& folder, std::string_view name) {
 // mkdir -p with mode 0700 for every folder it makes; an entry in the way that is not a folder
 // fails with ENOTDIR.
 int MakeFolders(const std::string& path, const DataDirCalls& calls) {
-  struct stat info {};
+  struct stat info = {};
   if (stat(path.c_str(), &info) == 0) {
     return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
   }
@@ -64,7 +64,7 @@ int MakeFolders(const std::string& path, const DataDirCalls& calls) {
 }
 
 bool Exists(const std::string& path) {
-  struct stat info {};
+  struct stat info = {};
   return lstat(path.c_str(), &info) == 0;
 }
 
@@ -75,16 +75,15 @@ int CopySynced(std::string_view bytes, const std::string& to, const DataDirCalls
   DurableWrite how;
   how.FirstFileMode = 0600;
   how.TemporarySuffix = ".moving";
-  how.Calls = {calls.Rename, calls.Sync};
+  how.Calls = calls.Disk;
   return WriteFileDurably(to, bytes, how).Error;
 }
 
 }  // namespace
 
 DataDirCalls SystemDataDirCalls() {
-  return {[](const char* from, const char* to) { return std::rename(from, to); },
-          [](const char* path, unsigned mode) { return mkdir(path, static_cast<mode_t>(mode)); },
-          [](int fd) { return fsync(fd); }};
+  return {SystemDurableWriteCalls(),
+          [](const char* path, unsigned mode) { return mkdir(path, static_cast<mode_t>(mode)); }};
 }
 
 std::string DataDirPath(const std::optional<std::string>& xdgDataHome, const std::string& home) {
@@ -110,7 +109,7 @@ DataDirResult EnterDataDir(const std::optional<std::string>& xdgDataHome, const 
     return result;
   }
   // Whoever else may write in the folder may replace the save in it.
-  struct stat info {};
+  struct stat info = {};
   if (stat(result.Path.c_str(), &info) != 0) {
     const int error = errno;
     result.Error = FillWords(words.CannotEnter, {result.Path, SystemReason(error)});
@@ -142,7 +141,7 @@ OldSaveResult MoveOldSave(const std::string& home, const std::string& folder,
   }
   result.From = Join(home, SaveFileName);
   result.To = Join(folder, SaveFileName);
-  struct stat old {};
+  struct stat old = {};
   if (lstat(result.From.c_str(), &old) != 0) {
     return result;
   }
@@ -165,7 +164,7 @@ OldSaveResult MoveOldSave(const std::string& home, const std::string& folder,
     result.Outcome = result.Error == 0 ? OldSave::Copied : OldSave::Failed;
     return result;
   }
-  if (calls.Rename(result.From.c_str(), result.To.c_str()) == 0) {
+  if (calls.Disk.Rename(result.From.c_str(), result.To.c_str()) == 0) {
     result.Outcome = OldSave::Moved;
     return result;
   }

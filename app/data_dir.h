@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "savegame/durable_write.h"
 #include "savegame/save_file.h"
 
 namespace brenvik {
@@ -17,12 +18,12 @@ namespace brenvik {
 // a rename across file systems (EXDEV), a folder the player may not create, and the flush of a
 // copy to the disk.
 struct DataDirCalls {
-  std::function<int(const char* from, const char* to)> Rename;
+  // The rename of the move, and the durable write's rename and flushes when it copies instead.
+  DurableWriteCalls Disk;
   std::function<int(const char* path, unsigned mode)> MakeDirectory;
-  std::function<int(int fd)> Sync;
 };
 
-// The system's rename(2), mkdir(2) and fsync(2).
+// The system's rename(2), fsync(2) and mkdir(2).
 DataDirCalls SystemDataDirCalls();
 
 // The folder for xdgDataHome and home: $XDG_DATA_HOME/brenvik, or ~/.local/share/brenvik when

@@ -34,12 +34,12 @@ int main(int argc, char* argv[]) {
   // Wayland desktops match the window to its menu entry by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brenvik.Brenvik"));
   brenvik::Form1 form;
-  form.Keeper().SetWords(brenvik::TranslatedSaveWords());
+  form.Session().Keeper().SetWords(brenvik::TranslatedSaveWords());
   instance->BringForwardOnRequest(form);
   // Made after the window and gone before it: a signal, a logout or a lost display save the game,
   // and so does an event loop that ends without a close. A game that ends unsaved (the save
   // failed, or the player closed without it) says so in its status.
-  brenvik::ShutdownWatch watch(form, form.Keeper());
+  brenvik::ShutdownWatch watch(form, form.Session().Keeper());
   form.show();
   return watch.RunEventLoop();
 }

@@ -85,7 +85,7 @@ void TakeOverSignals(bool withPipe) {
   // the server goes away between libxcb's poll and its write, SIGPIPE's default action would end
   // the program on the spot, unsaved, before the broken connection is ever noticed. Ignored, the
   // write fails with EPIPE and the toolkit ends the program through exit(), which saves.
-  struct sigaction ignore {};
+  struct sigaction ignore = {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGPIPE, &ignore, nullptr);
@@ -93,7 +93,7 @@ void TakeOverSignals(bool withPipe) {
   if (!withPipe) {
     return;
   }
-  struct sigaction action {};
+  struct sigaction action = {};
   action.sa_handler = OnEndingSignal;
   // Interrupted calls resume, and the handler never runs inside itself for another of the three.
   action.sa_flags = SA_RESTART;

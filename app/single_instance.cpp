@@ -48,7 +48,7 @@ SingleInstance::SingleInstance() {
   if (folder_ < 0) {
     return;
   }
-  struct stat info {};
+  struct stat info = {};
   if (fstat(folder_, &info) != 0) {
     return;
   }

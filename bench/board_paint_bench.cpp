@@ -22,14 +22,11 @@
 #include <vector>
 
 #include "engine/puzzle_state.h"
-#include "tests/window/form1_parts.h"
 #include "window/board_view.h"
 #include "window/form1.h"
 
 namespace brenvik {
 namespace {
-
-using testing::Form1Parts;
 
 // The largest board the game offers.
 constexpr int Side = MaxBoardSide;
@@ -46,11 +43,12 @@ constexpr char SavedBoard[] =
     "0512000200010000006400000004000000000001"  // answer
     "\r\n";
 
-// The game's window, built offscreen from the saved board above, as the game builds it.
+// The game's window, built offscreen from the saved board above, as the game builds it; the
+// board view found by its name, the record it shows and the strip it draws with through it.
 struct Game {
   QTemporaryDir dir;
   Form1* window = nullptr;
-  Form1Parts* form = nullptr;
+  BoardView* Pict = nullptr;
 
   Game() {
     const std::string path = dir.filePath(QStringLiteral("Brenvik.dat")).toStdString();
@@ -58,12 +56,12 @@ struct Game {
     Form1Options options;
     options.SavePath = path;
     window = new Form1(std::move(options));
-    form = new Form1Parts(*window);
-    const QRect board = form->Pict->contentsRect();
-    if (form->State.PlayRows != Side || board.width() != Side * CellSize ||
+    Pict = window->findChild<BoardView*>(QStringLiteral("Pict"));
+    const QRect board = Pict == nullptr ? QRect() : Pict->contentsRect();
+    if (Pict == nullptr || Pict->Puzzle().PlayRows != Side || board.width() != Side * CellSize ||
         board.height() != 2 * Side * CellSize) {
       std::fprintf(stderr, "the saved 10 x 10 board did not load (%d rows, %d x %d pixels)\n",
-                   form->State.PlayRows, board.width(), board.height());
+                   Pict == nullptr ? 0 : Pict->Puzzle().PlayRows, board.width(), board.height());
       std::exit(1);
     }
   }
@@ -76,11 +74,11 @@ Game& TheGame() {
 
 // The board view's paint path: a painter on a board-sized image and PaintBoard, the cells only.
 void BM_PaintBoard(benchmark::State& bench) {
-  const Form1Parts& form = *TheGame().form;
+  const BoardView& pict = *TheGame().Pict;
   QImage image(Side * CellSize, 2 * Side * CellSize, QImage::Format_RGB32);
   for (auto _ : bench) {
     QPainter painter(&image);
-    PaintBoard(painter, form.State, form.Img);
+    PaintBoard(painter, pict.Puzzle(), pict.Img());
     painter.end();
     benchmark::DoNotOptimize(image.constBits());
     benchmark::ClobberMemory();
@@ -91,10 +89,10 @@ BENCHMARK(BM_PaintBoard);
 
 // The whole widget as a paint request draws it: the parent's background, the frame, the cells.
 void BM_PictRender(benchmark::State& bench) {
-  const Form1Parts& form = *TheGame().form;
-  QImage image(form.Pict->size(), QImage::Format_RGB32);
+  BoardView& pict = *TheGame().Pict;
+  QImage image(pict.size(), QImage::Format_RGB32);
   for (auto _ : bench) {
-    form.Pict->render(&image);
+    pict.render(&image);
     benchmark::DoNotOptimize(image.constBits());
     benchmark::ClobberMemory();
   }
@@ -105,11 +103,11 @@ BENCHMARK(BM_PictRender);
 // Only the cells' rectangle, as a repaint of the interior alone asks for: no background, and the
 // frame clipped away.
 void BM_PictRenderInterior(benchmark::State& bench) {
-  const Form1Parts& form = *TheGame().form;
-  QImage image(form.Pict->size(), QImage::Format_RGB32);
-  const QRegion interior(form.Pict->contentsRect());
+  BoardView& pict = *TheGame().Pict;
+  QImage image(pict.size(), QImage::Format_RGB32);
+  const QRegion interior(pict.contentsRect());
   for (auto _ : bench) {
-    form.Pict->render(&image, interior.boundingRect().topLeft(), interior, QWidget::DrawChildren);
+    pict.render(&image, interior.boundingRect().topLeft(), interior, QWidget::DrawChildren);
     benchmark::DoNotOptimize(image.constBits());
     benchmark::ClobberMemory();
   }
@@ -182,6 +180,6 @@ int main(int argc, char** argv) {
   brenvik::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  delete brenvik::TheGame().form;
+  delete brenvik::TheGame().window;
   return 0;
 }

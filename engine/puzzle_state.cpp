@@ -20,8 +20,12 @@ void SetDefaults(PuzzleState& state) {
   state.GameType = TypeA;
   state.BoardWidth = 8;
   state.BoardHeight = 4;
-  state.PlayRows = RowsInPlay(state.GameType, state.BoardHeight);
+  SetPlayRows(state);
   state.Level = 1;
+}
+
+void SetPlayRows(PuzzleState& state) {
+  state.PlayRows = RowsInPlay(state.GameType, state.BoardHeight);
 }
 
 void ApplySwitch(PuzzleState& state, std::int16_t x, std::int16_t y) {

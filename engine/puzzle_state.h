@@ -50,7 +50,7 @@ struct PuzzleState {
   std::int16_t Level = 1;
   std::int16_t BoardWidth = 8;
   std::int16_t BoardHeight = 4;
-  // RowsInPlay(GameType, BoardHeight).
+  // RowsInPlay(GameType, BoardHeight), set by SetPlayRows (or read from the save file).
   std::int16_t PlayRows = 1;
   std::int16_t TargetCount = 0;
   std::int16_t PressCount = 0;
@@ -68,6 +68,9 @@ struct PuzzleState {
 
 // The settings every start begins with before a saved game may replace them.
 void SetDefaults(PuzzleState& state);
+
+// Brings PlayRows into line with the type and the height, after either changed.
+void SetPlayRows(PuzzleState& state);
 
 // Flips the lights of the switch in column x, row y. Expects 0 <= x < BoardWidth and
 // 0 <= y < PlayRows; an unknown GameType flips nothing.

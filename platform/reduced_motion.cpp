@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/running_desktop.h"
+
 namespace brenvik {
 
 namespace {
@@ -38,25 +40,6 @@ const PortalSetting Kde{"org.kde.kdeglobals.KDE", "AnimationDurationFactor",
                           const double factor = value.toDouble(&ok);
                           return ok ? std::optional<bool>(factor == 0.0) : std::nullopt;
                         }};
-
-enum class Desktop : std::uint8_t { Kde, Gnome, Other };
-
-// The first entry of XDG_CURRENT_DESKTOP that names KDE or a desktop built on GNOME's settings.
-Desktop RunningDesktop() {
-  const QStringList names =
-      qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
-  for (const QString& name : names) {
-    if (name.compare(QLatin1String("KDE"), Qt::CaseInsensitive) == 0) {
-      return Desktop::Kde;
-    }
-    for (const char* gnome : {"GNOME", "GNOME-Classic", "GNOME-Flashback", "Unity", "Budgie"}) {
-      if (name.compare(QLatin1String(gnome), Qt::CaseInsensitive) == 0) {
-        return Desktop::Gnome;
-      }
-    }
-  }
-  return Desktop::Other;
-}
 
 // The desktop-neutral key first, then the running desktop's own. Debian installs the KDE and
 // GTK portal parts together, so on KDE the portal also answers GNOME's key, with GNOME's

@@ -11,6 +11,8 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
+#include "platform/running_desktop.h"
+
 namespace brenvik {
 
 bool WindowSystemPlacesWindows() {
@@ -130,9 +132,7 @@ class NormalStateGuard final : public QObject {
 
   // GNOME's session names itself so (also with a desktop of its own before it, as in
   // "Budgie:GNOME"), as Qt reads it to choose the desktop's theme.
-  static bool AnswersLeavingMaximised() {
-    return qgetenv("XDG_CURRENT_DESKTOP").split(':').contains("GNOME");
-  }
+  static bool AnswersLeavingMaximised() { return RunningDesktopNamed(QStringLiteral("GNOME")); }
 
   // Once the current event is done, so that nothing of Qt's own handling of the report is
   // still on the stack.

@@ -25,7 +25,7 @@ std::string DirectoryOf(const std::string& path) {
 
 // A replaced file's permissions, which the new file keeps; none for a first file.
 std::optional<mode_t> ModeToKeep(const std::string& path) {
-  struct stat old {};
+  struct stat old = {};
   if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
     return old.st_mode & 0777;
   }

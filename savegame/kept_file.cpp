@@ -24,7 +24,7 @@ int RenameWithoutReplacing(const std::string& from, const std::string& to) {
   if (errno != EINVAL && errno != ENOSYS) {
     return errno;
   }
-  struct stat info {};
+  struct stat info = {};
   if (lstat(from.c_str(), &info) != 0) {
     return errno;
   }
@@ -34,7 +34,7 @@ int RenameWithoutReplacing(const std::string& from, const std::string& to) {
     }
     return unlink(from.c_str()) == 0 ? 0 : errno;
   }
-  struct stat taken {};
+  struct stat taken = {};
   if (lstat(to.c_str(), &taken) == 0) {
     return EEXIST;
   }

@@ -161,7 +161,7 @@ std::string FormatSaveFile(const PuzzleState& state, std::int16_t hiddenLevelInd
   out += "\r\n";
   // A state the game reached has 1..10 rows in play; the clamp only keeps the grids' bounds.
   const int rows = std::clamp<int>(state.PlayRows, 0, MaxBoardSide);
-  for (Grid PuzzleState::*grid : SavedGrids) {
+  for (const auto grid : SavedGrids) {
     for (int row = 0; row < rows; ++row) {
       AppendRowCode(out, RowCode((state.*grid)[row]));
     }
@@ -221,7 +221,7 @@ RestoreResult ParseSaveFile(std::string_view bytes, PuzzleState& state) {
     return {};
   }
   std::size_t position = 0;
-  for (Grid PuzzleState::*grid : SavedGrids) {
+  for (const auto grid : SavedGrids) {
     for (int row = 0; row < restored.PlayRows; ++row) {
       const std::optional<std::int16_t> code =
           ParseRowCode(gridLine->substr(position, RowCodeDigits));

@@ -53,12 +53,12 @@ RestoreResult ReadSavedGame(PuzzleState& state, const std::string& path,
     return result;
   };
   // Look before opening: a FIFO or a device of that name must not be opened at all.
-  struct stat info {};
+  struct stat info = {};
   if (stat(path.c_str(), &info) != 0) {
     const int error = errno;
     if (error == ENOENT) {
       // A symbolic link whose target is gone is there all the same.
-      struct stat link {};
+      struct stat link = {};
       return lstat(path.c_str(), &link) == 0 ? unusable(Unusable::NotAFile) : RestoreResult{};
     }
     return error == ENOTDIR ? RestoreResult{} : unusable(Unusable::Unreadable, error);

@@ -17,12 +17,16 @@ BUILD_PACKAGES=(cmake make g++ clang libclang-rt-dev libgtest-dev libgmock-dev
 # with an input plugin built on libweston: weston 10's headers on Debian 12, weston 14's and 16's,
 # which come with the compositor's own, on 13 and 14), looking at the game as a screen reader does, and
 # checking the installable package; the locales' sources, to check the save file under
-# other languages, and the C library's own translations, for its reasons in the game's lines; LLVM's symbolizer, which gives the sanitizers' reports the function names
-# that their suppressions match.
+# other languages, and the C library's own translations, for its reasons in the game's lines;
+# LLVM's symbolizer, which gives the sanitizers' reports the function names that their
+# suppressions match; the faces of the desktops' fonts that the window is tested with, and
+# qt6ct, through which CI also runs the tests as on a desktop that chose its font; the checks
+# of the sources' formatting and of the shell scripts.
 TEST_PACKAGES=(xvfb xauth openbox xdotool wmctrl x11-utils imagemagick pkg-config libsm-dev
   dbus-daemon dbus-bin at-spi2-core python3 python3-dbus
   desktop-file-utils appstream dpkg-dev file lintian
-  weston qt6-wayland 'libweston-10-dev|weston-dev' locales libc-l10n llvm)
+  weston qt6-wayland 'libweston-10-dev|weston-dev' locales libc-l10n llvm
+  fonts-noto-core fonts-cantarell qt6ct clang-format shellcheck)
 
 installed() {
   [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ]

@@ -32,6 +32,8 @@
 #include <random>
 #include <vector>
 
+#include "window/sprites.h"
+
 namespace brenvik {
 namespace {
 
@@ -386,18 +388,19 @@ void DrawSwitch(QPainter& painter, const QRectF& area, bool up) {
   cell->setPen(Qt::NoPen);
 }
 
-// One strip of the four sprites, index 0 to 3 from the left, each `side` pixels square.
+// One strip of the sprites, each `side` pixels square, in the order the board reads them by.
 QImage DrawStrip(int side) {
-  QImage strip(4 * side, side, QImage::Format_ARGB32_Premultiplied);
-  FillGround(strip, QRect(0, 0, side, side), Ground::Mottled, side);
-  FillGround(strip, QRect(side, 0, side, side), Ground::Mottled, side);
-  FillGround(strip, QRect(2 * side, 0, side, side), Ground::Stone, side);
-  FillGround(strip, QRect(3 * side, 0, side, side), Ground::Stone, side);
+  QImage strip(SpriteCount * side, side, QImage::Format_ARGB32_Premultiplied);
+  const auto cell = [side](int sprite) { return QRect(sprite * side, 0, side, side); };
+  FillGround(strip, cell(SpriteLightOff), Ground::Mottled, side);
+  FillGround(strip, cell(SpriteLightOn), Ground::Mottled, side);
+  FillGround(strip, cell(SpriteSwitchOff), Ground::Stone, side);
+  FillGround(strip, cell(SpriteSwitchOn), Ground::Stone, side);
   QPainter painter(&strip);
-  DrawLight(painter, QRectF(0, 0, side, side), false);
-  DrawLight(painter, QRectF(side, 0, side, side), true);
-  DrawSwitch(painter, QRectF(2 * side, 0, side, side), false);
-  DrawSwitch(painter, QRectF(3 * side, 0, side, side), true);
+  DrawLight(painter, QRectF(cell(SpriteLightOff)), false);
+  DrawLight(painter, QRectF(cell(SpriteLightOn)), true);
+  DrawSwitch(painter, QRectF(cell(SpriteSwitchOff)), false);
+  DrawSwitch(painter, QRectF(cell(SpriteSwitchOn)), true);
   painter.end();
   return strip.convertToFormat(QImage::Format_RGB32);
 }

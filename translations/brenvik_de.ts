@@ -237,194 +237,194 @@ Das zuvor gespeicherte Spiel, falls vorhanden, bleibt, wie es war.</translation>
 <context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.h" line="112"/>
+        <location filename="../window/form1.h" line="97"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Typ:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="114"/>
+        <location filename="../window/form1.h" line="99"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>St&amp;ufe:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="116"/>
+        <location filename="../window/form1.h" line="101"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>&amp;Breite:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="118"/>
+        <location filename="../window/form1.h" line="103"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>&amp;Höhe:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="120"/>
+        <location filename="../window/form1.h" line="105"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Start</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="122"/>
+        <location filename="../window/form1.h" line="107"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="124"/>
+        <location filename="../window/form1.h" line="109"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>B&amp;eenden</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="184"/>
+        <location filename="../window/form1.cpp" line="176"/>
         <source>A puzzle of lights and switches</source>
         <translation>Ein Denkspiel mit Lichtern und Schaltern</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="187"/>
+        <location filename="../window/form1.cpp" line="179"/>
         <source>Board</source>
         <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
         <translation>Spielfeld</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="189"/>
+        <location filename="../window/form1.cpp" line="181"/>
         <source>Controls</source>
         <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
         <translation>Bedienelemente</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="182"/>
         <source>The puzzle&apos;s type, level and size, the count and the commands</source>
         <translation>Typ, Stufe und Größe des Rätsels, der Zähler und die Befehle</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="192"/>
+        <location filename="../window/form1.cpp" line="184"/>
         <source>Type:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Typ:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="192"/>
+        <location filename="../window/form1.cpp" line="184"/>
         <source>Names the type selector</source>
         <translation>Beschriftung der Typauswahl</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="194"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Type</source>
         <extracomment>A screen reader&apos;s name of the type list.</extracomment>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="194"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
         <translation>Rätseltyp, A bis D: welche Lichter ein Schalter umschaltet</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="196"/>
+        <location filename="../window/form1.cpp" line="188"/>
         <source>Level:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Stufe:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="196"/>
+        <location filename="../window/form1.cpp" line="188"/>
         <source>Names the level selector</source>
         <translation>Beschriftung der Stufenauswahl</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="198"/>
+        <location filename="../window/form1.cpp" line="190"/>
         <source>Level</source>
         <extracomment>A screen reader&apos;s name of the level list.</extracomment>
         <translation>Stufe</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="200"/>
+        <location filename="../window/form1.cpp" line="192"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
         <translation>Stufe, 1 bis %1: je höher, desto mehr Schalter sind verborgen</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="204"/>
+        <location filename="../window/form1.cpp" line="196"/>
         <source>Width:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Breite:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="204"/>
+        <location filename="../window/form1.cpp" line="196"/>
         <source>Names the width selector</source>
         <translation>Beschriftung der Breitenauswahl</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="206"/>
+        <location filename="../window/form1.cpp" line="198"/>
         <source>Width</source>
         <extracomment>A screen reader&apos;s name of the width list.</extracomment>
         <translation>Breite</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="208"/>
+        <location filename="../window/form1.cpp" line="200"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
         <translation>Spalten des Spielfelds, %1 bis %2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="210"/>
+        <location filename="../window/form1.cpp" line="202"/>
         <source>Height:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Höhe:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="210"/>
+        <location filename="../window/form1.cpp" line="202"/>
         <source>Names the height selector</source>
         <translation>Beschriftung der Höhenauswahl</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="212"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Height</source>
         <extracomment>A screen reader&apos;s name of the height list.</extracomment>
         <translation>Höhe</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="214"/>
+        <location filename="../window/form1.cpp" line="206"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
         <translation>Zeilen des Spielfelds, %1 bis %2; Typ A hat nur eine Zeile</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="217"/>
+        <location filename="../window/form1.cpp" line="209"/>
         <source>Switches set, against the target count</source>
         <translation>Gesetzte Schalter und die Vorgabe</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="218"/>
+        <location filename="../window/form1.cpp" line="210"/>
         <source>Builds a new puzzle</source>
         <translation>Erzeugt ein neues Rätsel</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="219"/>
+        <location filename="../window/form1.cpp" line="211"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
         <translation>Nimmt Ihre Schalter zurück; das Rätsel beginnt von vorn</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="220"/>
+        <location filename="../window/form1.cpp" line="212"/>
         <source>Saves the game and closes the window</source>
         <translation>Speichert das Spiel und schließt das Fenster</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="127"/>
+        <location filename="../window/form1.h" line="112"/>
         <location filename="../window/help/how_to_play.cpp" line="186"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
         <translation>Zähler: %1/%2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="500"/>
+        <location filename="../window/form1.cpp" line="426"/>
         <source>F1: how to play</source>
         <translation>F1: Spielanleitung</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="514"/>
+        <location filename="../window/form1.cpp" line="440"/>
         <source>Arrow keys move, Space sets or clears the switch, F1: how to play</source>
         <translation>Pfeiltasten bewegen, die Leertaste legt den Schalter um, F1: Spielanleitung</translation>
     </message>

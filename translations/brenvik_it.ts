@@ -237,194 +237,194 @@ La partita salvata in precedenza, se c’è, resta com’era.</translation>
 <context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.h" line="112"/>
+        <location filename="../window/form1.h" line="97"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Tipo:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="114"/>
+        <location filename="../window/form1.h" line="99"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>&amp;Livello:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="116"/>
+        <location filename="../window/form1.h" line="101"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>Lar&amp;ghezza:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="118"/>
+        <location filename="../window/form1.h" line="103"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>&amp;Altezza:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="120"/>
+        <location filename="../window/form1.h" line="105"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Inizia</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="122"/>
+        <location filename="../window/form1.h" line="107"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>A&amp;zzera</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="124"/>
+        <location filename="../window/form1.h" line="109"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="184"/>
+        <location filename="../window/form1.cpp" line="176"/>
         <source>A puzzle of lights and switches</source>
         <translation>Un rompicapo di luci e interruttori</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="187"/>
+        <location filename="../window/form1.cpp" line="179"/>
         <source>Board</source>
         <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
         <translation>Plancia</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="189"/>
+        <location filename="../window/form1.cpp" line="181"/>
         <source>Controls</source>
         <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
         <translation>Comandi</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="182"/>
         <source>The puzzle&apos;s type, level and size, the count and the commands</source>
         <translation>Tipo, livello e dimensioni del rompicapo, il conteggio e i comandi</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="192"/>
+        <location filename="../window/form1.cpp" line="184"/>
         <source>Type:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="192"/>
+        <location filename="../window/form1.cpp" line="184"/>
         <source>Names the type selector</source>
         <translation>Etichetta della scelta del tipo</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="194"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Type</source>
         <extracomment>A screen reader&apos;s name of the type list.</extracomment>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="194"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
         <translation>Tipo di rompicapo, da A a D: quali luci inverte un interruttore</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="196"/>
+        <location filename="../window/form1.cpp" line="188"/>
         <source>Level:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Livello:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="196"/>
+        <location filename="../window/form1.cpp" line="188"/>
         <source>Names the level selector</source>
         <translation>Etichetta della scelta del livello</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="198"/>
+        <location filename="../window/form1.cpp" line="190"/>
         <source>Level</source>
         <extracomment>A screen reader&apos;s name of the level list.</extracomment>
         <translation>Livello</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="200"/>
+        <location filename="../window/form1.cpp" line="192"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
         <translation>Livello, da 1 a %1: più è alto, più interruttori sono nascosti</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="204"/>
+        <location filename="../window/form1.cpp" line="196"/>
         <source>Width:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Larghezza:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="204"/>
+        <location filename="../window/form1.cpp" line="196"/>
         <source>Names the width selector</source>
         <translation>Etichetta della scelta della larghezza</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="206"/>
+        <location filename="../window/form1.cpp" line="198"/>
         <source>Width</source>
         <extracomment>A screen reader&apos;s name of the width list.</extracomment>
         <translation>Larghezza</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="208"/>
+        <location filename="../window/form1.cpp" line="200"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
         <translation>Colonne della plancia, da %1 a %2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="210"/>
+        <location filename="../window/form1.cpp" line="202"/>
         <source>Height:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Altezza:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="210"/>
+        <location filename="../window/form1.cpp" line="202"/>
         <source>Names the height selector</source>
         <translation>Etichetta della scelta dell’altezza</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="212"/>
+        <location filename="../window/form1.cpp" line="204"/>
         <source>Height</source>
         <extracomment>A screen reader&apos;s name of the height list.</extracomment>
         <translation>Altezza</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="214"/>
+        <location filename="../window/form1.cpp" line="206"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
         <translation>Righe della plancia, da %1 a %2; il tipo A ha una sola riga</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="217"/>
+        <location filename="../window/form1.cpp" line="209"/>
         <source>Switches set, against the target count</source>
         <translation>Interruttori attivati e obiettivo</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="218"/>
+        <location filename="../window/form1.cpp" line="210"/>
         <source>Builds a new puzzle</source>
         <translation>Crea un nuovo rompicapo</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="219"/>
+        <location filename="../window/form1.cpp" line="211"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
         <translation>Disattiva i tuoi interruttori e riporta il rompicapo all’inizio</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="220"/>
+        <location filename="../window/form1.cpp" line="212"/>
         <source>Saves the game and closes the window</source>
         <translation>Salva la partita e chiude la finestra</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="127"/>
+        <location filename="../window/form1.h" line="112"/>
         <location filename="../window/help/how_to_play.cpp" line="186"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
         <translation>Conteggio: %1/%2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="500"/>
+        <location filename="../window/form1.cpp" line="426"/>
         <source>F1: how to play</source>
         <translation>F1: come si gioca</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="514"/>
+        <location filename="../window/form1.cpp" line="440"/>
         <source>Arrow keys move, Space sets or clears the switch, F1: how to play</source>
         <translation>Le frecce spostano, Spazio attiva o disattiva l’interruttore, F1: come si gioca</translation>
     </message>

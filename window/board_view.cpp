@@ -29,10 +29,6 @@ const QPixmap& SpriteStrip::Pixmap(qreal ratio) const {
   return sharp_->isNull() ? pixmap_ : *sharp_;
 }
 
-QRectF SpriteStrip::Source(int index, qreal ratio) const {
-  return SpriteSource(Pixmap(ratio), index, CellSize);
-}
-
 void PaintBoard(QPainter& painter, const PuzzleState& state, const SpriteStrip& img) {
   CellCopier cells(painter, img.Pixmap(painter.device()->devicePixelRatioF()), CellSize);
   const bool celebrating = state.Celebration != CelebrationNone;

@@ -37,8 +37,6 @@ class SpriteStrip {
   // The strip to draw with on a device of this pixel ratio: the sharp one above 1, also at
   // ratios such as 1.5, where shrinking it loses less than enlarging the plain one.
   const QPixmap& Pixmap(qreal ratio = 1.0) const;
-  // The cell of sprite index in that strip's own pixels.
-  QRectF Source(int index, qreal ratio = 1.0) const;
 
  private:
   QPixmap pixmap_;

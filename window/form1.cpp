@@ -16,15 +16,11 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStringList>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <utility>
 
-#include "engine/celebration.h"
-#include "engine/new_game.h"
-#include "engine/play.h"
 #include "platform/reduced_motion.h"
 #include "platform/window_placement.h"
 #include "platform/window_system.h"
@@ -101,8 +97,8 @@ QPushButton* NewButton(QWidget* parent, const QString& text) {
 
 Form1::Form1(Form1Options options)
     : QWidget(nullptr, WindowFlags),
-      random_(std::move(options.Random)),
-      keeper_(State, std::move(options.SavePath)) {
+      session_(new GameSession(std::move(options), this)),
+      State(session_->Game()) {
   // Before any control exists, so that each gets its own interface from the start.
   InstallAccessibility();
   setWindowTitle(QStringLiteral("Brenvik"));
@@ -135,12 +131,8 @@ Form1::Form1(Form1Options options)
 Form1::~Form1() = default;
 
 void Form1::CreateControls() {
-  Timer1 = new QTimer(this);
-  Timer1->setInterval(CelebrationIntervalMs(false));
-  Timer1->setTimerType(Qt::PreciseTimer);
-
   // The board comes first, so it is first in the tab order and takes the focus at the start.
-  Pict = new BoardView(record_, strip_, this);
+  Pict = new BoardView(session_->Record(), strip_, this);
 
   FrMain = new QFrame(this);
   FrMain->setFrameShape(QFrame::NoFrame);
@@ -171,10 +163,10 @@ void Form1::CreateControls() {
 void Form1::NameControls() {
   // Named as the game calls them, for anyone inspecting the window.
   const std::pair<QObject*, const char*> names[] = {
-      {Timer1, "Timer1"},   {Pict, "Pict"},       {FrMain, "FrMain"},     {LbType, "LbType"},
-      {CmType, "CmType"},   {LbLevel, "LbLevel"}, {CmCount, "CmCount"},   {CmLevel, "CmLevel"},
-      {LbWid, "LbWid"},     {CmWidth, "CmWidth"}, {LbHeight, "LbHeight"}, {CmHeight, "CmHeight"},
-      {LbCount, "LbCount"}, {CbStart, "CbStart"}, {CbReset, "CbReset"},   {CnEnd, "CnEnd"}};
+      {Pict, "Pict"},       {FrMain, "FrMain"},     {LbType, "LbType"},     {CmType, "CmType"},
+      {LbLevel, "LbLevel"}, {CmCount, "CmCount"},   {CmLevel, "CmLevel"},   {LbWid, "LbWid"},
+      {CmWidth, "CmWidth"}, {LbHeight, "LbHeight"}, {CmHeight, "CmHeight"}, {LbCount, "LbCount"},
+      {CbStart, "CbStart"}, {CbReset, "CbReset"},   {CnEnd, "CnEnd"}};
   for (const auto& [control, name] : names) {
     control->setObjectName(QLatin1String(name));
   }
@@ -233,12 +225,18 @@ void Form1::OrderFocus() {
 }
 
 void Form1::ConnectControls() {
-  connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+  // What the game says changed, shown in the order it says it: the size, the count, the board.
+  connect(session_, &GameSession::TypeChanged, this, &Form1::ShowType);
+  connect(session_, &GameSession::SizeChanged, this, &Form1::FitWindow);
+  connect(session_, &GameSession::CountChanged, this, &Form1::ShowCount);
+  connect(session_, &GameSession::BoardChanged, Pict, &BoardView::Redraw);
   connect(Pict, &BoardView::SwitchPressed, this, &Form1::Pict_MouseDown);
   ListenToBoard(*Pict);
-  // Every change of either level selector, by the user or by the code, keeps the cached index.
-  connect(CmCount, &QComboBox::currentIndexChanged, this, &Form1::NoteHiddenLevel);
-  connect(CmLevel, &QComboBox::currentIndexChanged, this, &Form1::NoteHiddenLevel);
+  // Every change of either level selector, by the user or by the code, is kept by the game.
+  connect(CmCount, &QComboBox::currentIndexChanged, this,
+          [this](int index) { session_->KeepLevelIndex(TypeA, index); });
+  connect(CmLevel, &QComboBox::currentIndexChanged, this,
+          [this](int index) { session_->KeepLevelIndex(TypeB, index); });
   connect(CmType, &QComboBox::activated, this, &Form1::CmType_Click);
   connect(CmCount, &QComboBox::activated, this, &Form1::CmCount_Click);
   connect(CmLevel, &QComboBox::activated, this, &Form1::CmLevel_Click);
@@ -283,9 +281,7 @@ void Form1::PlaceControls() {
 }
 
 void Form1::Form1_Load() {
-  if (!random_) {
-    random_ = std::make_unique<SeededRandom>(SeededRandom::FromClock());
-  }
+  session_->Seed();
 
   // A pixel is never less than one layout unit, however dense the screen claims to be.
   const QScreen* display = screen();
@@ -295,48 +291,38 @@ void Form1::Form1_Load() {
       std::max(1.0, RoundHalfEven(TwipsPerInch / display->logicalDotsPerInchY())));
   PlaceControls();
 
-  SetDefaults(State);
-  const RestoreResult restored = ReadSavedGame(State, keeper_.Path());
-  if (restored.Problem != Unusable::None) {
-    // Kept aside before anything can replace it; a new game begins, as for no file.
-    const KeptFile kept = keeper_.KeepUnusable(restored.Problem);
-    const QString line =
-        UnusableFileLine(QString::fromStdString(keeper_.Path()), restored, kept) + u'\n';
+  const Restored restored = session_->Restore();
+  if (restored.Result.Problem != Unusable::None) {
+    const QString line = UnusableFileLine(QString::fromStdString(session_->Keeper().Path()),
+                                          restored.Result, restored.Kept) +
+                         u'\n';
     std::fputs(line.toLocal8Bit().constData(), stderr);
   }
 
   // Selections made from code raise no activated signal, so the handlers below never run on
   // their own here; the type rules are run by hand, and the other four would return at once.
-  State.Loading = true;
-  const bool typeA = State.GameType == TypeA;
-  CmCount->setCurrentIndex(typeA ? State.Level - 1 : restored.HiddenLevelIndex);
-  CmLevel->setCurrentIndex(typeA ? restored.HiddenLevelIndex : State.Level - 1);
+  session_->SetLoading(true);
+  CmCount->setCurrentIndex(session_->LevelIndexOf(TypeA));
+  CmLevel->setCurrentIndex(session_->LevelIndexOf(TypeB));
   CmType->setCurrentIndex(State.GameType - 1);
   CmType_Click();
   CmWidth->setCurrentIndex(State.BoardWidth - FirstWidth);
   CmHeight->setCurrentIndex(State.BoardHeight - FirstHeight);
-  State.Loading = false;
+  session_->SetLoading(false);
 
   FitWindow();
 
-  if (restored.Restored) {
-    ShowCount();
-    if (State.Celebration != CelebrationNone) {
-      Timer1->start();
-    }
-    // The board's listeners may have read it with the controls, before the game was read; a
-    // hidden window draws nothing yet.
-    Pict->Redraw();
-  } else {
-    NewPuzzle();
-  }
+  // A restored game shows its count and its board (whose listeners may have read it with the
+  // controls, before the game was read; a hidden window draws nothing yet), otherwise a new
+  // puzzle is built.
+  session_->Begin(restored.Result.Restored);
 }
 
 bool Form1::Form1_Unload(bool byThePlayer) {
   if (!byThePlayer) {
     // Nobody can be asked: once, also when the program ends without the close, and the window
     // closes even when the write failed.
-    keeper_.SaveAtEnd();
+    session_->Keeper().SaveAtEnd();
     return true;
   }
   if (question_) {
@@ -344,10 +330,11 @@ bool Form1::Form1_Unload(bool byThePlayer) {
     question_->activateWindow();
     return false;
   }
-  if (keeper_.SaveForClose()) {
+  if (session_->Keeper().SaveForClose()) {
     return true;
   }
-  question_ = AskAfterFailedSave(*this, QString::fromStdString(keeper_.Path()), keeper_.LastError(),
+  question_ = AskAfterFailedSave(*this, QString::fromStdString(session_->Keeper().Path()),
+                                 session_->Keeper().LastError(),
                                  [this](FailedSaveAnswer answer) { FailedSave_Answered(answer); });
   return false;
 }
@@ -360,35 +347,12 @@ void Form1::FailedSave_Answered(FailedSaveAnswer answer) {
       CnEnd_Click();
       break;
     case FailedSaveAnswer::CloseWithoutSaving:
-      keeper_.EndUnsaved();
+      session_->Keeper().EndUnsaved();
       close();
       break;
     case FailedSaveAnswer::GoOnPlaying:
       break;
   }
-}
-
-void Form1::NoteHiddenLevel() {
-  const QComboBox* hidden = State.GameType == TypeA ? CmLevel : CmCount;
-  keeper_.SetHiddenLevelIndex(static_cast<std::int16_t>(hidden->currentIndex()));
-}
-
-void Form1::Perform(WindowEffects effects) {
-  if (effects.Timer == TimerChange::Start && !Timer1->isActive()) {
-    Timer1->start();
-  } else if (effects.Timer == TimerChange::Stop) {
-    Timer1->stop();
-  }
-  if (effects.ShowCount) {
-    ShowCount();
-  }
-  if (effects.Redraw) {
-    Pict->Redraw();
-  }
-}
-
-void Form1::NewPuzzle() {
-  Perform(NewGame(State, *random_));
 }
 
 QString Form1::CountText(int pressCount, int targetCount) {
@@ -400,12 +364,11 @@ void Form1::ShowCount() {
 }
 
 void Form1::CmType_Click() {
-  State.GameType = static_cast<std::int16_t>(CmType->currentIndex() + 1);
+  session_->ChooseType(CmType->currentIndex());
+}
+
+void Form1::ShowType() {
   const bool typeA = State.GameType == TypeA;
-  State.PlayRows = RowsInPlay(State.GameType, State.BoardHeight);
-  State.Level =
-      static_cast<std::int16_t>(1 + (typeA ? CmCount->currentIndex() : CmLevel->currentIndex()));
-  NoteHiddenLevel();
   CmCount->setVisible(typeA);
   CmLevel->setVisible(!typeA);
   // A label whose buddy is hidden does nothing, so "&Level:" follows the visible selector.
@@ -413,56 +376,31 @@ void Form1::CmType_Click() {
   LbLevel->setToolTip(LbLevel->buddy()->toolTip());
   LbHeight->setEnabled(!typeA);
   CmHeight->setEnabled(!typeA);
-  if (State.Loading) {
-    return;
-  }
-  FitWindow();
-  NewPuzzle();
 }
 
 void Form1::CmCount_Click() {
-  if (State.Loading) {
-    return;
-  }
-  State.Level = static_cast<std::int16_t>(CmCount->currentIndex() + 1);
-  NewPuzzle();
+  session_->ChooseLevel(CmCount->currentIndex());
 }
 
 void Form1::CmLevel_Click() {
-  if (State.Loading) {
-    return;
-  }
-  State.Level = static_cast<std::int16_t>(CmLevel->currentIndex() + 1);
-  NewPuzzle();
+  session_->ChooseLevel(CmLevel->currentIndex());
 }
 
 void Form1::CmWidth_Click() {
-  if (State.Loading) {
-    return;
-  }
-  State.BoardWidth = static_cast<std::int16_t>(CmWidth->currentIndex() + FirstWidth);
-  FitWindow();
-  NewPuzzle();
+  session_->ChooseWidth(CmWidth->currentIndex());
 }
 
 void Form1::CmHeight_Click() {
-  if (State.Loading) {
-    return;
-  }
-  // Only reachable in types B to D, where the rows in play are the board's height.
-  State.BoardHeight = static_cast<std::int16_t>(CmHeight->currentIndex() + FirstHeight);
-  State.PlayRows = RowsInPlay(State.GameType, State.BoardHeight);
-  FitWindow();
-  NewPuzzle();
+  session_->ChooseHeight(CmHeight->currentIndex());
 }
 
 void Form1::CbStart_Click() {
   Pict->setFocus();
-  NewPuzzle();
+  session_->Start();
 }
 
 void Form1::CbReset_Click() {
-  Perform(ResetSwitches(State));
+  session_->Reset();
   Pict->setFocus();
 }
 
@@ -473,19 +411,7 @@ void Form1::CnEnd_Click() {
 }
 
 void Form1::Pict_MouseDown(SwitchPosition position) {
-  // During a celebration any press deals the next puzzle.
-  Perform(PressBoard(State, *random_, position.Column, position.Row));
-}
-
-void Form1::Timer1_Timer() {
-  // "Reset" ends a celebration and leaves the timer running. Its first tick after that changes
-  // nothing and redraws nothing, and stops the timer, so an idle window never wakes; the next
-  // verdict starts it again.
-  if (State.Celebration == CelebrationNone) {
-    Timer1->stop();
-    return;
-  }
-  Perform(StepCelebration(State));
+  session_->Press(position.Column, position.Row);
 }
 
 void Form1::OfferHelp() {
@@ -528,8 +454,7 @@ void Form1::WatchMotionSetting() {
 }
 
 void Form1::Motion_Changed(bool reduced) {
-  // A running timer starts over at the new pace: the light show goes on with its next frame.
-  Timer1->setInterval(CelebrationIntervalMs(reduced));
+  session_->SetReducedMotion(reduced);
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {

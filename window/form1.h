@@ -7,13 +7,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 
 #include "engine/puzzle_state.h"
-#include "engine/random_source.h"
-#include "engine/window_effects.h"
-#include "savegame/save_file.h"
-#include "savegame/save_keeper.h"
+#include "session/game_session.h"
 #include "window/board_view.h"
 
 class QCloseEvent;
@@ -24,7 +20,6 @@ class QLabel;
 class QMessageBox;
 class QPushButton;
 class QShowEvent;
-class QTimer;
 
 namespace brenvik {
 
@@ -32,17 +27,14 @@ class DarkStyle;
 class ReducedMotion;
 enum class FailedSaveAnswer;
 
-struct Form1Options {
-  // The one generator; when empty, start-up seeds one from the clock.
-  std::unique_ptr<RandomSource> Random;
-  // The saved game, read at start-up and written at close; relative to the working directory.
-  std::string SavePath = SaveFileName;
-};
+// The game the window shows: its generator, its save file and the record it plays in.
+using Form1Options = GameSessionOptions;
 
 // The window runs start-up (Form1_Load) as it is created and saves at close (Form1_Unload),
 // however it is closed; when the player closed it and the save failed, the player is asked
-// what to do before anything is lost. It shows the game and forwards what the player does to the
-// engine; its controls and its handlers are its own, the controls named as the game calls them.
+// what to do before anything is lost. It shows the game session and hands on to it what the
+// player does; its controls and its handlers are its own, the controls named as the game calls
+// them.
 class Form1 final : public QWidget {
   Q_OBJECT
 
@@ -50,14 +42,8 @@ class Form1 final : public QWidget {
   explicit Form1(Form1Options options = {});
   ~Form1() override;
 
-  // The save at the game's end and the session manager's saves, for the endings the system
-  // chooses instead of the player.
-  SaveKeeper& Keeper() { return keeper_; }
-  // The game the window plays: the record the board shows and the keeper saves.
-  PuzzleState& Game() { return State; }
-  // Layout units (1/1440 inch) per screen pixel, across and down, as start-up measured them.
-  std::int16_t TwipsPerPixelX() const { return TwipsX; }
-  std::int16_t TwipsPerPixelY() const { return TwipsY; }
+  // The game the window shows, with the keeper of its save.
+  GameSession& Session() { return *session_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -91,7 +77,6 @@ class Form1 final : public QWidget {
   void CnEnd_Click();
   // A switch pressed on the board, however: the mouse, Space on the cursor, a reader's action.
   void Pict_MouseDown(SwitchPosition position);
-  void Timer1_Timer();
 
   void ShowCount();
   // The count label's text, also for the widest count when the panel is laid out.
@@ -131,11 +116,8 @@ class Form1 final : public QWidget {
   // Sizes the board to the puzzle and the window around the board and the panel; only sizes
   // change, never positions.
   void FitWindow();
-  void NoteHiddenLevel();
-  // Performs what an engine operation asks of the window, always in the order timer, count
-  // label, board.
-  void Perform(WindowEffects effects);
-  void NewPuzzle();
+  // The panel's look for the type in play: the level selector it offers, the height's use.
+  void ShowType();
   int PixelsX(int twips) const;
   int PixelsY(int twips) const;
 
@@ -151,11 +133,12 @@ class Form1 final : public QWidget {
   // The desktop's settings the window follows, asked for together once it is shown.
   void WatchDesktopSettings();
 
-  // The record and the sprite strip are shared with the board view, which draws them and may
-  // still read them while this window's QWidget part takes the view down after these members.
-  std::shared_ptr<PuzzleState> record_ = std::make_shared<PuzzleState>();
+  // The game, a child of the window; the board view shares its record.
+  GameSession* session_;
+  const PuzzleState& State;
+  // The sprite strip is shared with the board view, which draws it and may still read it while
+  // this window's QWidget part takes the view down after these members.
   std::shared_ptr<const SpriteStrip> strip_ = std::make_shared<const SpriteStrip>();
-  PuzzleState& State = *record_;
   const SpriteStrip& Img = *strip_;
   // Layout units (1/1440 inch) per screen pixel, across and down; set once at start-up.
   std::int16_t TwipsX = 15;
@@ -164,7 +147,6 @@ class Form1 final : public QWidget {
   // desktops' usual sizes.
   double PanelScale = 1.0;
 
-  QTimer* Timer1 = nullptr;
   BoardView* Pict = nullptr;
   QFrame* FrMain = nullptr;
   QLabel* LbType = nullptr;
@@ -181,8 +163,6 @@ class Form1 final : public QWidget {
   QPushButton* CbReset = nullptr;
   QPushButton* CnEnd = nullptr;
 
-  std::unique_ptr<RandomSource> random_;
-  SaveKeeper keeper_;
   ReducedMotion* motion_ = nullptr;
   // The window's palette follows the desktop's colour scheme.
   DarkStyle* darkStyle_ = nullptr;

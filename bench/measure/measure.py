@@ -16,6 +16,11 @@ brings up Xvfb, openbox and a D-Bus session first). For each start it records:
                 context switches summed over /proc/PID/task/*/status; the same CPU figures for
                 the X server (Xvfb) over the same 10 s
 
+Before each start the watcher removes an AT_SPI_BUS property from the root window, when there
+is one: the accessibility bus launcher that a GTK program starts leaves it there, and every
+later Qt program on the display would then run with its screen-reader bridge on (more memory, a
+longer start). Each record says whether it was there (at_spi_bus_removed); summary.md counts them.
+
 The programs take turns within a round, the order turning by one each round; a warm-up round
 that is not counted comes first. With --start-rounds, the programs that are only started and
 left idle (the start-up rows) are started that many times in all: the rounds past --rounds
@@ -32,6 +37,7 @@ import subprocess
 import sys
 import time
 
+from tail import describe_groups, tail
 from xwatch import Watcher
 
 CLK_TCK = os.sysconf("SC_CLK_TCK")
@@ -199,6 +205,8 @@ def run_once(program, watcher, workdir, xvfb_pid, frames_dir=None, window_s=WIND
             f.write(program.save)
     log = open(os.path.join(workdir, "output.log"), "wb")
     record = {"program": program.name}
+    # Left by an earlier program, it would turn this one's accessibility bridge on.
+    record["at_spi_bus_removed"] = watcher.remove_root_property("AT_SPI_BUS")
     watcher.drain()
     start_ns = time.monotonic_ns()
     record["start_ns"] = start_ns
@@ -253,6 +261,9 @@ def run_once(program, watcher, workdir, xvfb_pid, frames_dir=None, window_s=WIND
         stop(process)
         log.close()
         record["x_errors"] = watcher.errors
+        # Events the watcher found already read where it would have slept (see xwatch.py).
+        record["queued_wakes"] = watcher.queued_wakes
+        watcher.queued_wakes = 0
         time.sleep(0.5)
 
 
@@ -263,15 +274,6 @@ def median(values):
     return statistics.median(values) if values else None
 
 
-def percentile(values, percent):
-    """Nearest rank: the smallest value that at least percent % of the values do not exceed."""
-    if not values:
-        return None
-    ordered = sorted(values)
-    rank = max(1, -(-len(ordered) * percent // 100))
-    return ordered[rank - 1]
-
-
 def summarise(programs, runs):
     rows = {}
     for program in programs:
@@ -279,11 +281,16 @@ def summarise(programs, runs):
         failed = [r for r in runs if r["program"] == program.name and "error" in r]
         row = {"runs": len(mine), "failed": len(failed)}
         row["first_paint_ms"] = median([r["first_paint_ms"] for r in mine])
+        row["first_paint_ms_all"] = sorted(r["first_paint_ms"] for r in mine)
+        row["first_paint_ms_tail"] = tail(row["first_paint_ms_all"])
         # From the window's mapping to its first paint: the program's own part of the start.
         to_paint = sorted(r["first_paint_ms"] - r["mapped_ms"] for r in mine if "mapped_ms" in r)
         row["map_to_paint_ms"] = median(to_paint)
-        row["map_to_paint_ms_p90"] = percentile(to_paint, 90)
+        row["map_to_paint_ms_p90"] = tail(to_paint)["p90"]
+        row["map_to_paint_ms_tail"] = tail(to_paint)
         row["map_to_paint_ms_all"] = to_paint
+        row["at_spi_bus_removed"] = sum(1 for r in runs if r["program"] == program.name
+                                        and r.get("at_spi_bus_removed"))
         row["first_paint_ms_range"] = [min((r["first_paint_ms"] for r in mine), default=None),
                                        max((r["first_paint_ms"] for r in mine), default=None)]
         row["settled_ms"] = median([r.get("settled_ms") for r in mine])
@@ -340,6 +347,25 @@ def markdown(rows, rounds):
             f"| {fmt(row.get('animated_cpu_ms')) if not idle else 'n/a'} "
             f"| {fmt(row.get('animated_wakeups'), 0) if not idle else 'n/a'} "
             f"| {fmt(row.get(kind + '_xvfb_cpu_ms'))} |")
+    lines += [
+        "",
+        "The tail: first paint, and the window's mapping to its first paint (ms).",
+        "",
+        "| program | first paint: median | 90th percentile | slowest | groups "
+        "| mapping to paint: median | 90th percentile | slowest | groups |",
+        "|---|---|---|---|---|---|---|---|---|",
+    ]
+    for name, row in rows.items():
+        painted, to_paint = row["first_paint_ms_tail"], row["map_to_paint_ms_tail"]
+        lines.append(
+            f"| {name} | {fmt(painted['median'])} | {fmt(painted['p90'])} | {fmt(painted['max'])} "
+            f"| {describe_groups(row['first_paint_ms_all'])} "
+            f"| {fmt(to_paint['median'])} | {fmt(to_paint['p90'])} | {fmt(to_paint['max'])} "
+            f"| {describe_groups(row['map_to_paint_ms_all'])} |")
+    removed = sum(row["at_spi_bus_removed"] for row in rows.values())
+    counted = sum(row["runs"] + row["failed"] for row in rows.values())
+    lines += ["", f"A stale AT_SPI_BUS property was removed from the root window before {removed} "
+              f"of the {counted} counted starts (see measure.py)."]
     return "\n".join(lines) + "\n"
 
 
@@ -404,7 +430,8 @@ def main():
             record["round"] = round_index
             print(json.dumps({k: v for k, v in record.items()
                               if k in ("round", "program", "created_ms", "mapped_ms",
-                                       "first_paint_ms", "rss_kb", "error")}), flush=True)
+                                       "first_paint_ms", "rss_kb", "at_spi_bus_removed",
+                                       "error")}), flush=True)
             if round_index >= 0:
                 runs.append(record)
             with open(os.path.join(args.out, "results.json"), "w") as f:

@@ -5,6 +5,9 @@
 # build-perf next to the sources); the figures land in OUT_DIR (default BUILD_DIR/measure).
 # Installs what it needs from Debian's packages when missing: Xvfb, openbox, dbus-run-session,
 # the two peer games, xdotool, and /usr/bin/python3 with python3-xlib for the window watcher.
+# Before each start the watcher removes an AT_SPI_BUS property that an earlier GTK program left
+# on the root window (it would switch the next Qt program's screen-reader bridge on); each
+# record and summary.md say when it did.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)

@@ -11,7 +11,11 @@ import json
 import statistics
 import sys
 
+from tail import describe_groups, percentile, tail
+
 PEERS = ("sgt-flip", "lightsoff")
+# The longest a start may take from the window's mapping to its first paint.
+MAP_TO_PAINT_LIMIT_MS = 10.0
 
 
 def fmt(value, digits=1):
@@ -52,14 +56,6 @@ def table(summary, runs):
     return "\n".join(lines)
 
 
-def percentile(values, percent):
-    """Nearest rank: the smallest value that at least percent % of the values do not exceed."""
-    if not values:
-        return None
-    ordered = sorted(values)
-    return ordered[max(1, -(-len(ordered) * percent // 100)) - 1]
-
-
 def map_to_paint(runs, name):
     return sorted(r["first_paint_ms"] - r["mapped_ms"] for r in runs
                   if r["program"] == name and "first_paint_ms" in r and "mapped_ms" in r)
@@ -85,6 +81,38 @@ def start_phases(summary, runs):
                      f"| {fmt(percentile(to_paint, 90))} "
                      f"| {fmt(to_paint[-1] if to_paint else None)} |")
     return "\n".join(lines)
+
+
+def first_paints(runs, name):
+    return sorted(r["first_paint_ms"] for r in runs
+                  if r["program"] == name and "first_paint_ms" in r)
+
+
+def tails(summary, runs):
+    """The tail of each program's starts: the median, the 90th percentile (nearest rank) and
+    the slowest, of the first paint and of the mapping to paint, and whether the starts fall
+    into two groups; then every start, sorted."""
+    lines = ["| program | starts | first paint: median (ms) | 90th percentile (ms) | slowest (ms) "
+             "| groups | mapping to paint: median (ms) | 90th percentile (ms) | slowest (ms) "
+             "| groups |",
+             "|---|---|---|---|---|---|---|---|---|---|"]
+    sorted_starts = []
+    for name in summary:
+        painted, to_paint = first_paints(runs, name), map_to_paint(runs, name)
+        if not painted:
+            continue
+        first, mapping = tail(painted), tail(to_paint)
+        lines.append(f"| {name} | {len(painted)} "
+                     f"| {fmt(first['median'])} | {fmt(first['p90'])} | {fmt(first['max'])} "
+                     f"| {describe_groups(painted)} "
+                     f"| {fmt(mapping['median'])} | {fmt(mapping['p90'])} "
+                     f"| {fmt(mapping['max'])} | {describe_groups(to_paint)} |")
+        sorted_starts.append(f"- {name}: first paint {' '.join(f'{v:.0f}' for v in painted)}; "
+                             f"mapping to paint {' '.join(f'{v:.1f}' for v in to_paint)}")
+    removed = sum(1 for r in runs if r.get("at_spi_bus_removed"))
+    return "\n".join(lines + ["", "Every start, sorted (ms):", ""] + sorted_starts + [
+        "", f"A stale AT_SPI_BUS property was removed from the root window before {removed} of "
+        f"the {len(runs)} counted starts."])
 
 
 def goals(summary, runs, prefix):
@@ -129,6 +157,11 @@ def goals(summary, runs, prefix):
         add(f"{name}: mapping to first paint, 90th percentile, within 1.2 x of the floor's",
             f"{fmt(to_paint)} ms against {fmt(floor_to_paint)} ms", f"{ratio:.2f}",
             ratio <= 1.2)
+        slowest = map_to_paint(runs, name)[-1]
+        add(f"{name}: mapping to first paint, slowest start, within "
+            f"{MAP_TO_PAINT_LIMIT_MS:.0f} ms",
+            f"{fmt(slowest)} ms (the floor's {fmt(map_to_paint(runs, 'floor')[-1])} ms)", "n/a",
+            slowest <= MAP_TO_PAINT_LIMIT_MS)
         ratio = mine["first_paint_ms"] / floor["first_paint_ms"]
         add(f"{name}: median first paint within 1.1 x of the floor's",
             f"{fmt(mine['first_paint_ms'])} ms against {fmt(floor['first_paint_ms'])} ms",
@@ -173,6 +206,8 @@ def main():
     print(goals(data["summary"], data["runs"], prefix))
     print()
     print(start_phases(data["summary"], data["runs"]))
+    print()
+    print(tails(data["summary"], data["runs"]))
     return 0
 
 

@@ -26,6 +26,7 @@ import sys
 import time
 
 from measure import cpu_ns, memory_kb, stop
+from tail import describe_groups, tail
 
 SETTLE_S = 2.0
 PAINT_TIMEOUT_S = 30.0
@@ -134,9 +135,9 @@ def main():
 
     summary = {}
     lines = [f"Medians of {args.rounds} starts per program, under weston (headless, pixman).", "",
-             "| program | first paint (ms) | RSS (MiB) | anon + file + shmem (MiB) "
-             "| start-up CPU (ms) | libraries mapped |",
-             "|---|---|---|---|---|---|"]
+             "| program | first paint (ms) | 90th percentile (ms) | slowest (ms) | groups "
+             "| RSS (MiB) | anon + file + shmem (MiB) | start-up CPU (ms) | libraries mapped |",
+             "|---|---|---|---|---|---|---|---|---|"]
     for name, _ in programs:
         mine = [r for r in runs if r["program"] == name and "error" not in r]
         row = {"runs": len(mine)}
@@ -145,9 +146,14 @@ def main():
         for part in ("RssAnon", "RssFile", "RssShmem"):
             row[part + "_kb"] = median([r["memory_kb"][part] for r in mine])
         row["libraries"] = mine[-1]["libraries"] if mine else []
+        painted = sorted(r["first_paint_ms"] for r in mine)
+        row["first_paint_ms_all"] = painted
+        row["first_paint_ms_tail"] = tail(painted)
         summary[name] = row
         mib = lambda kb: "n/a" if kb is None else f"{kb / 1024:.1f}"
-        lines.append(f"| {name} | {row['first_paint_ms']:.1f} | {mib(row['rss_kb'])} "
+        slow = row["first_paint_ms_tail"]
+        lines.append(f"| {name} | {row['first_paint_ms']:.1f} | {slow['p90']:.1f} "
+                     f"| {slow['max']:.1f} | {describe_groups(painted)} | {mib(row['rss_kb'])} "
                      f"| {mib(row['RssAnon_kb'])} + {mib(row['RssFile_kb'])} + "
                      f"{mib(row['RssShmem_kb'])} | {row['startup_cpu_ms']:.1f} "
                      f"| {len(row['libraries'])} |")

@@ -62,6 +62,8 @@ class Watcher:
         # Windows come and go while they are looked at; an X error must not end the run. Errors
         # of requests without a reply come to the handler, those of requests with one are raised.
         self.errors = 0
+        # How often events were found queued where the watcher would have slept.
+        self.queued_wakes = 0
 
         def on_error(_error, _request):
             self.errors += 1
@@ -88,10 +90,34 @@ class Watcher:
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
         self.dpy.sync()
 
+    def _wait(self, left_ns):
+        """Sleeps until the server sends something, for at most 50 ms and left_ns.
+
+        The replies to a capture's requests are read from the same connection, and python3-xlib
+        queues the events that came with them: those are no longer on the socket, and select()
+        would sleep its whole time over them. A paint that arrived while the window was being
+        read at its mapping was dated up to 50 ms late so. With events queued it does not sleep.
+        """
+        self.dpy.flush()
+        if self.dpy.pending_events():
+            self.queued_wakes += 1
+            return
+        select.select([self.fd], [], [], max(0.0, min(0.05, left_ns / 1e9)))
+
     def _events(self):
         """The events that have arrived, without waiting for more."""
         while self.dpy.pending_events():
             yield self.dpy.next_event()
+
+    def remove_root_property(self, name):
+        """Deletes a property of the root window; True when it was there."""
+        atom = self.dpy.intern_atom(name, only_if_exists=True)
+        present = (atom != X.NONE and
+                   self.root.get_property(atom, X.AnyPropertyType, 0, 0) is not None)
+        if present:
+            self.root.delete_property(atom)
+            self.dpy.sync()
+        return present
 
     def warp_pointer(self, px, py):
         self.root.warp_pointer(px, py)
@@ -216,9 +242,7 @@ class Watcher:
             now = time.monotonic_ns()
             if now >= deadline_ns or not alive():
                 return None, first, None, captures
-            self.dpy.flush()
-            wait_s = min(0.05, (deadline_ns - now) / 1e9)
-            select.select([self.fd], [], [], wait_s)
+            self._wait(deadline_ns - now)
 
     def follow(self, window, until_ns):
         """Captures the window after each of its draws until until_ns, then once more."""
@@ -238,8 +262,7 @@ class Watcher:
             now = time.monotonic_ns()
             if now >= until_ns:
                 break
-            self.dpy.flush()
-            select.select([self.fd], [], [], min(0.05, (until_ns - now) / 1e9))
+            self._wait(until_ns - now)
         last = self.capture(window)
         if last is not None:
             captures.append(last)

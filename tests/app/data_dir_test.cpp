@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -40,7 +42,7 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 }
 
 unsigned Mode(const fs::path& path) {
-  struct stat info {};
+  struct stat info = {};
   return stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
 }
 
@@ -73,16 +75,16 @@ void PrintTo(const DataDirCase& c, std::ostream* out) {
 void Nothing(const fs::path&) {}
 
 // A scratch home below a folder of the test's own, and the working directory put back and the
-// folder removed afterwards.
+// folder removed afterwards. The folder is made under a name nobody can know beforehand, so
+// that no other user of the machine can have made it first, and it is the test's own alone.
 class ScratchHome {
  protected:
   void MakeScratch() {
-    root_ = fs::temp_directory_path() /
-            ("brenvik_data_dir_" + std::to_string(getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "home");
     previous_ = fs::current_path();
+    std::string made = (fs::temp_directory_path() / "brenvik_data_dir_XXXXXX").string();
+    ASSERT_NE(mkdtemp(made.data()), nullptr) << made << ": " << std::strerror(errno);
+    root_ = made;
+    fs::create_directories(root_ / "home");
   }
   void RemoveScratch() {
     fs::current_path(previous_);
@@ -112,10 +114,10 @@ TEST_P(EnterDataDirTest, MakesEntersAndMoves) {
   }
   DataDirCalls calls = SystemDataDirCalls();
   const std::string home = (root_ / "home").string();
-  const auto system = calls.Rename;
+  const auto system = calls.Disk.Rename;
   if (c.Rename == RenameBy::CrossDevice) {
     // The move out of home crosses file systems; the copy's own rename does not.
-    calls.Rename = [system, home](const char* from, const char* to) {
+    calls.Disk.Rename = [system, home](const char* from, const char* to) {
       if (std::string(from).rfind(home + "/", 0) == 0) {
         errno = EXDEV;
         return -1;
@@ -123,7 +125,7 @@ TEST_P(EnterDataDirTest, MakesEntersAndMoves) {
       return system(from, to);
     };
   } else if (c.Rename == RenameBy::Refused) {
-    calls.Rename = [](const char*, const char*) {
+    calls.Disk.Rename = [](const char*, const char*) {
       errno = EACCES;
       return -1;
     };
@@ -332,19 +334,19 @@ TEST_P(CopiedSave, IsPrivateAndFlushedBeforeItIsRenamed) {
   std::vector<std::string> said;
   const DataDirCalls system = SystemDataDirCalls();
   DataDirCalls calls = system;
-  calls.Rename = [&said, system, home](const char* from, const char* to) {
+  calls.Disk.Rename = [&said, system, home](const char* from, const char* to) {
     if (std::string(from).rfind(home + "/", 0) == 0) {
       errno = EXDEV;
       return -1;
     }
     said.push_back("rename " + fs::path(from).filename().string() + " " +
                    fs::path(to).filename().string());
-    return system.Rename(from, to);
+    return system.Disk.Rename(from, to);
   };
-  calls.Sync = [&said, system](int fd) {
+  calls.Disk.Sync = [&said, system](int fd) {
     said.push_back("fsync " +
                    fs::read_symlink("/proc/self/fd/" + std::to_string(fd)).filename().string());
-    return system.Sync(fd);
+    return system.Disk.Sync(fd);
   };
   const DataDirResult entered = EnterDataDir((root_ / "xdg").string(), home, calls);
   ASSERT_EQ(entered.Error, "");
@@ -366,21 +368,14 @@ INSTANTIATE_TEST_SUITE_P(Ways, CopiedSave,
                                            CopyCase{"ThroughALink", true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(EnterDataDir, MakesEveryFolderItCreatesPrivate) {
-  const fs::path root =
-      fs::temp_directory_path() / ("brenvik_data_dir_mode_" + std::to_string(getpid()));
-  fs::remove_all(root);
-  fs::create_directories(root / "home");
-  const fs::path previous = fs::current_path();
+TEST_F(DataDirScratch, MakesEveryFolderItCreatesPrivate) {
   const mode_t umask_before = umask(0022);
-  const DataDirResult result = EnterDataDir(std::nullopt, (root / "home").string());
+  const DataDirResult result = EnterDataDir(std::nullopt, (root_ / "home").string());
   umask(umask_before);
-  fs::current_path(previous);
   EXPECT_EQ(result.Error, "");
-  EXPECT_EQ(Mode(root / "home/.local"), 0700u);
-  EXPECT_EQ(Mode(root / "home/.local/share"), 0700u);
-  EXPECT_EQ(Mode(root / "home/.local/share/brenvik"), 0700u);
-  fs::remove_all(root);
+  EXPECT_EQ(Mode(root_ / "home/.local"), 0700u);
+  EXPECT_EQ(Mode(root_ / "home/.local/share"), 0700u);
+  EXPECT_EQ(Mode(root_ / "home/.local/share/brenvik"), 0700u);
 }
 
 }  // namespace

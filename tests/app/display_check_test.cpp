@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -64,13 +65,14 @@ const CandidatesCase CandidatesCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, PlatformCandidatesTest, ::testing::ValuesIn(CandidatesCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// A scratch runtime folder in which compositors' sockets listen.
+// A scratch runtime folder in which compositors' sockets listen, made under a name nobody can
+// know beforehand, as a runtime folder is the user's alone.
 class RuntimeFolder {
  public:
-  RuntimeFolder()
-      : folder_(std::filesystem::temp_directory_path() /
-                ("brenvik_runtime_" + std::to_string(getpid()))) {
-    std::filesystem::create_directories(folder_);
+  RuntimeFolder() {
+    std::string made = (std::filesystem::temp_directory_path() / "brenvik_runtime_XXXXXX").string();
+    EXPECT_NE(mkdtemp(made.data()), nullptr) << made;
+    folder_ = made;
   }
   ~RuntimeFolder() {
     for (const int fd : sockets_) {

@@ -80,7 +80,7 @@ extern "C" void OwnHandler(int /*signal*/, siginfo_t* /*info*/, void* /*context*
 }
 
 struct sigaction Disposition(int signal) {
-  struct sigaction now {};
+  struct sigaction now = {};
   sigaction(signal, nullptr, &now);
   return now;
 }
@@ -108,12 +108,12 @@ class SignalDispositions : public FormFixture,
   void SetUp() override { testProcess_ = Disposition(GetParam().Signal); }
   void TearDown() override { sigaction(GetParam().Signal, &testProcess_, nullptr); }
 
-  struct sigaction testProcess_ {};
+  struct sigaction testProcess_ = {};
 };
 
 TEST_P(SignalDispositions, AreGivenBackWhenTheWatchGoes) {
   const DispositionCase& row = GetParam();
-  struct sigaction previous {};
+  struct sigaction previous = {};
   sigemptyset(&previous.sa_mask);
   switch (row.Previous) {
     case Before::OwnHandler:

@@ -500,12 +500,16 @@ TEST(RedrawTest, MatchesTheCommittedFiles) {
 }  // namespace brenvik
 
 int main(int argc, char** argv) {
-  // Test discovery runs this binary at build time, without the test's environment.
+  testing::InitGoogleTest(&argc, argv);
+  // Test discovery runs this binary at build time, without the suite's environment: the
+  // listing needs no application, which would read the machine's fonts and make folders.
+  if (GTEST_FLAG_GET(list_tests)) {
+    return RUN_ALL_TESTS();
+  }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   QGuiApplication app(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
   // Owned and deleted by GoogleTest.
   testing::AddGlobalTestEnvironment(new brenvik::FreshDrawing);
   return RUN_ALL_TESTS();

@@ -7,11 +7,14 @@
 //   cancel  calls it off for them instead (ShutdownCancelled)
 // What happens is printed, a line each: "address <SESSION_MANAGER value>", "registered",
 // "saved <1 if the client went along, 0 if it cancelled>", "closed", and each of "die" and
-// "cancel" once sent.
+// "cancel" once sent. It ends at the end of its input or on SIGTERM, and then takes its
+// listening sockets away, which would otherwise stay behind in /tmp/.ICE-unix.
 #include <X11/ICE/ICElib.h>
 #include <X11/SM/SMlib.h>
 #include <poll.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +33,12 @@ struct Client {
   // The shutdown's save waits for the save in progress to be done.
   bool ShutdownQueued = false;
 };
+
+volatile std::sig_atomic_t terminated = 0;
+
+void OnTerminate(int) {
+  terminated = 1;
+}
 
 std::vector<Client> clients;
 // Every accepted connection, also those whose client has not opened its session yet.
@@ -202,8 +211,19 @@ int main() {
   Say(std::string("address ") + address);
   std::free(address);
 
+  // SIGTERM is held back but while the loop waits, so that it always ends the wait.
+  struct sigaction onTerminate = {};
+  onTerminate.sa_handler = OnTerminate;
+  sigemptyset(&onTerminate.sa_mask);
+  sigaction(SIGTERM, &onTerminate, nullptr);
+  sigset_t terminate;
+  sigemptyset(&terminate);
+  sigaddset(&terminate, SIGTERM);
+  sigset_t whileWaiting;
+  sigprocmask(SIG_BLOCK, &terminate, &whileWaiting);
+
   std::string input;
-  for (;;) {
+  while (terminated == 0) {
     std::vector<pollfd> watched;
     watched.push_back({STDIN_FILENO, POLLIN, 0});
     for (int i = 0; i < listenCount; ++i) {
@@ -212,14 +232,14 @@ int main() {
     for (IceConn ice : connections) {
       watched.push_back({IceConnectionNumber(ice), POLLIN, 0});
     }
-    if (poll(watched.data(), watched.size(), -1) < 0) {
+    if (ppoll(watched.data(), watched.size(), nullptr, &whileWaiting) < 0) {
       continue;
     }
     if (watched[0].revents != 0) {
       char bytes[256];
       const ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
       if (got <= 0) {
-        return 0;
+        break;
       }
       input.append(bytes, static_cast<std::size_t>(got));
       for (std::size_t end; (end = input.find('\n')) != std::string::npos;) {
@@ -273,4 +293,6 @@ int main() {
       }
     }
   }
+  IceFreeListenObjs(listenCount, listeners);
+  return 0;
 }

@@ -26,7 +26,7 @@ printf '1,1,1,8,4,2,0,0,0\r\n0816071200000144\r\n' >"$work/start.dat"
 printf '1,1,1,8,4,2,1,0,0\r\n0976071200640144\r\n' >"$work/pressed.dat"
 
 fresh_folder() {
-  rm -rf "$work/$1"
+  rm -rf "${work:?}/$1"
   mkdir "$work/$1"
   cp "$work/start.dat" "$work/$1/Brenvik.dat"
 }

@@ -74,9 +74,11 @@ cmp "$work/Brenvik.dat" "$work/expected.dat" ||
   fail "saved game after solving: $(od -c "$work/Brenvik.dat")"
 places=$(frame_places "$work/xev.log")
 read -r shown x y w h <<<"$places"
-[ "$shown" = mapped ] && [ $((2 * x + w - 1024)) -ge -2 ] && [ $((2 * x + w - 1024)) -le 2 ] &&
-  [ $((2 * y + h - 768)) -ge -2 ] && [ $((2 * y + h - 768)) -le 2 ] ||
+if ! { [ "$shown" = mapped ] && [ $((2 * x + w - 1024)) -ge -2 ] &&
+  [ $((2 * x + w - 1024)) -le 2 ] && [ $((2 * y + h - 768)) -ge -2 ] &&
+  [ $((2 * y + h - 768)) -le 2 ]; }; then
   fail "the frame did not appear centred: $places"
+fi
 [ "$(wc -l <<<"$places")" -eq 1 ] || fail "the frame moved after it appeared: $places"
 
 # Again, from the solved game: same fitted size; closed by the window manager, it saves the

@@ -189,8 +189,8 @@ TEST(NewGameTest, NarrowingTheBoardLeavesTheOuterColumnsAsTheyWere) {
   NewGame(state, random);
   for (int row = 0; row < GridSize; ++row) {
     for (int column = 4; column < GridSize; ++column) {
-      for (const Grid PuzzleState::*grid : {&PuzzleState::Lights, &PuzzleState::Goal,
-                                            &PuzzleState::Switches, &PuzzleState::Answer}) {
+      for (const auto grid : {&PuzzleState::Lights, &PuzzleState::Goal, &PuzzleState::Switches,
+                              &PuzzleState::Answer}) {
         EXPECT_EQ((state.*grid)[row][column], (wide.*grid)[row][column]);
       }
     }

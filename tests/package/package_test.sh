@@ -328,8 +328,9 @@ else
         fail "lintian overrides without a reason above them:"$'\n'"$unexplained"
     fi
     # lintian prints one line for each tag it finds, overridden ones left out; its remarks about
-    # running as root go to standard error.
-    lintian_output=$(lintian --pedantic -I "$deb" 2>"$work/lintian.err")
+    # running as root go to standard error. It leaves a file of its own (mldbm-elf-*) in its
+    # temporary folder, which is here the test's.
+    lintian_output=$(TMPDIR=$work lintian --pedantic -I "$deb" 2>"$work/lintian.err")
     lintian_status=$?
     if [ -n "$lintian_output" ]; then
       fail "lintian tags the package:"$'\n'"$lintian_output"

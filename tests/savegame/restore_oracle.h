@@ -16,7 +16,7 @@ inline PuzzleState ExpectedAfterRestore(const PuzzleState& saved, PuzzleState ta
   target.TargetCount = saved.TargetCount;
   target.PressCount = saved.PressCount;
   target.Celebration = saved.Celebration;
-  for (Grid PuzzleState::*grid :
+  for (const auto grid :
        {&PuzzleState::Lights, &PuzzleState::Goal, &PuzzleState::Switches, &PuzzleState::Answer}) {
     for (int row = 0; row < saved.PlayRows && row < GridSize; ++row) {
       for (int column = 0; column < MaxBoardSide; ++column) {

@@ -422,7 +422,7 @@ bool SaveAsUnprivilegedUser(const fs::path& path, bool& saved) {
 // The file layer's limit on file size stands in for a full disk: the write stops part way, as
 // it does with ENOSPC, and root is held to it too.
 bool SaveOnAFullDisk(const fs::path& path) {
-  struct rlimit previous {};
+  struct rlimit previous = {};
   getrlimit(RLIMIT_FSIZE, &previous);
   struct rlimit small = previous;
   small.rlim_cur = 10;

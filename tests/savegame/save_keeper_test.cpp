@@ -39,7 +39,7 @@ std::string ReadFile(const fs::path& path) {
 
 // The entry itself, not what a link leads to: the same inode means the very thing was kept.
 std::optional<ino_t> Inode(const fs::path& path) {
-  struct stat info {};
+  struct stat info = {};
   return lstat(path.c_str(), &info) == 0 ? std::optional<ino_t>(info.st_ino) : std::nullopt;
 }
 

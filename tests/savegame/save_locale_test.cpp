@@ -114,7 +114,9 @@ class SaveFileUnderLocale : public ::testing::TestWithParam<LocaleCase> {
   // The locales are built once into a private folder (LOCPATH), so the test needs neither root
   // nor locales generated on the machine.
   static void SetUpTestSuite() {
-    root_ = fs::temp_directory_path() / ("brenvik_locale_" + std::to_string(getpid()));
+    std::string made = (fs::temp_directory_path() / "brenvik_locale_XXXXXX").string();
+    ASSERT_NE(mkdtemp(made.data()), nullptr) << made;
+    root_ = made;
     fs::create_directories(root_ / "locales");
     for (const LocaleCase& locale : Locales) {
       if (locale.Source == nullptr) {

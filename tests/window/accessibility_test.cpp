@@ -87,7 +87,7 @@ TEST_P(ControlsAsReadAloud, EachControlHasItsNameRoleAndADescription) {
 }
 
 template <typename Control>
-std::function<QObject*(Form1Parts&)> Get(Control* const Form1Parts::*member) {
+std::function<QObject*(Form1Parts&)> Get(PartOf<Control> member) {
   return [member](Form1Parts& form) -> QObject* { return form.*member; };
 }
 

@@ -28,7 +28,7 @@ namespace {
 using fixtures::RowText;
 using fixtures::SetRow;
 
-Step Select(QComboBox* const Form1Parts::*combo, int index) {
+Step Select(PartOf<QComboBox> combo, int index) {
   return [combo, index](Form1Parts& form) { Choose(form.*combo, index); };
 }
 

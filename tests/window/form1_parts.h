@@ -1,5 +1,5 @@
-// Form1 as a test or a benchmark reaches it from outside: its controls found by the names the
-// game gives them, its game and save keeper through its public accessors, and its handlers run
+// Form1 as a test reaches it from outside: its controls found by the names the game gives them,
+// the record the test handed it, its save keeper through its game session, and its handlers run
 // the way the controls run them.
 #pragma once
 
@@ -10,10 +10,12 @@
 #include <QMetaObject>
 #include <QPointF>
 #include <QPushButton>
+#include <QScreen>
 #include <QString>
 #include <QTimer>
 #include <QTimerEvent>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -41,11 +43,17 @@ Child* ChildOf(const QObject& window, const char* name = nullptr) {
   return child;
 }
 
+// Layout units (1/1440 inch) per pixel on a screen of that many pixels per inch.
+inline std::int16_t TwipsPerPixel(double dotsPerInch) {
+  return static_cast<std::int16_t>(std::lround(1440.0 / dotsPerInch));
+}
+
 class Form1Parts {
  public:
-  explicit Form1Parts(Form1& form)
+  // state is the record the test gave the window to play in.
+  Form1Parts(Form1& form, PuzzleState& state)
       : Window(form),
-        State(form.Game()),
+        State(state),
         Timer1(ChildOf<QTimer>(form, "Timer1")),
         Pict(ChildOf<BoardView>(form, "Pict")),
         FrMain(ChildOf<QFrame>(form, "FrMain")),
@@ -63,9 +71,9 @@ class Form1Parts {
         CbReset(ChildOf<QPushButton>(form, "CbReset")),
         CnEnd(ChildOf<QPushButton>(form, "CnEnd")),
         Img(Pict->Img()),
-        TwipsX(form.TwipsPerPixelX()),
-        TwipsY(form.TwipsPerPixelY()),
-        Keeper(form.Keeper()),
+        TwipsX(TwipsPerPixel(form.screen()->logicalDotsPerInchX())),
+        TwipsY(TwipsPerPixel(form.screen()->logicalDotsPerInchY())),
+        Keeper(form.Session().Keeper()),
         Motion(*ChildOf<ReducedMotion>(form)),
         Dark(*ChildOf<DarkStyle>(form)) {}
 
@@ -89,6 +97,7 @@ class Form1Parts {
   QPushButton* const CbReset;
   QPushButton* const CnEnd;
   const SpriteStrip& Img;
+  // Layout units per pixel on the window's screen.
   const std::int16_t TwipsX;
   const std::int16_t TwipsY;
   SaveKeeper& Keeper;
@@ -111,5 +120,9 @@ class Form1Parts {
   void CommitSessionData() const { Keeper.CommitSessionData(); }
   void SaveAtExit() const { Keeper.SaveAtEnd(); }
 };
+
+// One of the controls above, for a table of cases that names the control it acts on.
+template <typename Control>
+using PartOf = Control* const Form1Parts::*;
 
 }  // namespace brenvik::testing

@@ -189,17 +189,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   {712, 712, 336, 336}}),
     [](const ::testing::TestParamInfo<RestoreCase>& info) { return std::to_string(info.index); });
 
-TEST_F(FormFixture, RestoredCelebrationStartsFromItsFirstFrame) {
-  WriteSaveFile("1,2,1,8,4,3,3,3,5\r\n0712071203360336\r\n");
-  Form1Parts& form = Start();
-  ASSERT_TRUE(form.Timer1->isActive());
-  EXPECT_EQ(form.State.AnimPhase, 0);
-  form.Timer1_Timer();
-  EXPECT_EQ(form.State.AnimPhase, 1);
-  EXPECT_EQ(form.State.AnimGrid[0][1], 1);  // the running column of verdict 3
-  EXPECT_EQ(form.State.AnimGrid[0][0], 0);
-}
-
 TEST_F(FormFixture, DamagedSaveFileStartsANewDefaultPuzzleAndIsKept) {
   WriteSaveFile("9,9,9\r\n");
   const QString said = dir_.filePath(QStringLiteral("said"));
@@ -502,56 +491,33 @@ class PaintCounter final : public QObject {
   }
 };
 
-TEST_F(FormFixture, TicksRedrawOnlyWhileACelebrationRuns) {
+// The board is drawn as the game says it changed, before the handler returns, and only then;
+// when the timer runs is the game session's own rule.
+TEST_F(FormFixture, BoardIsDrawnWhenTheGameSaysSo) {
   Form1Parts& form = StartShown();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form.Window));
-  ClearBoard(form.State);
-  form.State.TargetCount = 1;
-  form.State.Answer[0][4] = 1;
-  ApplySwitch(form.State, 4, 0);
+  HideOneSwitch(form.State, 4);
 
   PaintCounter counter;
   form.Pict->installEventFilter(&counter);
   QApplication::processEvents();
   counter.Paints = 0;
 
-  // The board is drawn before the handler returns, not at some later paint request.
   form.Pict_MouseDown(QPointF(130, 40));
   EXPECT_EQ(counter.Paints, 1);
   ASSERT_EQ(form.State.Celebration, CelebrationExact);
-  EXPECT_TRUE(form.Timer1->isActive());
   EXPECT_EQ(Text(form.LbCount), "Count:1/1");
 
   form.Timer1_Timer();
   EXPECT_EQ(counter.Paints, 2);
-  EXPECT_EQ(form.State.AnimPhase, 1);
 
-  // Reset ends the celebration and leaves the timer running; its ticks then do nothing, and
-  // the first of them stops the timer so that the idle window never wakes.
+  // After Reset a tick of the timer, still running, changes nothing and draws nothing.
   form.CbReset->click();
   EXPECT_EQ(counter.Paints, 3);
-  EXPECT_TRUE(form.Timer1->isActive());
-  const Grid frame = form.State.AnimGrid;
   form.Timer1_Timer();
-  EXPECT_FALSE(form.Timer1->isActive()) << "an idle tick kept the timer running";
   form.Timer1_Timer();
   EXPECT_EQ(counter.Paints, 3) << "a tick without a celebration redrew the board";
-  EXPECT_EQ(form.State.AnimPhase, 1);
-  EXPECT_EQ(form.State.AnimGrid, frame);
-
-  // Solving again restarts the animation and its timer; a new puzzle stops the timer.
-  form.Pict_MouseDown(QPointF(130, 40));
-  EXPECT_EQ(form.State.Celebration, CelebrationExact);
-  EXPECT_EQ(form.State.AnimPhase, 0);
-  EXPECT_TRUE(form.Timer1->isActive());
-  form.CbStart->click();
-  EXPECT_FALSE(form.Timer1->isActive());
   form.Pict->removeEventFilter(&counter);
-}
-
-TEST_F(FormFixture, TimerTicksEveryFiftyMilliseconds) {
-  Form1Parts& form = Start();
-  EXPECT_EQ(form.Timer1->interval(), 50);
 }
 
 // No caption or list item is cut off by the rectangle its control has.

@@ -31,7 +31,7 @@ namespace {
 using Control = std::function<QWidget*(Form1Parts&)>;
 
 template <typename Widget>
-Control Get(Widget* const Form1Parts::*member) {
+Control Get(PartOf<Widget> member) {
   return [member](Form1Parts& form) -> QWidget* { return form.*member; };
 }
 

@@ -33,7 +33,7 @@ TEST_P(StripForRatio, PaintDrawsFromTheStripThatIsNeverEnlargedWherePossible) {
   const QPixmap& strip = img.Pixmap(expected.Ratio);
   EXPECT_EQ(strip.size(), expected.Pixels);
   EXPECT_EQ(strip.deviceIndependentSize(), QSizeF(128, 32)) << "a board cell stays 32 x 32";
-  EXPECT_EQ(img.Source(3, expected.Ratio), expected.LeverUp);
+  EXPECT_EQ(SpriteSource(strip, 3, CellSize), expected.LeverUp);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,8 +60,8 @@ TEST_F(AtRatioTwo, BoardHasTwiceThePixelsInTheSameLogicalSize) {
   const QSize frame = form.Pict->size() - form.Pict->contentsRect().size();
   EXPECT_EQ(form.Pict->contentsRect().size(), QSize(256, 96));
   EXPECT_EQ(form.Window.size(), QSize(355 + frame.width(), 249));
-  EXPECT_EQ(form.TwipsX, 15);
-  EXPECT_EQ(form.TwipsY, 15);
+  // The panel placed at 15 layout units a pixel, as on a screen of ratio 1.
+  EXPECT_EQ(form.FrMain->size(), QSize(100, 249));
 
   const QPixmap board = form.Pict->grab(form.Pict->contentsRect());
   EXPECT_EQ(board.devicePixelRatio(), 2.0);

@@ -6,9 +6,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPoint>
 #include <QPushButton>
 #include <QRect>
 #include <QRegularExpression>
@@ -19,11 +22,13 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTranslator>
+#include <QWindow>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -149,17 +154,30 @@ int NarrowestLabelGap(Form1Parts& form) {
 }
 
 // The application font a desktop may give: its default, a larger size (KDE's general font, a
-// size chosen through qt6ct), or a wider face at the usual size.
+// size chosen through qt6ct), a wider face at the usual size, or the face of a desktop's own
+// font: KDE's Noto Sans (also what fontconfig picks for "Sans Serif" once a desktop's fonts are
+// installed), GNOME's Cantarell, at their usual sizes and larger. The tests' fontconfig shows
+// DejaVu alone, so a desktop's face is loaded from its package's file.
 struct FontCase {
   const char* Name;
   const char* Family;  // nullptr: the default face
   double Points;       // 0: the default size
+  const char* File;    // the face's file, or nullptr for one of DejaVu's
 };
 
-// Sets the application's font for as long as it lives.
+void PrintTo(const FontCase& font, std::ostream* out) {
+  *out << font.Name;
+}
+
+// Sets the application's font for as long as it lives, with its face loaded where it is not one
+// the tests' fontconfig shows; the face must be the one asked for, not a stand-in.
 class ApplicationFont {
  public:
   explicit ApplicationFont(const FontCase& font) : previous_(QApplication::font()) {
+    if (font.File != nullptr) {
+      face_ = QFontDatabase::addApplicationFont(QString::fromUtf8(font.File));
+      EXPECT_GE(face_, 0) << font.File << " (Debian's fonts-noto-core and fonts-cantarell)";
+    }
     QFont chosen = previous_;
     if (font.Family != nullptr) {
       chosen.setFamily(QString::fromLatin1(font.Family));
@@ -168,20 +186,34 @@ class ApplicationFont {
       chosen.setPointSizeF(font.Points);
     }
     QApplication::setFont(chosen);
+    if (font.Family != nullptr) {
+      EXPECT_EQ(QFontInfo(QApplication::font()).family().toStdString(), font.Family);
+    }
   }
-  ~ApplicationFont() { QApplication::setFont(previous_); }
+  ~ApplicationFont() {
+    QApplication::setFont(previous_);
+    if (face_ >= 0) {
+      QFontDatabase::removeApplicationFont(face_);
+    }
+  }
   ApplicationFont(const ApplicationFont&) = delete;
   ApplicationFont& operator=(const ApplicationFont&) = delete;
 
  private:
   QFont previous_;
+  int face_ = -1;
 };
 
-const FontCase DefaultFont{"DefaultFont", nullptr, 0};
+const FontCase DefaultFont{"DefaultFont", nullptr, 0, nullptr};
 const FontCase Fonts[] = {DefaultFont,
-                          {"Points14", nullptr, 14},
-                          {"Points12", nullptr, 12},
-                          {"WideFace", "DejaVu Sans Mono", 0}};
+                          {"Points14", nullptr, 14, nullptr},
+                          {"Points12", nullptr, 12, nullptr},
+                          {"WideFace", "DejaVu Sans Mono", 0, nullptr},
+                          {"NotoSans", "Noto Sans", 0, BRENVIK_NOTO_SANS_FILE},
+                          {"NotoSans10", "Noto Sans", 10, BRENVIK_NOTO_SANS_FILE},
+                          {"NotoSans14", "Noto Sans", 14, BRENVIK_NOTO_SANS_FILE},
+                          {"Cantarell", "Cantarell", 0, BRENVIK_CANTARELL_FILE},
+                          {"Cantarell11", "Cantarell", 11, BRENVIK_CANTARELL_FILE}};
 
 class InEveryLanguageAndFont
     : public FormFixture,
@@ -305,6 +337,102 @@ INSTANTIATE_TEST_SUITE_P(Languages, InEveryLanguageAndFont,
                                             ::testing::ValuesIn(Fonts)),
                          [](const auto& info) {
                            return std::get<0>(info.param) + "_" + std::get<1>(info.param).Name;
+                         });
+
+// Under every font the board is drawn where the window takes its presses: each cell's sprite
+// stands at the cell's place in the window, nothing of the panel covers it, and a click at any
+// pixel on a cell's edge, sent to the window as a player's click reaches it, sets the switch of
+// that cell, which is then drawn set.
+struct BoardShape {
+  const char* Name;
+  int TypeIndex;
+  int Width;
+  int Height;  // chosen only in types B to D
+};
+
+void PrintTo(const BoardShape& shape, std::ostream* out) {
+  *out << shape.Name;
+}
+
+class BoardUnderFont : public FormFixture,
+                       public ::testing::WithParamInterface<std::tuple<FontCase, BoardShape>> {};
+
+TEST_P(BoardUnderFont, AClickOnEveryEdgePixelOfACellSetsThatCellsSwitch) {
+  const auto& [fontCase, shape] = GetParam();
+  const ApplicationFont font(fontCase);
+  Form1Parts& form = StartShown();
+  Choose(form.CmType, shape.TypeIndex);
+  Choose(form.CmWidth, shape.Width - 4);
+  if (shape.TypeIndex != 0) {
+    Choose(form.CmHeight, shape.Height - 4);
+  }
+  ClearBoard(form.State);
+  form.Pict->repaint();
+  const PuzzleState& state = form.State;
+  const int rows = state.PlayRows == 1 ? 3 : 2 * state.PlayRows;
+  // Board row and column of a cell, to the switch it stands for and the board row that switch
+  // is drawn in: type A's goal, light and switch rows all stand for the column's switch.
+  const auto switchOf = [&state](int row, int column) {
+    const int switchRow = state.PlayRows == 1 ? 0 : row % state.PlayRows;
+    return std::pair{
+        SwitchPosition{static_cast<std::int16_t>(column), static_cast<std::int16_t>(switchRow)},
+        state.PlayRows == 1 ? 2 : state.PlayRows + switchRow};
+  };
+
+  // Where the window shows the board: every cell its cleared sprite, pixel for pixel.
+  const QPoint board = form.Pict->mapTo(&form.Window, form.Pict->contentsRect().topLeft());
+  const auto cellRect = [&board](int row, int column) {
+    return QRect(board + QPoint(column * CellSize, row * CellSize), QSize(CellSize, CellSize));
+  };
+  const QImage shown = form.Window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage strip =
+      QImage(QStringLiteral(":/sprites.bmp")).convertToFormat(QImage::Format_RGB32);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < state.BoardWidth; ++column) {
+      const bool isSwitch = row == switchOf(row, column).second;
+      ASSERT_EQ(shown.copy(cellRect(row, column)),
+                strip.copy((isSwitch ? 2 : 0) * CellSize, 0, CellSize, CellSize))
+          << "board row " << row << ", column " << column << " is not drawn at its place";
+    }
+  }
+
+  QWindow* window = form.Window.windowHandle();
+  ASSERT_NE(window, nullptr);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < state.BoardWidth; ++column) {
+      const auto [position, switchRow] = switchOf(row, column);
+      const QRect cell = cellRect(row, column);
+      const QRect switchCell = cellRect(switchRow, column);
+      std::vector<QPoint> edge;
+      for (int along = 0; along < CellSize; ++along) {
+        edge.insert(edge.end(),
+                    {cell.topLeft() + QPoint(along, 0), cell.bottomLeft() + QPoint(along, 0),
+                     cell.topLeft() + QPoint(0, along), cell.topRight() + QPoint(0, along)});
+      }
+      for (const QPoint& pixel : edge) {
+        SCOPED_TRACE(::testing::Message() << "board row " << row << ", column " << column
+                                          << ", window pixel " << pixel.x() << "," << pixel.y());
+        ClearBoard(form.State);
+        form.Pict->repaint();
+        const QImage before = form.Window.grab(switchCell).toImage();
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, pixel);
+        Grid expected{};
+        expected[position.Row][position.Column] = 1;
+        ASSERT_EQ(state.Switches, expected);
+        ASSERT_EQ(state.PressCount, 1);
+        ASSERT_NE(form.Window.grab(switchCell).toImage(), before) << "the switch was not drawn set";
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, BoardUnderFont,
+                         ::testing::Combine(::testing::ValuesIn(Fonts),
+                                            ::testing::Values(BoardShape{"TypeA8", 0, 8, 0},
+                                                              BoardShape{"TypeB5x4", 1, 5, 4})),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).Name) + "_" +
+                                  std::get<1>(info.param).Name;
                          });
 
 // The same game draws the same board, whatever the language of the texts around it.

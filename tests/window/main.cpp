@@ -1,5 +1,6 @@
 // The window tests (and the help window's, and the endings') run offscreen unless told
-// otherwise, also when CTest lists them at build time without their environment. A shown
+// otherwise. When CTest lists them at build time, without the suite's environment, no
+// application is made, so that the listing reads no font and makes no folder. A shown
 // window reads the desktop's reduced-motion setting from the session bus: the process's is a
 // private one, so that no desktop's setting reaches a test's window unless the test brings a
 // stand-in portal of its own.
@@ -28,12 +29,15 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 }  // namespace
 
 int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (GTEST_FLAG_GET(list_tests)) {
+    return RUN_ALL_TESTS();
+  }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
   }
   defaultHandler = qInstallMessageHandler(QuietHandler);
   QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
   // Owned and deleted by GoogleTest.
   ::testing::AddGlobalTestEnvironment(new brenvik::testing::SessionBusEnvironment);
   return RUN_ALL_TESTS();

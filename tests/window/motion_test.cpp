@@ -83,9 +83,8 @@ TEST_F(FormFixture, ShowKeepsTheEnginesFramesInOrderWhenThePaceChanges) {
   StartShow(form);
   PuzzleState engine = form.State;
   std::vector<Frame> shown;
-  QObject::connect(form.Timer1, &QTimer::timeout, form.Timer1, [&] {
-    shown.push_back({form.State.AnimPhase, form.State.AnimGrid});
-  });
+  const auto record = [&] { shown.push_back({form.State.AnimPhase, form.State.AnimGrid}); };
+  QObject::connect(form.Timer1, &QTimer::timeout, form.Timer1, record);
   const auto waitFrames = [&shown](std::size_t count) {
     return QTest::qWaitFor([&] { return shown.size() >= count; }, AnswerTimeoutMs);
   };

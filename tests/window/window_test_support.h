@@ -1,5 +1,5 @@
 // Building a Form1 for a test: its own save file in a temporary folder, a seeded generator that
-// counts its draws, and the user's ways of choosing an item.
+// counts its draws, the record it plays in, and the user's ways of choosing an item.
 #pragma once
 
 #include <QApplication>
@@ -22,25 +22,11 @@
 
 #include "engine/puzzle_state.h"
 #include "engine/random_source.h"
+#include "tests/support/scripted_game.h"
 #include "tests/window/form1_parts.h"
 #include "window/form1.h"
 
 namespace brenvik::testing {
-
-// Counts the draws, so a test can tell whether a new puzzle was built.
-class CountingRandom final : public RandomSource {
- public:
-  explicit CountingRandom(std::uint64_t seed) : random_(seed) {}
-  double Next() override {
-    ++draws_;
-    return random_.Next();
-  }
-  std::size_t Draws() const { return draws_; }
-
- private:
-  SeededRandom random_;
-  std::size_t draws_ = 0;
-};
 
 class FormFixture : public ::testing::Test {
  protected:
@@ -72,9 +58,12 @@ class FormFixture : public ::testing::Test {
     Form1Options options;
     options.Random = std::move(random);
     options.SavePath = SavePathOverride.empty() ? SavePath() : SavePathOverride;
+    // The test plays in the record it hands the window, and may set it up as it likes.
+    auto record = std::make_shared<PuzzleState>();
+    options.Record = record;
     parts_.reset();
     form_ = std::make_unique<Form1>(std::move(options));
-    parts_ = std::make_unique<Form1Parts>(*form_);
+    parts_ = std::make_unique<Form1Parts>(*form_, *record);
     return *parts_;
   }
 
@@ -103,27 +92,6 @@ class FormFixture : public ::testing::Test {
 inline void Choose(QComboBox* combo, int index) {
   combo->setCurrentIndex(index);
   emit combo->activated(index);
-}
-
-// Grids all 0 and nothing to celebrate: any single press then leaves the lights off the goal,
-// so presses only set and clear switches.
-inline void ClearBoard(PuzzleState& state) {
-  state.Lights = {};
-  state.Goal = {};
-  state.Switches = {};
-  state.Answer = {};
-  state.AnimGrid = {};
-  state.PressCount = 0;
-  state.Celebration = CelebrationNone;
-}
-
-// A cleared board scrambled by the one hidden switch of column in row 0, so that pressing that
-// switch solves it with exactly the hidden switch.
-inline void HideOneSwitch(PuzzleState& state, int column) {
-  ClearBoard(state);
-  state.TargetCount = 1;
-  state.Answer[0][column] = 1;
-  ApplySwitch(state, column, 0);
 }
 
 // A step of play: a key on the board, a press of the mouse.

@@ -15,7 +15,7 @@ SpriteGrid SwitchPicture(std::int16_t type, int width, int height, int x, int y)
   state.GameType = type;
   state.BoardWidth = static_cast<std::int16_t>(width);
   state.BoardHeight = static_cast<std::int16_t>(height);
-  state.PlayRows = RowsInPlay(type, state.BoardHeight);
+  SetPlayRows(state);
   ApplySwitch(state, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
 
   // The board's rows without type A's goal row: the lights above the switches.
@@ -40,7 +40,7 @@ SpriteGrid CelebrationPicture(std::int16_t celebration, int width, int height, i
   state.GameType = TypeB;
   state.BoardWidth = static_cast<std::int16_t>(width);
   state.BoardHeight = static_cast<std::int16_t>(height);
-  state.PlayRows = RowsInPlay(state.GameType, state.BoardHeight);
+  SetPlayRows(state);
   state.Celebration = celebration;
   state.AnimPhase = 0;
 
