@@ -17,6 +17,10 @@ namespace {
 const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString SettingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
+// KDE tells its programs of a change of its settings here; its portal reads them again then,
+// but signals only some of them (the colour scheme, not the animation speed).
+const QString KdeSettingsPath = QStringLiteral("/KGlobalSettings");
+const QString KdeSettingsInterface = QStringLiteral("org.kde.KGlobalSettings");
 
 // Read wraps the value in one more variant than ReadOne; a signal's value comes as ReadOne's.
 QVariant Unwrapped(QVariant value) {
@@ -28,8 +32,8 @@ QVariant Unwrapped(QVariant value) {
 
 }  // namespace
 
-PortalSettings::PortalSettings(std::vector<PortalSetting> settings, QObject* parent)
-    : QObject(parent) {
+PortalSettings::PortalSettings(std::vector<PortalSetting> settings, double none, QObject* parent)
+    : QObject(parent), none_(none), answer_(none) {
   for (const PortalSetting& setting : settings) {
     readings_.push_back({setting});
   }
@@ -58,6 +62,8 @@ void PortalSettings::Watch() {
   qRegisterMetaType<QDBusVariant>();
   bus.connect(QString(), PortalPath, SettingsInterface, QStringLiteral("SettingChanged"), this,
               SLOT(SettingChanged(QString, QString, QDBusVariant)));
+  bus.connect(QString(), KdeSettingsPath, KdeSettingsInterface, QStringLiteral("notifyChange"),
+              this, SLOT(KdeSettingsChanged(int, int)));
   for (std::size_t reading = 0; reading < readings_.size(); ++reading) {
     Read(bus, reading, false);
   }
@@ -74,6 +80,7 @@ bool PortalSettings::Settled() const {
 
 void PortalSettings::Read(const QDBusConnection& bus, std::size_t reading, bool oldPortal) {
   const PortalSetting& setting = readings_[reading].Setting;
+  const std::uint32_t asked = ++readings_[reading].Asked;
   QDBusMessage call = QDBusMessage::createMethodCall(
       PortalService, PortalPath, SettingsInterface,
       oldPortal ? QStringLiteral("Read") : QStringLiteral("ReadOne"));
@@ -81,12 +88,16 @@ void PortalSettings::Read(const QDBusConnection& bus, std::size_t reading, bool 
   // The watcher goes with this object: an answer that comes later is dropped by Qt.
   auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this,
-          [this, bus, reading, oldPortal](QDBusPendingCallWatcher* finished) {
+          [this, bus, reading, oldPortal, asked](QDBusPendingCallWatcher* finished) {
             finished->deleteLater();
+            if (asked != readings_[reading].Asked) {
+              return;
+            }
             const QDBusPendingReply<QDBusVariant> reply = *finished;
             if (reply.isError()) {
               // Portals before version 2, and GNOME's of today, only have Read.
               if (!oldPortal && reply.error().type() == QDBusError::UnknownMethod) {
+                readings_[reading].OldPortal = true;
                 Read(bus, reading, true);
                 return;
               }
@@ -99,8 +110,10 @@ void PortalSettings::Read(const QDBusConnection& bus, std::size_t reading, bool 
 }
 
 void PortalSettings::Take(std::size_t reading, const QVariant& value) {
-  const std::optional<bool> says = readings_[reading].Setting.Says(Unwrapped(value));
-  readings_[reading].Now = !says ? State::Absent : *says ? State::Yes : State::No;
+  Reading& read = readings_[reading];
+  const std::optional<double> says = read.Setting.Says(Unwrapped(value));
+  read.Now = says ? State::Says : State::Absent;
+  read.Value = says.value_or(0.0);
   Decide();
 }
 
@@ -114,16 +127,25 @@ void PortalSettings::SettingChanged(const QString& nameSpace, const QString& key
   }
 }
 
+void PortalSettings::KdeSettingsChanged(int /*type*/, int /*argument*/) {
+  // Every setting is read again; until the answers come, each keeps what it said, so the answer
+  // changes at most once.
+  const QDBusConnection bus = QDBusConnection::sessionBus();
+  for (std::size_t reading = 0; reading < readings_.size(); ++reading) {
+    Read(bus, reading, readings_[reading].OldPortal);
+  }
+}
+
 void PortalSettings::Decide() {
   // A setting decides only once every setting before it has answered, so that a lower one
   // never shows for a moment before a higher one overrides it.
-  bool answer = false;
+  double answer = none_;
   for (const Reading& reading : readings_) {
     if (reading.Now == State::Pending) {
       return;
     }
-    if (reading.Now != State::Absent) {
-      answer = reading.Now == State::Yes;
+    if (reading.Now == State::Says) {
+      answer = reading.Value;
       break;
     }
   }

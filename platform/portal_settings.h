@@ -1,6 +1,8 @@
-// One yes-or-no the desktop settings portal answers, from a few settings in the order they
-// decide, read without ever waiting on the bus and followed as they change. Until the portal
-// answers, and wherever there is no bus, no portal or none of the settings, the answer is no.
+// One answer the desktop settings portal gives, from a few settings in the order they decide,
+// read without ever waiting on the bus and followed as they change: through the portal's own
+// signal, and by reading again whenever KDE announces a change of its settings, which its
+// portal does not pass on for every key. Until the portal answers, and wherever there is no
+// bus, no portal or none of the settings, the answer is the one the reader was made with.
 #pragma once
 
 #include <QObject>
@@ -22,7 +24,7 @@ struct PortalSetting {
   const char* Key;
   // What a value of the setting says; nothing when it is not one of its values, which counts
   // as the portal not having the setting.
-  std::optional<bool> (*Says)(const QVariant& value);
+  std::optional<double> (*Says)(const QVariant& value);
 };
 
 class PortalSettings final : public QObject {
@@ -30,8 +32,10 @@ class PortalSettings final : public QObject {
 
  public:
   // settings in the order they decide: the first the portal has decides, once every one before
-  // it has answered. Reads none of them before Watch.
-  explicit PortalSettings(std::vector<PortalSetting> settings, QObject* parent = nullptr);
+  // it has answered; none is the answer where none of them does. Reads none of them before
+  // Watch.
+  explicit PortalSettings(std::vector<PortalSetting> settings, double none = 0.0,
+                          QObject* parent = nullptr);
 
   // Asks the portal on the session bus, from this object's thread, and follows the settings
   // from then on; only the first call asks. The calls are sent without waiting for their
@@ -39,22 +43,29 @@ class PortalSettings final : public QObject {
   // accessibility bridge has opened it already.
   void Watch();
 
-  bool Answer() const { return answer_; }
+  double Answer() const { return answer_; }
   // Every read made by Watch has been answered, or there was no bus to ask.
   bool Settled() const;
 
  signals:
-  void AnswerChanged(bool answer);
+  void AnswerChanged(double answer);
 
  private slots:
   void SettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
+  // KDE's announcement that its settings changed; which ones, its arguments say only roughly.
+  void KdeSettingsChanged(int type, int argument);
 
  private:
   // Where a setting stands: not answered yet, not offered by the portal, or what it says.
-  enum class State : std::uint8_t { Pending, Absent, Yes, No };
+  enum class State : std::uint8_t { Pending, Absent, Says };
   struct Reading {
     PortalSetting Setting;
     State Now = State::Pending;
+    double Value = 0.0;
+    // The latest read asked; an answer to an earlier one comes too late to count.
+    std::uint32_t Asked = 0;
+    // The portal has Read only.
+    bool OldPortal = false;
   };
 
   void Read(const QDBusConnection& bus, std::size_t reading, bool oldPortal);
@@ -63,7 +74,8 @@ class PortalSettings final : public QObject {
 
   std::vector<Reading> readings_;
   bool watching_ = false;
-  bool answer_ = false;
+  double none_;
+  double answer_;
 };
 
 }  // namespace brenvik

@@ -18,27 +18,28 @@ namespace {
 
 // Desktop-neutral; only newer portals have it.
 const PortalSetting Appearance{"org.freedesktop.appearance", "reduced-motion",
-                               [](const QVariant& value) -> std::optional<bool> {
+                               [](const QVariant& value) -> std::optional<double> {
                                  bool ok = false;
                                  const uint preference = value.toUInt(&ok);
-                                 return ok ? std::optional<bool>(preference == 1) : std::nullopt;
+                                 return ok ? std::optional<double>(preference == 1 ? 1 : 0)
+                                           : std::nullopt;
                                }};
 
 const PortalSetting Gnome{"org.gnome.desktop.interface", "enable-animations",
-                          [](const QVariant& value) -> std::optional<bool> {
+                          [](const QVariant& value) -> std::optional<double> {
                             if (value.typeId() != QMetaType::Bool) {
                               return std::nullopt;
                             }
-                            return !value.toBool();
+                            return value.toBool() ? 0 : 1;
                           }};
 
 // KDE's portal hands the value over as kdeglobals holds it, which may be text. Any factor above
 // 0 still animates, only faster or slower; 0 turns animations off.
 const PortalSetting Kde{"org.kde.kdeglobals.KDE", "AnimationDurationFactor",
-                        [](const QVariant& value) -> std::optional<bool> {
+                        [](const QVariant& value) -> std::optional<double> {
                           bool ok = false;
                           const double factor = value.toDouble(&ok);
-                          return ok ? std::optional<bool>(factor == 0.0) : std::nullopt;
+                          return ok ? std::optional<double>(factor == 0.0 ? 1 : 0) : std::nullopt;
                         }};
 
 // The desktop-neutral key first, then the running desktop's own. Debian installs the KDE and
@@ -61,7 +62,8 @@ std::vector<PortalSetting> SettingsInOrder(Desktop desktop) {
 
 ReducedMotion::ReducedMotion(QObject* parent)
     : QObject(parent), portal_(SettingsInOrder(RunningDesktop())) {
-  connect(&portal_, &PortalSettings::AnswerChanged, this, &ReducedMotion::ReducedChanged);
+  connect(&portal_, &PortalSettings::AnswerChanged, this,
+          [this](double answer) { emit ReducedChanged(answer != 0.0); });
 }
 
 }  // namespace brenvik

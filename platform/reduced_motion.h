@@ -21,7 +21,7 @@ class ReducedMotion final : public QObject {
   // call asks (PortalSettings::Watch).
   void Watch() { portal_.Watch(); }
 
-  bool Reduced() const { return portal_.Answer(); }
+  bool Reduced() const { return portal_.Answer() != 0.0; }
   // Every read made by Watch has been answered, or there was no bus to ask.
   bool Settled() const { return portal_.Settled(); }
 

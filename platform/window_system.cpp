@@ -173,4 +173,16 @@ void KeepWindowNormal(QWidget& window) {
   new NormalStateGuard(window);
 }
 
+void RepaintOwnTitleBar(QWidget& window) {
+  QWindow* native = window.windowHandle();
+  if (!WindowSystemPlacesWindows() || native == nullptr || !native->isVisible()) {
+    return;
+  }
+  // Qt makes its title bar anew, with the palette of the moment, when a window that went
+  // without one takes one again; the window's own flags are as they were after.
+  const Qt::WindowFlags flags = native->flags();
+  native->setFlags(flags | Qt::FramelessWindowHint);
+  native->setFlags(flags);
+}
+
 }  // namespace brenvik

@@ -18,4 +18,9 @@ bool WindowSystemPlacesWindows();
 // alone. Takes effect from the window's first show.
 void KeepWindowNormal(QWidget& window);
 
+// Has the title bar that Qt draws itself under Wayland, where the compositor draws none, take
+// the application's palette as it is now: Qt 6.4 reads the palette once, when it makes the title
+// bar. Nothing elsewhere, and nothing before the window has been shown.
+void RepaintOwnTitleBar(QWidget& window);
+
 }  // namespace brenvik

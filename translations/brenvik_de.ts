@@ -171,12 +171,18 @@ Ein Denkspiel mit Lichtern und Schaltern.
 <context>
     <name>brenvik::FailedSave</name>
     <message>
-        <location filename="../window/save_messages.cpp" line="35"/>
+        <location filename="../window/save_messages.cpp" line="37"/>
+        <source>Not saved — Brenvik</source>
+        <extracomment>The title of the question after a failed save; the game&apos;s own name follows the dash.</extracomment>
+        <translation>Nicht gespeichert — Brenvik</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="38"/>
         <source>The game could not be saved.</source>
         <translation>Das Spiel konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="38"/>
+        <location filename="../window/save_messages.cpp" line="41"/>
         <source>Brenvik could not write %1: %2.
 
 The game saved before, if any, is left as it was.</source>
@@ -186,49 +192,49 @@ The game saved before, if any, is left as it was.</source>
 Das zuvor gespeicherte Spiel, falls vorhanden, bleibt, wie es war.</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="44"/>
+        <location filename="../window/save_messages.cpp" line="47"/>
         <source>&amp;Try again</source>
         <extracomment>The failed save&apos;s three answers; each has its own access key (the letter after &quot;&amp;&quot;).</extracomment>
         <translation>&amp;Erneut versuchen</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="46"/>
+        <location filename="../window/save_messages.cpp" line="49"/>
         <source>Close &amp;without saving</source>
         <translation>&amp;Ohne Speichern schließen</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="49"/>
+        <location filename="../window/save_messages.cpp" line="52"/>
         <source>&amp;Go on playing</source>
         <translation>&amp;Weiterspielen</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="69"/>
+        <location filename="../window/save_messages.cpp" line="72"/>
         <source>it cannot be read (%1)</source>
         <translation>die Datei kann nicht gelesen werden (%1)</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="73"/>
+        <location filename="../window/save_messages.cpp" line="76"/>
         <source>it is damaged</source>
         <translation>die Datei ist beschädigt</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="77"/>
+        <location filename="../window/save_messages.cpp" line="80"/>
         <source>it is too large to be a saved game</source>
         <translation>die Datei ist zu groß für ein gespeichertes Spiel</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="81"/>
+        <location filename="../window/save_messages.cpp" line="84"/>
         <source>it is not a regular file</source>
         <translation>das ist keine reguläre Datei</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="87"/>
+        <location filename="../window/save_messages.cpp" line="90"/>
         <source>brenvik: no game restored from %1: %2; it is kept as %3, and a new game begins</source>
         <extracomment>A line on standard error at the start. %1 is the save file, %2 why it could not be used, %3 the name it is kept under.</extracomment>
         <translation>brenvik: kein Spiel aus %1 wiederhergestellt: %2; sie wird als %3 aufbewahrt, und ein neues Spiel beginnt</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="94"/>
+        <location filename="../window/save_messages.cpp" line="97"/>
         <source>brenvik: no game restored from %1: %2; it cannot be moved aside (%3), so the game will not be saved over it</source>
         <extracomment>A line on standard error at the start. %1 is the save file, %2 why it could not be used, %3 why it could not be moved aside.</extracomment>
         <translation>brenvik: kein Spiel aus %1 wiederhergestellt: %2; sie lässt sich nicht beiseitelegen (%3), daher wird das Spiel nicht darüber gespeichert</translation>
@@ -237,43 +243,43 @@ Das zuvor gespeicherte Spiel, falls vorhanden, bleibt, wie es war.</translation>
 <context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.h" line="97"/>
+        <location filename="../window/form1.h" line="106"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Typ:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="99"/>
+        <location filename="../window/form1.h" line="108"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>St&amp;ufe:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="101"/>
+        <location filename="../window/form1.h" line="110"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>&amp;Breite:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="103"/>
+        <location filename="../window/form1.h" line="112"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>&amp;Höhe:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="105"/>
+        <location filename="../window/form1.h" line="114"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Start</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="107"/>
+        <location filename="../window/form1.h" line="116"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="109"/>
+        <location filename="../window/form1.h" line="118"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>B&amp;eenden</translation>
@@ -412,8 +418,8 @@ Das zuvor gespeicherte Spiel, falls vorhanden, bleibt, wie es war.</translation>
         <translation>Speichert das Spiel und schließt das Fenster</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="112"/>
-        <location filename="../window/help/how_to_play.cpp" line="186"/>
+        <location filename="../window/form1.h" line="121"/>
+        <location filename="../window/help/how_to_play.cpp" line="196"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
         <translation>Zähler: %1/%2</translation>
@@ -438,124 +444,124 @@ Das zuvor gespeicherte Spiel, falls vorhanden, bleibt, wie es war.</translation>
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="76"/>
-        <location filename="../window/help/how_to_play.cpp" line="137"/>
+        <location filename="../window/help/how_to_play.cpp" line="147"/>
         <source>How to play</source>
         <translation>Spielanleitung</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="139"/>
+        <location filename="../window/help/how_to_play.cpp" line="149"/>
         <source>A board of lights sits above a board of switches. Every switch flips a fixed pattern of lights, and the game has scrambled the lights with a hidden set of switches.</source>
         <translation>Über einem Feld aus Schaltern liegt ein Feld aus Lichtern. Jeder Schalter schaltet ein festes Muster von Lichtern um, und das Spiel hat die Lichter mit verborgenen Schaltern durcheinandergebracht.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="142"/>
+        <location filename="../window/help/how_to_play.cpp" line="152"/>
         <source>The goal</source>
         <translation>Das Ziel</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="148"/>
+        <location filename="../window/help/how_to_play.cpp" line="158"/>
         <source>What one switch flips</source>
         <translation>Was ein Schalter umschaltet</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="150"/>
+        <location filename="../window/help/how_to_play.cpp" line="160"/>
         <source>Each picture shows one switch set, below, and the lights it flips, above. &quot;Type&quot; chooses the pattern.</source>
         <translation>Jedes Bild zeigt unten einen gesetzten Schalter und oben die Lichter, die er umschaltet. „Typ“ wählt das Muster.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="153"/>
+        <location filename="../window/help/how_to_play.cpp" line="163"/>
         <source>&quot;A&quot;: its own light and the two beside it.</source>
         <translation>„A“: sein eigenes Licht und die zwei daneben.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="155"/>
+        <location filename="../window/help/how_to_play.cpp" line="165"/>
         <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
         <translation>„C“: der 3 × 3-Block um sein Licht.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="156"/>
+        <location filename="../window/help/how_to_play.cpp" line="166"/>
         <source>&quot;D&quot;: the whole row and the whole column.</source>
         <translation>„D“: die ganze Zeile und die ganze Spalte.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="173"/>
+        <location filename="../window/help/how_to_play.cpp" line="183"/>
         <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
         <translation>Am Rand setzt sich ein Muster auf der anderen Seite fort: Der letzte Schalter einer Zeile schaltet auch das erste Licht um.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="177"/>
+        <location filename="../window/help/how_to_play.cpp" line="187"/>
         <source>Level and the count</source>
         <translation>Stufe und Zähler</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="199"/>
+        <location filename="../window/help/how_to_play.cpp" line="209"/>
         <source>The three verdicts</source>
         <translation>Die drei Wertungen</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="144"/>
+        <location filename="../window/help/how_to_play.cpp" line="154"/>
         <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch to set or clear it; a click on a light works the switch in the same row and column of the switches.</source>
         <translation>Legen Sie Schalter um, bis die Lichter wieder das Ziel zeigen: bei Typ „A“ die Zielzeile oben, bei den anderen Typen alle Lichter an. Ein Klick auf einen Schalter legt ihn um; ein Klick auf ein Licht legt den Schalter an derselben Stelle im Schalterfeld um, in derselben Zeile und Spalte.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="154"/>
+        <location filename="../window/help/how_to_play.cpp" line="164"/>
         <source>&quot;B&quot;: a plus, its own light and the lights above, below and either side of it.</source>
         <translation>„B“: ein Kreuz, sein eigenes Licht und die Lichter darüber, darunter und zu beiden Seiten.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="179"/>
+        <location filename="../window/help/how_to_play.cpp" line="189"/>
         <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and a higher &quot;Level&quot; or a larger board can raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to the nearest whole number, a half to the even one (2.5 to 2, 3.5 to 4), and at least 1.</source>
         <translation>„Breite“ und „Höhe“ bestimmen die Größe des Spielfelds; bei Typ „A“, der nur eine Zeile hat, ist die Höhenliste gesperrt. Das Spiel verbirgt so viele Schalter, wie die Vorgabe nennt, und eine höhere „Stufe“ oder ein größeres Spielfeld kann sie erhöhen: Bei Typ „A“ ist die Vorgabe die Stufe, ab einer Breite von 7 eins mehr; bei den anderen Typen ist sie Breite × Höhe × Stufe ÷ 16, auf die nächste ganze Zahl gerundet, genau eine Hälfte auf die gerade Zahl (2,5 zu 2, 3,5 zu 4), und mindestens 1.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="190"/>
+        <location filename="../window/help/how_to_play.cpp" line="200"/>
         <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the verdict for more switches than the target.</source>
         <extracomment>%1 is the count label as the panel shows it for one switch set of a target of two, in the panel&apos;s words (&quot;Count:1/2&quot;).</extracomment>
         <translation>Der Zähler zeigt Ihre gesetzten Schalter und die Vorgabe: „%1“ heißt ein gesetzter Schalter bei einer Vorgabe von zwei. Ein Rätsel, das mit mehr Schaltern als vorgegeben gelöst wird, ist trotzdem gelöst, mit der Wertung für mehr Schalter als vorgegeben.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <location filename="../window/help/how_to_play.cpp" line="205"/>
         <source>A choice of type, level, width or height deals a new puzzle at once, even of the value the list already shows, and so does each arrow key in a closed list; the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
         <translation>Jede Wahl von Typ, Stufe, Breite oder Höhe beginnt sofort ein neues Rätsel, auch wenn die Liste den gewählten Wert schon zeigte, und ebenso jede Pfeiltaste in einer geschlossenen Liste; Ihre gesetzten Schalter sind dann fort. „Zurücksetzen“ nimmt Ihre Schalter zurück und behält das Rätsel.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="201"/>
+        <location filename="../window/help/how_to_play.cpp" line="211"/>
         <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle, or until &quot;Reset&quot; takes back your switches. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
         <translation>Zeigen die Lichter das Ziel, bewertet das Spiel Ihre Schalter und zeigt eine Lichtshow bis zum nächsten Rätsel oder bis „Zurücksetzen“ Ihre Schalter zurücknimmt. Typ „A“ zeigt sie in der Zielzeile, die anderen Typen über alle Lichter, wie in diesen zwei Bildern jeder Show:</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="206"/>
+        <location filename="../window/help/how_to_play.cpp" line="216"/>
         <source>More switches than the target: all the lights blink together.</source>
         <translation>Mehr Schalter als vorgegeben: Alle Lichter blinken zugleich.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <location filename="../window/help/how_to_play.cpp" line="217"/>
         <source>Another set of switches within the target: the columns trade places.</source>
         <translation>Andere Schalter innerhalb der Vorgabe: Die Spalten tauschen die Plätze.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="219"/>
         <source>Exactly the hidden switches: one lit column runs across.</source>
         <translation>Genau die verborgenen Schalter: Eine helle Spalte läuft durch.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="215"/>
+        <location filename="../window/help/how_to_play.cpp" line="225"/>
         <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
         <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
         <translation>Wünscht der Desktop weniger Bewegung, behält die Show ihre Bilder, zeigt aber jedes %1 ms statt %2 ms. Ein Klick auf das Spielfeld, die Leertaste oder „Start“ bringt das nächste Rätsel.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="221"/>
+        <location filename="../window/help/how_to_play.cpp" line="231"/>
         <source>Keys</source>
         <translation>Tasten</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="233"/>
+        <location filename="../window/help/how_to_play.cpp" line="243"/>
         <source>Saving</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="235"/>
+        <location filename="../window/help/how_to_play.cpp" line="245"/>
         <source>The game is saved whenever it ends, whether you close it or log out, and is there again at the next start. This page changes nothing in the game.</source>
         <translation>Das Spiel wird gespeichert, wann immer es endet, ob Sie es schließen oder sich abmelden, und ist beim nächsten Start wieder da. Diese Seite ändert nichts am Spiel.</translation>
     </message>

@@ -171,12 +171,18 @@ Un rompecabezas de luces e interruptores.
 <context>
     <name>brenvik::FailedSave</name>
     <message>
-        <location filename="../window/save_messages.cpp" line="35"/>
+        <location filename="../window/save_messages.cpp" line="37"/>
+        <source>Not saved — Brenvik</source>
+        <extracomment>The title of the question after a failed save; the game&apos;s own name follows the dash.</extracomment>
+        <translation>Partida no guardada — Brenvik</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="38"/>
         <source>The game could not be saved.</source>
         <translation>No se pudo guardar la partida.</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="38"/>
+        <location filename="../window/save_messages.cpp" line="41"/>
         <source>Brenvik could not write %1: %2.
 
 The game saved before, if any, is left as it was.</source>
@@ -186,49 +192,49 @@ The game saved before, if any, is left as it was.</source>
 La partida guardada antes, si la hay, queda como estaba.</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="44"/>
+        <location filename="../window/save_messages.cpp" line="47"/>
         <source>&amp;Try again</source>
         <extracomment>The failed save&apos;s three answers; each has its own access key (the letter after &quot;&amp;&quot;).</extracomment>
         <translation>&amp;Reintentar</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="46"/>
+        <location filename="../window/save_messages.cpp" line="49"/>
         <source>Close &amp;without saving</source>
         <translation>Cerrar &amp;sin guardar</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="49"/>
+        <location filename="../window/save_messages.cpp" line="52"/>
         <source>&amp;Go on playing</source>
         <translation>Seguir &amp;jugando</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="69"/>
+        <location filename="../window/save_messages.cpp" line="72"/>
         <source>it cannot be read (%1)</source>
         <translation>no se puede leer (%1)</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="73"/>
+        <location filename="../window/save_messages.cpp" line="76"/>
         <source>it is damaged</source>
         <translation>está dañado</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="77"/>
+        <location filename="../window/save_messages.cpp" line="80"/>
         <source>it is too large to be a saved game</source>
         <translation>es demasiado grande para ser una partida guardada</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="81"/>
+        <location filename="../window/save_messages.cpp" line="84"/>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="87"/>
+        <location filename="../window/save_messages.cpp" line="90"/>
         <source>brenvik: no game restored from %1: %2; it is kept as %3, and a new game begins</source>
         <extracomment>A line on standard error at the start. %1 is the save file, %2 why it could not be used, %3 the name it is kept under.</extracomment>
         <translation>brenvik: no se restauró ninguna partida de %1: %2; se conserva como %3 y empieza una partida nueva</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="94"/>
+        <location filename="../window/save_messages.cpp" line="97"/>
         <source>brenvik: no game restored from %1: %2; it cannot be moved aside (%3), so the game will not be saved over it</source>
         <extracomment>A line on standard error at the start. %1 is the save file, %2 why it could not be used, %3 why it could not be moved aside.</extracomment>
         <translation>brenvik: no se restauró ninguna partida de %1: %2; no se puede apartar (%3), así que la partida no se guardará encima</translation>
@@ -237,43 +243,43 @@ La partida guardada antes, si la hay, queda como estaba.</translation>
 <context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.h" line="97"/>
+        <location filename="../window/form1.h" line="106"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Tipo:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="99"/>
+        <location filename="../window/form1.h" line="108"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>&amp;Nivel:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="101"/>
+        <location filename="../window/form1.h" line="110"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>&amp;Ancho:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="103"/>
+        <location filename="../window/form1.h" line="112"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>A&amp;lto:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="105"/>
+        <location filename="../window/form1.h" line="114"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Empezar</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="107"/>
+        <location filename="../window/form1.h" line="116"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>&amp;Restablecer</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="109"/>
+        <location filename="../window/form1.h" line="118"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>&amp;Salir</translation>
@@ -412,8 +418,8 @@ La partida guardada antes, si la hay, queda como estaba.</translation>
         <translation>Guarda la partida y cierra la ventana</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="112"/>
-        <location filename="../window/help/how_to_play.cpp" line="186"/>
+        <location filename="../window/form1.h" line="121"/>
+        <location filename="../window/help/how_to_play.cpp" line="196"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
         <translation>Cuenta: %1/%2</translation>
@@ -438,124 +444,124 @@ La partida guardada antes, si la hay, queda como estaba.</translation>
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="76"/>
-        <location filename="../window/help/how_to_play.cpp" line="137"/>
+        <location filename="../window/help/how_to_play.cpp" line="147"/>
         <source>How to play</source>
         <translation>Cómo jugar</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="139"/>
+        <location filename="../window/help/how_to_play.cpp" line="149"/>
         <source>A board of lights sits above a board of switches. Every switch flips a fixed pattern of lights, and the game has scrambled the lights with a hidden set of switches.</source>
         <translation>Un tablero de luces está sobre un tablero de interruptores. Cada interruptor cambia un patrón fijo de luces, y el juego ha revuelto las luces con una combinación oculta de interruptores.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="142"/>
+        <location filename="../window/help/how_to_play.cpp" line="152"/>
         <source>The goal</source>
         <translation>El objetivo</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="148"/>
+        <location filename="../window/help/how_to_play.cpp" line="158"/>
         <source>What one switch flips</source>
         <translation>Qué cambia un interruptor</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="150"/>
+        <location filename="../window/help/how_to_play.cpp" line="160"/>
         <source>Each picture shows one switch set, below, and the lights it flips, above. &quot;Type&quot; chooses the pattern.</source>
         <translation>Cada imagen muestra abajo un interruptor activado y arriba las luces que cambia. «Tipo» elige el patrón.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="153"/>
+        <location filename="../window/help/how_to_play.cpp" line="163"/>
         <source>&quot;A&quot;: its own light and the two beside it.</source>
         <translation>«A»: su propia luz y las dos de al lado.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="155"/>
+        <location filename="../window/help/how_to_play.cpp" line="165"/>
         <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
         <translation>«C»: el bloque de 3 × 3 alrededor de su luz.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="156"/>
+        <location filename="../window/help/how_to_play.cpp" line="166"/>
         <source>&quot;D&quot;: the whole row and the whole column.</source>
         <translation>«D»: toda la fila y toda la columna.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="173"/>
+        <location filename="../window/help/how_to_play.cpp" line="183"/>
         <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
         <translation>En un borde, el patrón continúa por el otro lado: el último interruptor de una fila también cambia la primera luz.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="177"/>
+        <location filename="../window/help/how_to_play.cpp" line="187"/>
         <source>Level and the count</source>
         <translation>El nivel y la cuenta</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="199"/>
+        <location filename="../window/help/how_to_play.cpp" line="209"/>
         <source>The three verdicts</source>
         <translation>Los tres veredictos</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="144"/>
+        <location filename="../window/help/how_to_play.cpp" line="154"/>
         <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch to set or clear it; a click on a light works the switch in the same row and column of the switches.</source>
         <translation>Activa y desactiva interruptores hasta que las luces vuelvan a mostrar el objetivo: en el tipo «A», la fila objetivo de arriba; en los demás tipos, todas las luces encendidas. Un clic en un interruptor lo activa o lo desactiva; un clic en una luz hace lo mismo con el interruptor de la misma fila y columna.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="154"/>
+        <location filename="../window/help/how_to_play.cpp" line="164"/>
         <source>&quot;B&quot;: a plus, its own light and the lights above, below and either side of it.</source>
         <translation>«B»: una cruz, su propia luz y las luces de arriba, de abajo y de cada lado.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="179"/>
+        <location filename="../window/help/how_to_play.cpp" line="189"/>
         <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and a higher &quot;Level&quot; or a larger board can raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to the nearest whole number, a half to the even one (2.5 to 2, 3.5 to 4), and at least 1.</source>
         <translation>«Ancho» y «Alto» fijan el tamaño del tablero; en el tipo «A», que tiene una sola fila, la lista del alto está desactivada. El juego oculta tantos interruptores como marca el límite, y un «Nivel» más alto o un tablero más grande pueden subirlo: en el tipo «A» el límite es el nivel, más uno a partir de un ancho de 7; en los demás tipos es ancho × alto × nivel ÷ 16, redondeado al entero más próximo, con las mitades al par (2,5 a 2, 3,5 a 4), y como mínimo 1.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="190"/>
+        <location filename="../window/help/how_to_play.cpp" line="200"/>
         <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the verdict for more switches than the target.</source>
         <extracomment>%1 is the count label as the panel shows it for one switch set of a target of two, in the panel&apos;s words (&quot;Count:1/2&quot;).</extracomment>
         <translation>La cuenta muestra los interruptores que has activado y el límite: «%1» es un interruptor activado con un límite de dos. Un rompecabezas resuelto con más interruptores que el límite queda resuelto igualmente, con el veredicto de más interruptores que el límite.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <location filename="../window/help/how_to_play.cpp" line="205"/>
         <source>A choice of type, level, width or height deals a new puzzle at once, even of the value the list already shows, and so does each arrow key in a closed list; the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
         <translation>Cualquier elección de tipo, nivel, ancho o alto da enseguida un rompecabezas nuevo, aunque se elija el valor que la lista ya muestra, y lo mismo hace cada flecha en una lista cerrada; los interruptores que habías activado se pierden. «Restablecer» desactiva tus interruptores y conserva el rompecabezas.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="201"/>
+        <location filename="../window/help/how_to_play.cpp" line="211"/>
         <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle, or until &quot;Reset&quot; takes back your switches. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
         <translation>Cuando las luces muestran el objetivo, el juego valora tus interruptores y ofrece un espectáculo de luces hasta el siguiente rompecabezas, o hasta que «Restablecer» desactive tus interruptores. El tipo «A» lo muestra en la fila objetivo; los demás tipos, en todas las luces, como en estas dos imágenes de cada uno:</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="206"/>
+        <location filename="../window/help/how_to_play.cpp" line="216"/>
         <source>More switches than the target: all the lights blink together.</source>
         <translation>Más interruptores que el límite: todas las luces parpadean a la vez.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <location filename="../window/help/how_to_play.cpp" line="217"/>
         <source>Another set of switches within the target: the columns trade places.</source>
         <translation>Otra combinación dentro del límite: las columnas cambian de sitio.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="219"/>
         <source>Exactly the hidden switches: one lit column runs across.</source>
         <translation>Exactamente los interruptores ocultos: una columna encendida recorre el tablero.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="215"/>
+        <location filename="../window/help/how_to_play.cpp" line="225"/>
         <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
         <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
         <translation>Cuando el escritorio pide menos movimiento, el espectáculo conserva sus imágenes pero muestra cada una %1 ms en lugar de %2 ms. Un clic en el tablero, Espacio o «Empezar» da el siguiente rompecabezas.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="221"/>
+        <location filename="../window/help/how_to_play.cpp" line="231"/>
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="233"/>
+        <location filename="../window/help/how_to_play.cpp" line="243"/>
         <source>Saving</source>
         <translation>Guardado</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="235"/>
+        <location filename="../window/help/how_to_play.cpp" line="245"/>
         <source>The game is saved whenever it ends, whether you close it or log out, and is there again at the next start. This page changes nothing in the game.</source>
         <translation>La partida se guarda siempre que termina, tanto si la cierras como si cierras la sesión, y vuelve a estar ahí en el siguiente inicio. Esta página no cambia nada del juego.</translation>
     </message>

@@ -171,12 +171,18 @@ Un casse-tête de lumières et d’interrupteurs.
 <context>
     <name>brenvik::FailedSave</name>
     <message>
-        <location filename="../window/save_messages.cpp" line="35"/>
+        <location filename="../window/save_messages.cpp" line="37"/>
+        <source>Not saved — Brenvik</source>
+        <extracomment>The title of the question after a failed save; the game&apos;s own name follows the dash.</extracomment>
+        <translation>Partie non sauvegardée — Brenvik</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="38"/>
         <source>The game could not be saved.</source>
         <translation>La partie n’a pas pu être sauvegardée.</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="38"/>
+        <location filename="../window/save_messages.cpp" line="41"/>
         <source>Brenvik could not write %1: %2.
 
 The game saved before, if any, is left as it was.</source>
@@ -186,49 +192,49 @@ The game saved before, if any, is left as it was.</source>
 La partie sauvegardée auparavant, s’il y en a une, reste telle quelle.</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="44"/>
+        <location filename="../window/save_messages.cpp" line="47"/>
         <source>&amp;Try again</source>
         <extracomment>The failed save&apos;s three answers; each has its own access key (the letter after &quot;&amp;&quot;).</extracomment>
         <translation>&amp;Réessayer</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="46"/>
+        <location filename="../window/save_messages.cpp" line="49"/>
         <source>Close &amp;without saving</source>
         <translation>Fermer &amp;sans sauvegarder</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="49"/>
+        <location filename="../window/save_messages.cpp" line="52"/>
         <source>&amp;Go on playing</source>
         <translation>&amp;Continuer à jouer</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="69"/>
+        <location filename="../window/save_messages.cpp" line="72"/>
         <source>it cannot be read (%1)</source>
         <translation>il est illisible (%1)</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="73"/>
+        <location filename="../window/save_messages.cpp" line="76"/>
         <source>it is damaged</source>
         <translation>il est endommagé</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="77"/>
+        <location filename="../window/save_messages.cpp" line="80"/>
         <source>it is too large to be a saved game</source>
         <translation>il est trop gros pour être une partie sauvegardée</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="81"/>
+        <location filename="../window/save_messages.cpp" line="84"/>
         <source>it is not a regular file</source>
         <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="87"/>
+        <location filename="../window/save_messages.cpp" line="90"/>
         <source>brenvik: no game restored from %1: %2; it is kept as %3, and a new game begins</source>
         <extracomment>A line on standard error at the start. %1 is the save file, %2 why it could not be used, %3 the name it is kept under.</extracomment>
         <translation>brenvik&#xa0;: aucune partie restaurée depuis %1&#xa0;: %2&#x202f;; il est conservé sous le nom %3, et une nouvelle partie commence</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="94"/>
+        <location filename="../window/save_messages.cpp" line="97"/>
         <source>brenvik: no game restored from %1: %2; it cannot be moved aside (%3), so the game will not be saved over it</source>
         <extracomment>A line on standard error at the start. %1 is the save file, %2 why it could not be used, %3 why it could not be moved aside.</extracomment>
         <translation>brenvik&#xa0;: aucune partie restaurée depuis %1&#xa0;: %2&#x202f;; il ne peut pas être mis de côté (%3), la partie ne sera donc pas sauvegardée par-dessus</translation>
@@ -237,43 +243,43 @@ La partie sauvegardée auparavant, s’il y en a une, reste telle quelle.</trans
 <context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.h" line="97"/>
+        <location filename="../window/form1.h" line="106"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Type&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="99"/>
+        <location filename="../window/form1.h" line="108"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>&amp;Niveau&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="101"/>
+        <location filename="../window/form1.h" line="110"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>&amp;Largeur&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="103"/>
+        <location filename="../window/form1.h" line="112"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>&amp;Hauteur&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="105"/>
+        <location filename="../window/form1.h" line="114"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Démarrer</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="107"/>
+        <location filename="../window/form1.h" line="116"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>&amp;Recommencer</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="109"/>
+        <location filename="../window/form1.h" line="118"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>&amp;Quitter</translation>
@@ -412,8 +418,8 @@ La partie sauvegardée auparavant, s’il y en a une, reste telle quelle.</trans
         <translation>Sauvegarde la partie et ferme la fenêtre</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="112"/>
-        <location filename="../window/help/how_to_play.cpp" line="186"/>
+        <location filename="../window/form1.h" line="121"/>
+        <location filename="../window/help/how_to_play.cpp" line="196"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
         <translation>Compte&#xa0;: %1/%2</translation>
@@ -438,124 +444,124 @@ La partie sauvegardée auparavant, s’il y en a une, reste telle quelle.</trans
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="76"/>
-        <location filename="../window/help/how_to_play.cpp" line="137"/>
+        <location filename="../window/help/how_to_play.cpp" line="147"/>
         <source>How to play</source>
         <translation>Comment jouer</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="139"/>
+        <location filename="../window/help/how_to_play.cpp" line="149"/>
         <source>A board of lights sits above a board of switches. Every switch flips a fixed pattern of lights, and the game has scrambled the lights with a hidden set of switches.</source>
         <translation>Un plateau de lumières surmonte un plateau d’interrupteurs. Chaque interrupteur inverse un motif fixe de lumières, et le jeu a brouillé les lumières avec une combinaison cachée d’interrupteurs.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="142"/>
+        <location filename="../window/help/how_to_play.cpp" line="152"/>
         <source>The goal</source>
         <translation>Le but</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="148"/>
+        <location filename="../window/help/how_to_play.cpp" line="158"/>
         <source>What one switch flips</source>
         <translation>Ce qu’inverse un interrupteur</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="150"/>
+        <location filename="../window/help/how_to_play.cpp" line="160"/>
         <source>Each picture shows one switch set, below, and the lights it flips, above. &quot;Type&quot; chooses the pattern.</source>
         <translation>Chaque image montre en bas un interrupteur activé, et en haut les lumières qu’il inverse. «&#xa0;Type&#xa0;» choisit le motif.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="153"/>
+        <location filename="../window/help/how_to_play.cpp" line="163"/>
         <source>&quot;A&quot;: its own light and the two beside it.</source>
         <translation>«&#xa0;A&#xa0;»&#xa0;: sa propre lumière et ses deux voisines.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="155"/>
+        <location filename="../window/help/how_to_play.cpp" line="165"/>
         <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
         <translation>«&#xa0;C&#xa0;»&#xa0;: le carré de 3&#xa0;×&#xa0;3 autour de sa lumière.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="156"/>
+        <location filename="../window/help/how_to_play.cpp" line="166"/>
         <source>&quot;D&quot;: the whole row and the whole column.</source>
         <translation>«&#xa0;D&#xa0;»&#xa0;: toute la ligne et toute la colonne.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="173"/>
+        <location filename="../window/help/how_to_play.cpp" line="183"/>
         <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
         <translation>Au bord, un motif repasse de l’autre côté&#xa0;: le dernier interrupteur d’une ligne inverse aussi la première lumière.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="177"/>
+        <location filename="../window/help/how_to_play.cpp" line="187"/>
         <source>Level and the count</source>
         <translation>Le niveau et le compte</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="199"/>
+        <location filename="../window/help/how_to_play.cpp" line="209"/>
         <source>The three verdicts</source>
         <translation>Les trois verdicts</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="144"/>
+        <location filename="../window/help/how_to_play.cpp" line="154"/>
         <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch to set or clear it; a click on a light works the switch in the same row and column of the switches.</source>
         <translation>Activez et désactivez des interrupteurs jusqu’à ce que les lumières retrouvent le modèle&#xa0;: pour le type «&#xa0;A&#xa0;», la ligne modèle du haut&#x202f;; pour les autres types, toutes les lumières allumées. Un clic sur un interrupteur l’active ou le désactive&#x202f;; un clic sur une lumière agit sur l’interrupteur de même ligne et de même colonne.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="154"/>
+        <location filename="../window/help/how_to_play.cpp" line="164"/>
         <source>&quot;B&quot;: a plus, its own light and the lights above, below and either side of it.</source>
         <translation>«&#xa0;B&#xa0;»&#xa0;: une croix, sa propre lumière et les lumières au-dessus, au-dessous et de chaque côté.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="179"/>
+        <location filename="../window/help/how_to_play.cpp" line="189"/>
         <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and a higher &quot;Level&quot; or a larger board can raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to the nearest whole number, a half to the even one (2.5 to 2, 3.5 to 4), and at least 1.</source>
         <translation>«&#xa0;Largeur&#xa0;» et «&#xa0;Hauteur&#xa0;» règlent la taille du plateau&#x202f;; pour le type «&#xa0;A&#xa0;», qui n’a qu’une ligne, la liste des hauteurs est inactive. Le jeu cache autant d’interrupteurs que l’objectif en compte, et un «&#xa0;Niveau&#xa0;» plus élevé ou un plus grand plateau peuvent l’augmenter&#xa0;: pour le type «&#xa0;A&#xa0;», l’objectif est le niveau, plus un à partir d’une largeur de 7&#x202f;; pour les autres types, c’est largeur × hauteur × niveau ÷ 16, arrondi à l’entier le plus proche, une moitié exacte allant à l’entier pair (2,5 à 2, 3,5 à 4), et au moins 1.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="190"/>
+        <location filename="../window/help/how_to_play.cpp" line="200"/>
         <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the verdict for more switches than the target.</source>
         <extracomment>%1 is the count label as the panel shows it for one switch set of a target of two, in the panel&apos;s words (&quot;Count:1/2&quot;).</extracomment>
         <translation>Le compte montre les interrupteurs que vous avez activés et l’objectif&#xa0;: «&#xa0;%1&#xa0;» signifie un interrupteur activé pour un objectif de deux. Un casse-tête résolu avec plus d’interrupteurs que l’objectif est tout de même résolu, avec le verdict «&#xa0;plus d’interrupteurs que l’objectif&#xa0;».</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <location filename="../window/help/how_to_play.cpp" line="205"/>
         <source>A choice of type, level, width or height deals a new puzzle at once, even of the value the list already shows, and so does each arrow key in a closed list; the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
         <translation>Tout choix de type, de niveau, de largeur ou de hauteur lance aussitôt un nouveau casse-tête, même si la liste affichait déjà la valeur choisie, tout comme chaque flèche dans une liste fermée&#x202f;; les interrupteurs que vous aviez activés sont alors perdus. «&#xa0;Recommencer&#xa0;» désactive vos interrupteurs et garde le casse-tête.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="201"/>
+        <location filename="../window/help/how_to_play.cpp" line="211"/>
         <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle, or until &quot;Reset&quot; takes back your switches. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
         <translation>Quand les lumières retrouvent le modèle, le jeu juge vos interrupteurs et donne un spectacle de lumières jusqu’au casse-tête suivant, ou jusqu’à ce que «&#xa0;Recommencer&#xa0;» désactive vos interrupteurs. Le type «&#xa0;A&#xa0;» le montre sur la ligne modèle, les autres types sur toutes les lumières, comme dans ces deux images de chacun&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="206"/>
+        <location filename="../window/help/how_to_play.cpp" line="216"/>
         <source>More switches than the target: all the lights blink together.</source>
         <translation>Plus d’interrupteurs que l’objectif&#xa0;: toutes les lumières clignotent ensemble.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <location filename="../window/help/how_to_play.cpp" line="217"/>
         <source>Another set of switches within the target: the columns trade places.</source>
         <translation>Une autre combinaison sans dépasser l’objectif&#xa0;: les colonnes échangent leurs places.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="219"/>
         <source>Exactly the hidden switches: one lit column runs across.</source>
         <translation>Exactement les interrupteurs cachés&#xa0;: une colonne allumée traverse le plateau.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="215"/>
+        <location filename="../window/help/how_to_play.cpp" line="225"/>
         <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
         <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
         <translation>Quand le bureau demande moins d’animations, le spectacle garde ses images mais montre chacune %1&#xa0;ms au lieu de %2&#xa0;ms. Un clic sur le plateau, Espace ou «&#xa0;Démarrer&#xa0;» lance le casse-tête suivant.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="221"/>
+        <location filename="../window/help/how_to_play.cpp" line="231"/>
         <source>Keys</source>
         <translation>Touches</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="233"/>
+        <location filename="../window/help/how_to_play.cpp" line="243"/>
         <source>Saving</source>
         <translation>Sauvegarde</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="235"/>
+        <location filename="../window/help/how_to_play.cpp" line="245"/>
         <source>The game is saved whenever it ends, whether you close it or log out, and is there again at the next start. This page changes nothing in the game.</source>
         <translation>La partie est sauvegardée chaque fois qu’elle se termine, que vous fermiez la fenêtre ou quittiez la session, et vous attend au prochain lancement. Cette page ne change rien au jeu.</translation>
     </message>

@@ -171,12 +171,18 @@ Um quebra-cabeça de luzes e interruptores.
 <context>
     <name>brenvik::FailedSave</name>
     <message>
-        <location filename="../window/save_messages.cpp" line="35"/>
+        <location filename="../window/save_messages.cpp" line="37"/>
+        <source>Not saved — Brenvik</source>
+        <extracomment>The title of the question after a failed save; the game&apos;s own name follows the dash.</extracomment>
+        <translation>Jogo não salvo — Brenvik</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="38"/>
         <source>The game could not be saved.</source>
         <translation>Não foi possível salvar o jogo.</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="38"/>
+        <location filename="../window/save_messages.cpp" line="41"/>
         <source>Brenvik could not write %1: %2.
 
 The game saved before, if any, is left as it was.</source>
@@ -186,49 +192,49 @@ The game saved before, if any, is left as it was.</source>
 O jogo salvo antes, se houver, continua como estava.</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="44"/>
+        <location filename="../window/save_messages.cpp" line="47"/>
         <source>&amp;Try again</source>
         <extracomment>The failed save&apos;s three answers; each has its own access key (the letter after &quot;&amp;&quot;).</extracomment>
         <translation>&amp;Tentar de novo</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="46"/>
+        <location filename="../window/save_messages.cpp" line="49"/>
         <source>Close &amp;without saving</source>
         <translation>Fechar &amp;sem salvar</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="49"/>
+        <location filename="../window/save_messages.cpp" line="52"/>
         <source>&amp;Go on playing</source>
         <translation>Continuar &amp;jogando</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="69"/>
+        <location filename="../window/save_messages.cpp" line="72"/>
         <source>it cannot be read (%1)</source>
         <translation>não pode ser lido (%1)</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="73"/>
+        <location filename="../window/save_messages.cpp" line="76"/>
         <source>it is damaged</source>
         <translation>está danificado</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="77"/>
+        <location filename="../window/save_messages.cpp" line="80"/>
         <source>it is too large to be a saved game</source>
         <translation>é grande demais para ser um jogo salvo</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="81"/>
+        <location filename="../window/save_messages.cpp" line="84"/>
         <source>it is not a regular file</source>
         <translation>não é um arquivo comum</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="87"/>
+        <location filename="../window/save_messages.cpp" line="90"/>
         <source>brenvik: no game restored from %1: %2; it is kept as %3, and a new game begins</source>
         <extracomment>A line on standard error at the start. %1 is the save file, %2 why it could not be used, %3 the name it is kept under.</extracomment>
         <translation>brenvik: nenhum jogo restaurado de %1: %2; ele foi guardado como %3, e um novo jogo começa</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="94"/>
+        <location filename="../window/save_messages.cpp" line="97"/>
         <source>brenvik: no game restored from %1: %2; it cannot be moved aside (%3), so the game will not be saved over it</source>
         <extracomment>A line on standard error at the start. %1 is the save file, %2 why it could not be used, %3 why it could not be moved aside.</extracomment>
         <translation>brenvik: nenhum jogo restaurado de %1: %2; não é possível tirá-lo do caminho (%3), então o jogo não será salvo por cima dele</translation>
@@ -237,43 +243,43 @@ O jogo salvo antes, se houver, continua como estava.</translation>
 <context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.h" line="97"/>
+        <location filename="../window/form1.h" line="106"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Tipo:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="99"/>
+        <location filename="../window/form1.h" line="108"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>&amp;Nível:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="101"/>
+        <location filename="../window/form1.h" line="110"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>&amp;Largura:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="103"/>
+        <location filename="../window/form1.h" line="112"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>&amp;Altura:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="105"/>
+        <location filename="../window/form1.h" line="114"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Iniciar</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="107"/>
+        <location filename="../window/form1.h" line="116"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>&amp;Redefinir</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="109"/>
+        <location filename="../window/form1.h" line="118"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>&amp;Sair</translation>
@@ -412,8 +418,8 @@ O jogo salvo antes, se houver, continua como estava.</translation>
         <translation>Salva o jogo e fecha a janela</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="112"/>
-        <location filename="../window/help/how_to_play.cpp" line="186"/>
+        <location filename="../window/form1.h" line="121"/>
+        <location filename="../window/help/how_to_play.cpp" line="196"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
         <translation>Contagem: %1/%2</translation>
@@ -438,124 +444,124 @@ O jogo salvo antes, se houver, continua como estava.</translation>
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="76"/>
-        <location filename="../window/help/how_to_play.cpp" line="137"/>
+        <location filename="../window/help/how_to_play.cpp" line="147"/>
         <source>How to play</source>
         <translation>Como jogar</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="139"/>
+        <location filename="../window/help/how_to_play.cpp" line="149"/>
         <source>A board of lights sits above a board of switches. Every switch flips a fixed pattern of lights, and the game has scrambled the lights with a hidden set of switches.</source>
         <translation>Um tabuleiro de luzes fica sobre um tabuleiro de interruptores. Cada interruptor inverte um padrão fixo de luzes, e o jogo embaralhou as luzes com uma combinação escondida de interruptores.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="142"/>
+        <location filename="../window/help/how_to_play.cpp" line="152"/>
         <source>The goal</source>
         <translation>O objetivo</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="148"/>
+        <location filename="../window/help/how_to_play.cpp" line="158"/>
         <source>What one switch flips</source>
         <translation>O que um interruptor inverte</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="150"/>
+        <location filename="../window/help/how_to_play.cpp" line="160"/>
         <source>Each picture shows one switch set, below, and the lights it flips, above. &quot;Type&quot; chooses the pattern.</source>
         <translation>Cada figura mostra embaixo um interruptor ligado e em cima as luzes que ele inverte. “Tipo” escolhe o padrão.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="153"/>
+        <location filename="../window/help/how_to_play.cpp" line="163"/>
         <source>&quot;A&quot;: its own light and the two beside it.</source>
         <translation>“A”: a própria luz e as duas ao lado.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="155"/>
+        <location filename="../window/help/how_to_play.cpp" line="165"/>
         <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
         <translation>“C”: o bloco 3 × 3 em volta da sua luz.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="156"/>
+        <location filename="../window/help/how_to_play.cpp" line="166"/>
         <source>&quot;D&quot;: the whole row and the whole column.</source>
         <translation>“D”: a linha inteira e a coluna inteira.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="173"/>
+        <location filename="../window/help/how_to_play.cpp" line="183"/>
         <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
         <translation>Na borda, o padrão continua do outro lado: o último interruptor de uma linha também inverte a primeira luz.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="177"/>
+        <location filename="../window/help/how_to_play.cpp" line="187"/>
         <source>Level and the count</source>
         <translation>Nível e contagem</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="199"/>
+        <location filename="../window/help/how_to_play.cpp" line="209"/>
         <source>The three verdicts</source>
         <translation>Os três vereditos</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="144"/>
+        <location filename="../window/help/how_to_play.cpp" line="154"/>
         <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch to set or clear it; a click on a light works the switch in the same row and column of the switches.</source>
         <translation>Ligue e desligue interruptores até as luzes mostrarem o objetivo de novo: no tipo “A”, a linha do objetivo no alto; nos outros tipos, todas as luzes acesas. Um clique num interruptor o liga ou desliga; um clique numa luz faz o mesmo com o interruptor da mesma linha e coluna.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="154"/>
+        <location filename="../window/help/how_to_play.cpp" line="164"/>
         <source>&quot;B&quot;: a plus, its own light and the lights above, below and either side of it.</source>
         <translation>“B”: uma cruz, a própria luz e as luzes acima, abaixo e dos dois lados.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="179"/>
+        <location filename="../window/help/how_to_play.cpp" line="189"/>
         <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and a higher &quot;Level&quot; or a larger board can raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to the nearest whole number, a half to the even one (2.5 to 2, 3.5 to 4), and at least 1.</source>
         <translation>“Largura” e “Altura” dão o tamanho do tabuleiro; no tipo “A”, que tem uma linha só, a lista da altura fica desativada. O jogo esconde tantos interruptores quanto a meta, e um “Nível” mais alto ou um tabuleiro maior podem aumentá-la: no tipo “A” a meta é o nível, mais um a partir da largura 7; nos outros tipos é largura × altura × nível ÷ 16, arredondado para o inteiro mais próximo, as metades para o par (2,5 para 2, 3,5 para 4), e no mínimo 1.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="190"/>
+        <location filename="../window/help/how_to_play.cpp" line="200"/>
         <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the verdict for more switches than the target.</source>
         <extracomment>%1 is the count label as the panel shows it for one switch set of a target of two, in the panel&apos;s words (&quot;Count:1/2&quot;).</extracomment>
         <translation>A contagem mostra os interruptores que você ligou e a meta: “%1” é um interruptor ligado com meta de dois. Um quebra-cabeça resolvido com mais interruptores que a meta continua resolvido, com o veredito de mais interruptores que a meta.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <location filename="../window/help/how_to_play.cpp" line="205"/>
         <source>A choice of type, level, width or height deals a new puzzle at once, even of the value the list already shows, and so does each arrow key in a closed list; the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
         <translation>Qualquer escolha de tipo, nível, largura ou altura traz na hora um quebra-cabeça novo, mesmo quando se escolhe o valor que a lista já mostra, e o mesmo faz cada seta numa lista fechada; os interruptores que você tinha ligado se perdem. “Redefinir” desliga seus interruptores e mantém o quebra-cabeça.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="201"/>
+        <location filename="../window/help/how_to_play.cpp" line="211"/>
         <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle, or until &quot;Reset&quot; takes back your switches. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
         <translation>Quando as luzes mostram o objetivo, o jogo avalia seus interruptores e faz um show de luzes até o próximo quebra-cabeça, ou até “Redefinir” desligar seus interruptores. O tipo “A” faz o show na linha do objetivo; os outros tipos, em todas as luzes, como nestes dois quadros de cada show:</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="206"/>
+        <location filename="../window/help/how_to_play.cpp" line="216"/>
         <source>More switches than the target: all the lights blink together.</source>
         <translation>Mais interruptores que a meta: todas as luzes piscam juntas.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <location filename="../window/help/how_to_play.cpp" line="217"/>
         <source>Another set of switches within the target: the columns trade places.</source>
         <translation>Outros interruptores dentro da meta: as colunas trocam de lugar.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="219"/>
         <source>Exactly the hidden switches: one lit column runs across.</source>
         <translation>Exatamente os interruptores escondidos: uma coluna acesa percorre o tabuleiro.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="215"/>
+        <location filename="../window/help/how_to_play.cpp" line="225"/>
         <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
         <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
         <translation>Quando a área de trabalho pede menos movimento, o show mantém seus quadros, mas mostra cada um por %1 ms em vez de %2 ms. Um clique no tabuleiro, Espaço ou “Iniciar” traz o próximo quebra-cabeça.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="221"/>
+        <location filename="../window/help/how_to_play.cpp" line="231"/>
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="233"/>
+        <location filename="../window/help/how_to_play.cpp" line="243"/>
         <source>Saving</source>
         <translation>Salvamento</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="235"/>
+        <location filename="../window/help/how_to_play.cpp" line="245"/>
         <source>The game is saved whenever it ends, whether you close it or log out, and is there again at the next start. This page changes nothing in the game.</source>
         <translation>O jogo é salvo sempre que termina, seja ao fechá-lo ou ao sair da sessão, e continua de onde parou na próxima vez. Esta página não muda nada no jogo.</translation>
     </message>

@@ -171,12 +171,18 @@ Ett pussel med lampor och brytare.
 <context>
     <name>brenvik::FailedSave</name>
     <message>
-        <location filename="../window/save_messages.cpp" line="35"/>
+        <location filename="../window/save_messages.cpp" line="37"/>
+        <source>Not saved — Brenvik</source>
+        <extracomment>The title of the question after a failed save; the game&apos;s own name follows the dash.</extracomment>
+        <translation>Inte sparat — Brenvik</translation>
+    </message>
+    <message>
+        <location filename="../window/save_messages.cpp" line="38"/>
         <source>The game could not be saved.</source>
         <translation>Spelet kunde inte sparas.</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="38"/>
+        <location filename="../window/save_messages.cpp" line="41"/>
         <source>Brenvik could not write %1: %2.
 
 The game saved before, if any, is left as it was.</source>
@@ -186,49 +192,49 @@ The game saved before, if any, is left as it was.</source>
 Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="44"/>
+        <location filename="../window/save_messages.cpp" line="47"/>
         <source>&amp;Try again</source>
         <extracomment>The failed save&apos;s three answers; each has its own access key (the letter after &quot;&amp;&quot;).</extracomment>
         <translation>&amp;Försök igen</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="46"/>
+        <location filename="../window/save_messages.cpp" line="49"/>
         <source>Close &amp;without saving</source>
         <translation>Stäng &amp;utan att spara</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="49"/>
+        <location filename="../window/save_messages.cpp" line="52"/>
         <source>&amp;Go on playing</source>
         <translation>Fortsätt &amp;spela</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="69"/>
+        <location filename="../window/save_messages.cpp" line="72"/>
         <source>it cannot be read (%1)</source>
         <translation>den kan inte läsas (%1)</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="73"/>
+        <location filename="../window/save_messages.cpp" line="76"/>
         <source>it is damaged</source>
         <translation>den är skadad</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="77"/>
+        <location filename="../window/save_messages.cpp" line="80"/>
         <source>it is too large to be a saved game</source>
         <translation>den är för stor för att vara ett sparat spel</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="81"/>
+        <location filename="../window/save_messages.cpp" line="84"/>
         <source>it is not a regular file</source>
         <translation>den är ingen vanlig fil</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="87"/>
+        <location filename="../window/save_messages.cpp" line="90"/>
         <source>brenvik: no game restored from %1: %2; it is kept as %3, and a new game begins</source>
         <extracomment>A line on standard error at the start. %1 is the save file, %2 why it could not be used, %3 the name it is kept under.</extracomment>
         <translation>brenvik: inget spel återställt från %1: %2; den sparas undan som %3, och ett nytt spel börjar</translation>
     </message>
     <message>
-        <location filename="../window/save_messages.cpp" line="94"/>
+        <location filename="../window/save_messages.cpp" line="97"/>
         <source>brenvik: no game restored from %1: %2; it cannot be moved aside (%3), so the game will not be saved over it</source>
         <extracomment>A line on standard error at the start. %1 is the save file, %2 why it could not be used, %3 why it could not be moved aside.</extracomment>
         <translation>brenvik: inget spel återställt från %1: %2; den kan inte flyttas undan (%3), så spelet sparas inte över den</translation>
@@ -237,43 +243,43 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
 <context>
     <name>brenvik::Form1</name>
     <message>
-        <location filename="../window/form1.h" line="97"/>
+        <location filename="../window/form1.h" line="106"/>
         <source>&amp;Type:</source>
         <extracomment>The label of the puzzle type list. Each label and button of the window has its own access key (the letter after &quot;&amp;&quot;): Type, Level, Width, Height, Start, Reset, End.</extracomment>
         <translation>&amp;Typ:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="99"/>
+        <location filename="../window/form1.h" line="108"/>
         <source>&amp;Level:</source>
         <extracomment>The label of the level list: how many switches the puzzle hides.</extracomment>
         <translation>&amp;Nivå:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="101"/>
+        <location filename="../window/form1.h" line="110"/>
         <source>&amp;Width:</source>
         <extracomment>The label of the list of the board&apos;s width, in switches.</extracomment>
         <translation>&amp;Bredd:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="103"/>
+        <location filename="../window/form1.h" line="112"/>
         <source>&amp;Height:</source>
         <extracomment>The label of the list of the board&apos;s height, in switches.</extracomment>
         <translation>&amp;Höjd:</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="105"/>
+        <location filename="../window/form1.h" line="114"/>
         <source>&amp;Start</source>
         <extracomment>The button that deals a new puzzle.</extracomment>
         <translation>&amp;Starta</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="107"/>
+        <location filename="../window/form1.h" line="116"/>
         <source>&amp;Reset</source>
         <extracomment>The button that clears the player&apos;s switches.</extracomment>
         <translation>&amp;Rensa</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="109"/>
+        <location filename="../window/form1.h" line="118"/>
         <source>&amp;End</source>
         <extracomment>The button that saves the game and closes the window.</extracomment>
         <translation>&amp;Avsluta</translation>
@@ -412,8 +418,8 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
         <translation>Sparar spelet och stänger fönstret</translation>
     </message>
     <message>
-        <location filename="../window/form1.h" line="112"/>
-        <location filename="../window/help/how_to_play.cpp" line="186"/>
+        <location filename="../window/form1.h" line="121"/>
+        <location filename="../window/help/how_to_play.cpp" line="196"/>
         <source>Count:%1/%2</source>
         <extracomment>The count label, cut short to fit a narrow box: %1 is the number of switches the player has set, %2 the number the puzzle hid (the target). Keep it as short; no space needed.</extracomment>
         <translation>Räknare: %1/%2</translation>
@@ -438,124 +444,124 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
     </message>
     <message>
         <location filename="../window/help/how_to_play.cpp" line="76"/>
-        <location filename="../window/help/how_to_play.cpp" line="137"/>
+        <location filename="../window/help/how_to_play.cpp" line="147"/>
         <source>How to play</source>
         <translation>Så spelar du</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="139"/>
+        <location filename="../window/help/how_to_play.cpp" line="149"/>
         <source>A board of lights sits above a board of switches. Every switch flips a fixed pattern of lights, and the game has scrambled the lights with a hidden set of switches.</source>
         <translation>En plan med lampor ligger ovanför en plan med brytare. Varje brytare växlar ett fast mönster av lampor, och spelet har blandat lamporna med en dold uppsättning brytare.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="142"/>
+        <location filename="../window/help/how_to_play.cpp" line="152"/>
         <source>The goal</source>
         <translation>Målet</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="148"/>
+        <location filename="../window/help/how_to_play.cpp" line="158"/>
         <source>What one switch flips</source>
         <translation>Vad en brytare växlar</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="150"/>
+        <location filename="../window/help/how_to_play.cpp" line="160"/>
         <source>Each picture shows one switch set, below, and the lights it flips, above. &quot;Type&quot; chooses the pattern.</source>
         <translation>Varje bild visar en påslagen brytare nederst och lamporna den växlar överst. ”Typ” väljer mönstret.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="153"/>
+        <location filename="../window/help/how_to_play.cpp" line="163"/>
         <source>&quot;A&quot;: its own light and the two beside it.</source>
         <translation>”A”: den egna lampan och de två bredvid.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="155"/>
+        <location filename="../window/help/how_to_play.cpp" line="165"/>
         <source>&quot;C&quot;: the 3 × 3 block around its light.</source>
         <translation>”C”: blocket på 3 × 3 runt den egna lampan.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="156"/>
+        <location filename="../window/help/how_to_play.cpp" line="166"/>
         <source>&quot;D&quot;: the whole row and the whole column.</source>
         <translation>”D”: hela raden och hela kolumnen.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="173"/>
+        <location filename="../window/help/how_to_play.cpp" line="183"/>
         <source>At an edge a pattern wraps around to the other side: the last switch of a row also flips the first light.</source>
         <translation>Vid en kant fortsätter mönstret på andra sidan: radens sista brytare växlar också den första lampan.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="177"/>
+        <location filename="../window/help/how_to_play.cpp" line="187"/>
         <source>Level and the count</source>
         <translation>Nivå och räknare</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="199"/>
+        <location filename="../window/help/how_to_play.cpp" line="209"/>
         <source>The three verdicts</source>
         <translation>De tre omdömena</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="144"/>
+        <location filename="../window/help/how_to_play.cpp" line="154"/>
         <source>Set and clear switches until the lights show the goal again: for type &quot;A&quot; the goal row on top, for the other types every light on. Click a switch to set or clear it; a click on a light works the switch in the same row and column of the switches.</source>
         <translation>Slå på och av brytare tills lamporna visar målet igen: för typ ”A” målraden överst, för de andra typerna alla lampor tända. Ett klick på en brytare slår på eller av den; ett klick på en lampa gör detsamma med brytaren i samma rad och kolumn.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="154"/>
+        <location filename="../window/help/how_to_play.cpp" line="164"/>
         <source>&quot;B&quot;: a plus, its own light and the lights above, below and either side of it.</source>
         <translation>”B”: ett plus, den egna lampan och lamporna ovanför, nedanför och på båda sidor.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="179"/>
+        <location filename="../window/help/how_to_play.cpp" line="189"/>
         <source>&quot;Width&quot; and &quot;Height&quot; size the board; in type &quot;A&quot;, which plays a single row, the height list is off. The game hides as many switches as the target, and a higher &quot;Level&quot; or a larger board can raise it: in type &quot;A&quot; the target is the level, and one more from a width of 7 on; in the other types it is width × height × level ÷ 16, rounded to the nearest whole number, a half to the even one (2.5 to 2, 3.5 to 4), and at least 1.</source>
         <translation>”Bredd” och ”Höjd” ger spelplanens storlek; i typ ”A”, som har en enda rad, är höjdvalet avstängt. Spelet döljer lika många brytare som gränsen anger, och en högre ”Nivå” eller en större spelplan kan höja den: i typ ”A” är gränsen nivån, plus en från bredden 7; i de andra typerna bredd × höjd × nivå ÷ 16, avrundat till närmaste heltal, där en exakt halv avrundas till jämnt tal (2,5 till 2, 3,5 till 4), och minst 1.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="190"/>
+        <location filename="../window/help/how_to_play.cpp" line="200"/>
         <source>The count shows the switches you have set and the target: &quot;%1&quot; is one switch set with a target of two. A puzzle solved with more switches than the target is solved all the same, with the verdict for more switches than the target.</source>
         <extracomment>%1 is the count label as the panel shows it for one switch set of a target of two, in the panel&apos;s words (&quot;Count:1/2&quot;).</extracomment>
         <translation>Räknaren visar brytarna du har slagit på och gränsen: ”%1” är en påslagen brytare med gränsen två. Ett pussel som löses med fler brytare än gränsen är ändå löst, med omdömet för fler brytare än gränsen.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="195"/>
+        <location filename="../window/help/how_to_play.cpp" line="205"/>
         <source>A choice of type, level, width or height deals a new puzzle at once, even of the value the list already shows, and so does each arrow key in a closed list; the switches you had set are gone. &quot;Reset&quot; clears your switches and keeps the puzzle.</source>
         <translation>Varje val av typ, nivå, bredd eller höjd ger genast ett nytt pussel, även om listan redan visar det valda värdet, och det gör också varje piltangent i en stängd lista; brytarna du hade slagit på försvinner. ”Rensa” slår av dina brytare och behåller pusslet.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="201"/>
+        <location filename="../window/help/how_to_play.cpp" line="211"/>
         <source>When the lights show the goal, the game judges your switches and plays a light show until the next puzzle, or until &quot;Reset&quot; takes back your switches. Type &quot;A&quot; plays it in the goal row; the other types over all the lights, as in these two frames of each show:</source>
         <translation>När lamporna visar målet bedömer spelet dina brytare och visar en ljusshow fram till nästa pussel, eller tills ”Rensa” slår av dina brytare: i typ ”A” i målraden, i de andra typerna på alla lampor, som i de här två bilderna av varje show:</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="206"/>
+        <location filename="../window/help/how_to_play.cpp" line="216"/>
         <source>More switches than the target: all the lights blink together.</source>
         <translation>Fler brytare än gränsen: alla lampor blinkar samtidigt.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="207"/>
+        <location filename="../window/help/how_to_play.cpp" line="217"/>
         <source>Another set of switches within the target: the columns trade places.</source>
         <translation>Andra brytare inom gränsen: kolumnerna byter plats.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="209"/>
+        <location filename="../window/help/how_to_play.cpp" line="219"/>
         <source>Exactly the hidden switches: one lit column runs across.</source>
         <translation>Exakt de dolda brytarna: en tänd kolumn löper över planen.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="215"/>
+        <location filename="../window/help/how_to_play.cpp" line="225"/>
         <source>When the desktop asks for reduced motion, the show keeps its frames but shows each for %1 ms instead of %2 ms. A click on the board, Space or &quot;Start&quot; deals the next puzzle.</source>
         <extracomment>%1 and %2 are the time each frame of the light show stays, in milliseconds.</extracomment>
         <translation>När skrivbordet ber om mindre rörelse behåller showen sina bilder men visar var och en i %1 ms i stället för %2 ms. Ett klick på planen, Blanksteg eller ”Starta” ger nästa pussel.</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="221"/>
+        <location filename="../window/help/how_to_play.cpp" line="231"/>
         <source>Keys</source>
         <translation>Tangenter</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="233"/>
+        <location filename="../window/help/how_to_play.cpp" line="243"/>
         <source>Saving</source>
         <translation>Sparande</translation>
     </message>
     <message>
-        <location filename="../window/help/how_to_play.cpp" line="235"/>
+        <location filename="../window/help/how_to_play.cpp" line="245"/>
         <source>The game is saved whenever it ends, whether you close it or log out, and is there again at the next start. This page changes nothing in the game.</source>
         <translation>Spelet sparas varje gång det avslutas, vare sig du stänger det eller loggar ut, och finns där igen vid nästa start. Den här sidan ändrar inget i spelet.</translation>
     </message>

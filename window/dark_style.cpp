@@ -1,11 +1,16 @@
-// The dark style the window takes when the desktop's colour scheme asks for one.
+// The dark or light style the window takes when the desktop's colour scheme asks for one.
 #include "window/dark_style.h"
 
 #include <QApplication>
 #include <QColor>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMetaObject>
+#include <QStyle>
 #include <QWidget>
 
 #include "platform/color_scheme.h"
+#include "platform/window_system.h"
 
 namespace brenvik {
 
@@ -14,20 +19,6 @@ namespace {
 // A palette is dark when its window colour is.
 bool IsDark(const QPalette& palette) {
   return palette.color(QPalette::Window).lightness() < 128;
-}
-
-// The same colours, each one set, so that a widget given it keeps them all instead of taking
-// those its parent has.
-QPalette Pinned(const QPalette& palette) {
-  QPalette pinned;
-  for (int group = 0; group < QPalette::NColorGroups; ++group) {
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-      const auto g = static_cast<QPalette::ColorGroup>(group);
-      const auto r = static_cast<QPalette::ColorRole>(role);
-      pinned.setBrush(g, r, palette.brush(g, r));
-    }
-  }
-  return pinned;
 }
 
 }  // namespace
@@ -66,12 +57,19 @@ QPalette DarkPalette() {
   return palette;
 }
 
-DarkStyle::DarkStyle(QWidget& window, QWidget& board)
-    : QObject(&window),
-      scheme_(new ColorScheme(this)),
-      board_(&board),
-      desktop_(QApplication::palette()) {
-  connect(scheme_, &ColorScheme::DarkChanged, this, &DarkStyle::Follow);
+QPalette LightPalette() {
+  return QApplication::style()->standardPalette();
+}
+
+DarkStyle::DarkStyle(QWidget& window)
+    : QObject(&window), scheme_(new ColorScheme(this)), window_(&window) {
+  if (QCoreApplication::testAttribute(Qt::AA_SetPalette)) {
+    given_ = QApplication::palette();
+  }
+  titleBarDark_ = IsDark(QApplication::palette());
+  connect(scheme_, &ColorScheme::PreferenceChanged, this, &DarkStyle::Follow);
+  // The desktop's own palette may change under this style's (KDE's colours, read again by Qt).
+  window.installEventFilter(this);
 }
 
 void DarkStyle::Watch() {
@@ -80,22 +78,52 @@ void DarkStyle::Watch() {
 
 DarkStyle::~DarkStyle() {
   // The application outlives the window; it gets the desktop's palette back.
-  if (applied_) {
-    QApplication::setPalette(desktop_);
+  if (applied_ != Override::None) {
+    GiveBack();
   }
 }
 
-void DarkStyle::Follow(bool dark) {
-  const bool apply = dark && !IsDark(desktop_);
-  if (apply == applied_) {
-    return;
+bool DarkStyle::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ThemeChange && !followQueued_) {
+    // After Qt has taken the desktop's new palette, which it does once the theme's change has
+    // been told to every window.
+    followQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          followQueued_ = false;
+          Follow();
+        },
+        Qt::QueuedConnection);
   }
-  applied_ = apply;
-  if (board_ != nullptr) {
-    // An explicit palette for the board while the rest turns dark, and none again after.
-    board_->setPalette(apply ? Pinned(desktop_) : QPalette());
+  return QObject::eventFilter(watched, event);
+}
+
+void DarkStyle::GiveBack() {
+  // A palette with nothing of its own set takes every colour from the desktop's.
+  QApplication::setPalette(given_ ? *given_ : QPalette());
+}
+
+void DarkStyle::Follow() {
+  // Only the desktop's own palette tells whether it already is as asked; while this style's is
+  // in place, that is found by giving it back first.
+  if (applied_ != Override::None) {
+    GiveBack();
+    applied_ = Override::None;
   }
-  QApplication::setPalette(apply ? DarkPalette() : desktop_);
+  const bool dark = IsDark(QApplication::palette());
+  const SchemePreference asked = scheme_->Preference();
+  if (asked == SchemePreference::Dark && !dark) {
+    applied_ = Override::Dark;
+    QApplication::setPalette(DarkPalette());
+  } else if (asked == SchemePreference::Light && dark) {
+    applied_ = Override::Light;
+    QApplication::setPalette(LightPalette());
+  }
+  if (window_ != nullptr && IsDark(QApplication::palette()) != titleBarDark_) {
+    titleBarDark_ = !titleBarDark_;
+    RepaintOwnTitleBar(*window_);
+  }
 }
 
 }  // namespace brenvik

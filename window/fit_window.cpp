@@ -2,6 +2,9 @@
 #include <QFrame>
 #include <QRect>
 #include <QSize>
+#include <QWidget>
+
+#include <algorithm>
 
 #include "window/board_view.h"
 #include "window/form1.h"
@@ -28,11 +31,24 @@ void Form1::FitWindow() {
     height = panelHeight;
   }
 
+  // The help, while it is open inside the window, stands right of the board, as high as the
+  // window and at least as high as it asks.
+  const bool helpBeside = helpBeside_ != nullptr && helpBeside_->isVisible();
+  int helpWidth = 0;
+  if (helpBeside) {
+    helpWidth = helpBeside_->minimumWidth() * TwipsX;
+    height = std::max(height, helpBeside_->minimumHeight() * TwipsY);
+  }
+
   const QSize border = frameGeometry().size() - size();
-  const int windowWidth = Pict->x() * TwipsX + Pict->width() * TwipsX + border.width() * TwipsX;
+  const int windowWidth =
+      Pict->x() * TwipsX + Pict->width() * TwipsX + helpWidth + border.width() * TwipsX;
   const int windowHeight = height + border.height() * TwipsY;
   // Qt sets a window's interior, so the border measured above comes off again.
   setFixedSize(PixelsX(windowWidth) - border.width(), PixelsY(windowHeight) - border.height());
+  if (helpBeside) {
+    helpBeside_->setGeometry(Pict->geometry().right() + 1, 0, PixelsX(helpWidth), this->height());
+  }
 }
 
 }  // namespace brenvik

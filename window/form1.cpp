@@ -1,6 +1,7 @@
 // The window's panel, its handlers, the count label, start-up and close.
 #include "window/form1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFont>
@@ -16,12 +17,14 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStringList>
+#include <QTextBrowser>
 
 #include <algorithm>
 #include <cstdio>
 #include <utility>
 
 #include "platform/reduced_motion.h"
+#include "platform/text_size.h"
 #include "platform/window_placement.h"
 #include "platform/window_system.h"
 #include "window/accessibility/accessibility.h"
@@ -99,26 +102,23 @@ Form1::Form1(Form1Options options)
     : QWidget(nullptr, WindowFlags),
       session_(new GameSession(std::move(options), this)),
       State(session_->Game()) {
+  helpInside_ = options.HelpInside.value_or(WindowSystemPlacesWindows());
   // Before any control exists, so that each gets its own interface from the start.
   InstallAccessibility();
   setWindowTitle(QStringLiteral("Brenvik"));
   // Each size is decoded when the window system asks for it, and not kept.
   setWindowIcon(IconFromFiles(QStringLiteral(":/icon_%1.bmp"), {16, 32, 64, 128}));
-  // The application's font: the desktop's, or the one the player chose for it.
-  QFont panelFont = font();
-  const double points = panelFont.pointSizeF() > 0 ? panelFont.pointSizeF()
-                                                   : panelFont.pixelSize() * 72.0 / logicalDpiY();
-  PanelScale = std::max(1.0, points / DefaultFontPoints);
-  panelFont.setPixelSize(static_cast<int>(RoundHalfEven(PanelFontPixels * PanelScale)));
-  setFont(panelFont);
+  textSize_ = new TextSize(this);
+  FollowTextSize();
 
   CreateControls();
   NameControls();
   ConnectControls();
+  connect(textSize_, &TextSize::Changed, this, &Form1::FollowTextSize);
   OrderFocus();
   OfferHelp();
   WatchMotionSetting();
-  darkStyle_ = new DarkStyle(*this, *Pict);
+  darkStyle_ = new DarkStyle(*this);
   Form1_Load();
   // Where a compositor places the window, Qt may draw the title bar itself, with a maximise
   // button whatever the window's flags say.
@@ -442,7 +442,38 @@ void Form1::OfferHelp() {
 
 void Form1::ShowHelp() {
   // Its pictures are drawn from the strip this window draws the board with on this screen.
-  ShowHowToPlay(*this, Img.Pixmap(devicePixelRatioF()));
+  // Where the window system places windows itself, a window of its own may well cover the board
+  // (KWin centres every new window, with or without a parent): there the help stands beside the
+  // board inside this window, which widens while it is open, so that both are always in view.
+  HowToPlay& help =
+      ShowHowToPlay(*this, Img.Pixmap(devicePixelRatioF()),
+                    helpInside_ ? HowToPlay::Place::InsideOwner : HowToPlay::Place::OwnWindow);
+  if (!helpInside_) {
+    return;
+  }
+  if (helpBeside_ != &help) {
+    helpBeside_ = &help;
+    connect(&help, &HowToPlay::Hidden, this, &Form1::Help_Hidden);
+  }
+  const QSize before = size();
+  FitWindow();
+  if (size() != before && WindowSystemPlacesWindows()) {
+    // The compositor keeps a grown window's corner where it was, which may put the help beyond
+    // the screen's edge; shown anew, the window is placed anew as a whole.
+    // The page takes the keys once the window has them again.
+    helpFocusPending_ = true;
+    hide();
+    show();
+    activateWindow();
+  }
+}
+
+void Form1::Help_Hidden() {
+  if (!isVisible()) {
+    return;
+  }
+  FitWindow();
+  Pict->setFocus();
 }
 
 void Form1::WatchMotionSetting() {
@@ -487,6 +518,45 @@ void Form1::showEvent(QShowEvent* event) {
 void Form1::WatchDesktopSettings() {
   motion_->Watch();
   darkStyle_->Watch();
+  textSize_->Watch();
+}
+
+void Form1::FollowTextSize() {
+  // The application's font: the desktop's, or the one the player chose for it; the panel takes
+  // the larger of its size and the desktop's text size.
+  QFont panelFont = QApplication::font();
+  const double points = panelFont.pointSizeF() > 0 ? panelFont.pointSizeF()
+                                                   : panelFont.pixelSize() * 72.0 / logicalDpiY();
+  double scale = std::max({1.0, points / DefaultFontPoints, textSize_->Scale(devicePixelRatioF())});
+  const int pixels = static_cast<int>(RoundHalfEven(PanelFontPixels * scale));
+  // The panel grows at least as much as its font did in whole pixels: a font rounded up (13.75
+  // to 14 pixels at GNOME's 1.25) must still fit the labels.
+  scale = std::max(scale, static_cast<double>(pixels) / PanelFontPixels);
+  panelFont.setPixelSize(pixels);
+  const bool laidOut = Pict != nullptr;
+  if (laidOut && scale == PanelScale && font() == panelFont) {
+    return;
+  }
+  PanelScale = scale;
+  setFont(panelFont);
+  if (laidOut) {
+    // Sizes only: where the window system lets the program place it, the window keeps its
+    // corner.
+    PlaceControls();
+    FitWindow();
+  }
+}
+
+void Form1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ApplicationFontChange) {
+    FollowTextSize();
+  } else if (event->type() == QEvent::ActivationChange && isActiveWindow() && helpFocusPending_) {
+    helpFocusPending_ = false;
+    if (helpBeside_ != nullptr && helpBeside_->isVisible()) {
+      helpBeside_->findChild<QTextBrowser*>()->setFocus(Qt::OtherFocusReason);
+    }
+  }
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -7,12 +7,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/puzzle_state.h"
 #include "session/game_session.h"
 #include "window/board_view.h"
 
 class QCloseEvent;
+class QEvent;
 class QComboBox;
 class QFrame;
 class QKeyEvent;
@@ -25,10 +27,16 @@ namespace brenvik {
 
 class DarkStyle;
 class ReducedMotion;
+class TextSize;
 enum class FailedSaveAnswer;
 
-// The game the window shows: its generator, its save file and the record it plays in.
-using Form1Options = GameSessionOptions;
+// The game the window shows: its generator, its save file and the record it plays in; and where
+// its help shows.
+struct Form1Options : GameSessionOptions {
+  // Whether F1 shows the help inside the window, beside the board, rather than in a window of
+  // its own; when empty, inside wherever the window system places windows itself.
+  std::optional<bool> HelpInside;
+};
 
 // The window runs start-up (Form1_Load) as it is created and saves at close (Form1_Unload),
 // however it is closed; when the player closed it and the save failed, the player is asked
@@ -46,6 +54,7 @@ class Form1 final : public QWidget {
   GameSession& Session() { return *session_; }
 
  protected:
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -125,13 +134,18 @@ class Form1 final : public QWidget {
   // on every control of the panel, and the keys in the window's description, which a screen
   // reader speaks when the window appears.
   void OfferHelp();
-  // The help window over this one, built the first time it is asked for.
+  // The help window over this one, or the help beside the board inside it, built the first time
+  // it is asked for.
   void ShowHelp();
+  void Help_Hidden();
   // The light show's pace follows the desktop's reduced-motion setting, also while it runs.
   void WatchMotionSetting();
   void Motion_Changed(bool reduced);
   // The desktop's settings the window follows, asked for together once it is shown.
   void WatchDesktopSettings();
+  // The panel's font and scale for the application's font and the desktop's text size; the
+  // panel is laid out and the window fitted anew when they change while the game runs.
+  void FollowTextSize();
 
   // The game, a child of the window; the board view shares its record.
   GameSession* session_;
@@ -164,12 +178,19 @@ class Form1 final : public QWidget {
   QPushButton* CnEnd = nullptr;
 
   ReducedMotion* motion_ = nullptr;
+  // The desktop's text size, beyond the application's font.
+  TextSize* textSize_ = nullptr;
   // The window's palette follows the desktop's colour scheme.
   DarkStyle* darkStyle_ = nullptr;
   // Set while End (the button, Esc, Alt+E) closes the window.
   bool playerCloses_ = false;
   // The question after a failed save, while it is open.
   QPointer<QMessageBox> question_;
+  // F1's help shows inside the window, right of the board, where the window widens for it.
+  bool helpInside_ = false;
+  QPointer<QWidget> helpBeside_;
+  // Shown anew for the help's room, the window gives the page the keys when it is active again.
+  bool helpFocusPending_ = false;
 };
 
 }  // namespace brenvik

@@ -31,7 +31,10 @@ QMessageBox* AskAfterFailedSave(QWidget& window, const QString& file, int error,
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::WindowModal);
   box->setIcon(QMessageBox::Warning);
-  box->setWindowTitle(QStringLiteral("Brenvik"));
+  // A title of its own: a window system that finds two windows of one title numbers the second
+  // ("Brenvik <2>"), and a task list shows what this one asks.
+  //: The title of the question after a failed save; the game's own name follows the dash.
+  box->setWindowTitle(QCoreApplication::translate("brenvik::FailedSave", "Not saved — Brenvik"));
   box->setText(QCoreApplication::translate("brenvik::FailedSave", "The game could not be saved."));
   //: %1 is the save file's full path, %2 the system's reason, such as "Permission denied".
   box->setInformativeText(

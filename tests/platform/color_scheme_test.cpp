@@ -23,6 +23,7 @@ namespace {
 
 const QString Scheme = QStringLiteral("org.freedesktop.appearance color-scheme");
 const QString GnomeScheme = QStringLiteral("org.gnome.desktop.interface color-scheme");
+const QString KdeWindow = QStringLiteral("org.kde.kdeglobals.Colors:Window BackgroundNormal");
 
 PrivateBus& SessionBus() {
   return SessionBusEnvironment::Bus();
@@ -36,7 +37,7 @@ struct SchemeCase {
   const char* Name;
   QStringList Settings;
   bool Old;  // a portal with Read only, as GNOME's is
-  bool Dark;
+  SchemePreference Expected;
 };
 
 void PrintTo(const SchemeCase& row, std::ostream* out) {
@@ -51,25 +52,49 @@ TEST_P(SchemeSettings, TheFirstKeyThePortalHasDecides) {
   ColorScheme scheme;
   scheme.Watch();
   ASSERT_TRUE(WaitSettled(scheme));
-  EXPECT_EQ(scheme.Dark(), row.Dark);
+  EXPECT_EQ(scheme.Preference(), row.Expected);
+  EXPECT_EQ(scheme.Dark(), row.Expected == SchemePreference::Dark);
 }
+
+constexpr SchemePreference Dark = SchemePreference::Dark;
+constexpr SchemePreference Light = SchemePreference::Light;
+constexpr SchemePreference None = SchemePreference::None;
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, SchemeSettings,
     ::testing::Values(
-        SchemeCase{"prefers_dark", {Scheme + " u 1"}, false, true},
-        SchemeCase{"no_preference", {Scheme + " u 0"}, false, false},
-        SchemeCase{"prefers_light", {Scheme + " u 2"}, false, false},
-        SchemeCase{"dark_through_read_only", {Scheme + " u 1"}, true, true},
+        SchemeCase{"prefers_dark", {Scheme + " u 1"}, false, Dark},
+        SchemeCase{"no_preference", {Scheme + " u 0"}, false, None},
+        SchemeCase{"prefers_light", {Scheme + " u 2"}, false, Light},
+        SchemeCase{"dark_through_read_only", {Scheme + " u 1"}, true, Dark},
         SchemeCase{"portal_key_outranks_gnome",
                    {Scheme + " u 0", GnomeScheme + " s prefer-dark"},
                    false,
-                   false},
+                   None},
         SchemeCase{
-            "gnome_dark_without_the_portal_key", {GnomeScheme + " s prefer-dark"}, true, true},
-        SchemeCase{"gnome_default_is_light", {GnomeScheme + " s default"}, true, false},
-        SchemeCase{"a_value_of_another_kind_is_no_answer", {Scheme + " s dark"}, false, false},
-        SchemeCase{"no_setting_at_all", {}, false, false}),
+            "gnome_dark_without_the_portal_key", {GnomeScheme + " s prefer-dark"}, true, Dark},
+        SchemeCase{"gnome_default_is_no_preference", {GnomeScheme + " s default"}, true, None},
+        SchemeCase{"gnome_prefers_light", {GnomeScheme + " s prefer-light"}, true, Light},
+        // KDE's portal of Plasma 5.27 says "prefer light" under Breeze Dark too; KDE's own
+        // window colour tells.
+        SchemeCase{"kde_dark_window_outranks_the_portal_key",
+                   {KdeWindow + " s 42,46,50", Scheme + " u 2"},
+                   true,
+                   Dark},
+        SchemeCase{"kde_light_window_outranks_the_portal_key",
+                   {KdeWindow + " s 239,240,241", Scheme + " u 1"},
+                   true,
+                   Light},
+        SchemeCase{"kde_window_colour_not_a_colour_is_no_answer",
+                   {KdeWindow + " s 42,46", Scheme + " u 1"},
+                   false,
+                   Dark},
+        SchemeCase{"kde_window_colour_out_of_range_is_no_answer",
+                   {KdeWindow + " s 42,46,300", GnomeScheme + " s default"},
+                   false,
+                   None},
+        SchemeCase{"a_value_of_another_kind_is_no_answer", {Scheme + " s dark"}, false, None},
+        SchemeCase{"no_setting_at_all", {}, false, None}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ColorSchemeFollows, DarkThenLightWhileRunning) {
@@ -86,6 +111,23 @@ TEST(ColorSchemeFollows, DarkThenLightWhileRunning) {
   ASSERT_EQ(changes.size(), 2);
   EXPECT_EQ(changes[0][0].toBool(), true);
   EXPECT_EQ(changes[1][0].toBool(), false);
+}
+
+// KDE's portal signals the default scheme's window colour not at all when KDE goes back to it;
+// KDE's own announcement has it read again.
+TEST(ColorSchemeFollows, KdeBackToLightWhenKdeAnnouncesTheChange) {
+  Portal portal(SessionBus(), {KdeWindow + " s 42,46,50", Scheme + " u 2"}, true);
+  ColorScheme scheme;
+  scheme.Watch();
+  ASSERT_TRUE(WaitSettled(scheme));
+  ASSERT_TRUE(scheme.Dark());
+  QSignalSpy changes(&scheme, &ColorScheme::DarkChanged);
+  portal.ChangeQuietly(KdeWindow + " s 239,240,241");
+  portal.AnnounceKdeChange();
+  ASSERT_TRUE(QTest::qWaitFor([&scheme] { return !scheme.Dark(); }, AnswerTimeoutMs));
+  EXPECT_EQ(scheme.Preference(), Light);
+  ASSERT_EQ(changes.size(), 1);
+  EXPECT_FALSE(changes[0][0].toBool());
 }
 
 TEST(ColorSchemeAsks, NothingBeforeWatch) {

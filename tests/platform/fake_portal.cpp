@@ -1,10 +1,12 @@
 // A stand-in for the desktop settings portal on a private bus: it offers the settings it is
 // given, answers Read and (unless told it is an old portal) ReadOne as the real one does, and
 // changes a setting, with the portal's signal, for each line "NAMESPACE KEY TYPE VALUE" on its
-// standard input. It prints "ready" once it owns the portal's name, and gives the name up when
-// its standard input ends.
+// standard input; "quiet NAMESPACE KEY TYPE VALUE" changes one without the signal, as KDE's
+// portal does for some, and "kde-changed" sends KDE's own announcement of changed settings. It
+// prints "ready" once it owns the portal's name, and gives the name up when its standard input
+// ends.
 //
-//   fake_portal ADDRESS [--old] [NAMESPACE KEY TYPE VALUE]...   TYPE: u, b, d or s
+//   fake_portal ADDRESS [--old] [NAMESPACE KEY TYPE VALUE]...   TYPE: u, b, d or s ("_" a space)
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -35,7 +37,8 @@ QVariant Value(const QString& type, const QString& text) {
   if (type == QLatin1String("d")) {
     return QVariant::fromValue(text.toDouble());
   }
-  return QVariant::fromValue(text);
+  // Words are apart on the command line and the input lines; in a text, "_" stands for a space.
+  return QVariant::fromValue(QString(text).replace(QLatin1Char('_'), QLatin1Char(' ')));
 }
 
 class Settings final : public QDBusVirtualObject {
@@ -117,13 +120,28 @@ int main(int argc, char** argv) {
     }
     pending.append(chunk, static_cast<qsizetype>(got));
     for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
-      const QStringList words = QString::fromUtf8(pending.left(end)).split(QLatin1Char(' '));
+      QStringList words = QString::fromUtf8(pending.left(end)).split(QLatin1Char(' '));
       pending.remove(0, end + 1);
+      if (words == QStringList{QStringLiteral("kde-changed")}) {
+        QDBusMessage changed = QDBusMessage::createSignal(QStringLiteral("/KGlobalSettings"),
+                                                          QStringLiteral("org.kde.KGlobalSettings"),
+                                                          QStringLiteral("notifyChange"));
+        changed << 0 << 0;
+        bus.send(changed);
+        continue;
+      }
+      const bool quiet = words.size() == 5 && words.first() == QLatin1String("quiet");
+      if (quiet) {
+        words.removeFirst();
+      }
       if (words.size() != 4) {
         continue;
       }
       const QVariant value = Value(words[2], words[3]);
       settings.Set(words[0], words[1], value);
+      if (quiet) {
+        continue;
+      }
       QDBusMessage changed = QDBusMessage::createSignal(PortalPath, SettingsInterface,
                                                         QStringLiteral("SettingChanged"));
       changed << words[0] << words[1] << QVariant::fromValue(QDBusVariant(value));

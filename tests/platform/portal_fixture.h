@@ -52,6 +52,10 @@ class Portal {
   Portal& operator=(const Portal&) = delete;
 
   void Change(const QString& setting) { process_.write((setting + QLatin1Char('\n')).toUtf8()); }
+  // A change the portal serves from now on without signalling it, as KDE's does for some.
+  void ChangeQuietly(const QString& setting) { Change(QStringLiteral("quiet ") + setting); }
+  // KDE's own announcement that its settings changed, which KDE's portal reads them again on.
+  void AnnounceKdeChange() { Change(QStringLiteral("kde-changed")); }
   void Stall() { kill(static_cast<pid_t>(process_.processId()), SIGSTOP); }
   void Resume() { kill(static_cast<pid_t>(process_.processId()), SIGCONT); }
 

@@ -154,6 +154,33 @@ TEST(ReducedMotionChanges, FollowsTheSettingWhileRunning) {
   EXPECT_FALSE(motion.Reduced());
 }
 
+// KDE's portal signals no change of the animation speed; KDE's own announcement of changed
+// settings has the setting read again, both ways, and an announcement that changes nothing
+// changes nothing.
+TEST(ReducedMotionChanges, KdesAnimationSpeedReadAgainWhenKdeAnnouncesAChange) {
+  const DesktopIs desktop("KDE");
+  Portal portal(SessionBus(), {Kde + " d 1"}, true);
+  ReducedMotion motion;
+  motion.Watch();
+  ASSERT_TRUE(WaitSettled(motion));
+  ASSERT_FALSE(motion.Reduced());
+  QSignalSpy changes(&motion, &ReducedMotion::ReducedChanged);
+
+  portal.ChangeQuietly(Kde + " d 0");
+  portal.AnnounceKdeChange();
+  ASSERT_TRUE(QTest::qWaitFor([&changes] { return changes.size() == 1; }, AnswerTimeoutMs))
+      << "the new speed was not read";
+  EXPECT_TRUE(motion.Reduced());
+
+  portal.AnnounceKdeChange();
+  portal.ChangeQuietly(Kde + " d 0.5");
+  portal.AnnounceKdeChange();
+  ASSERT_TRUE(QTest::qWaitFor([&changes] { return changes.size() == 2; }, AnswerTimeoutMs));
+  EXPECT_FALSE(changes[1][0].toBool());
+  EXPECT_FALSE(motion.Reduced());
+  EXPECT_TRUE(motion.Settled());
+}
+
 TEST(ReducedMotionWithout, NoPortalOnTheBus) {
   ReducedMotion motion;
   motion.Watch();

@@ -134,6 +134,11 @@ TEST_P(FailedClose, AsksNamingTheFileAndTheReasonAndDoesWhatTheAnswerSays) {
   ASSERT_NE(box, nullptr) << "no question after the failed save";
   EXPECT_TRUE(form.Window.isVisible()) << "the window closed before the answer";
   EXPECT_FALSE(form.Keeper.Ended());
+  // Its own title, not the game's, which a window system would number as a second "Brenvik".
+  EXPECT_FALSE(box->windowTitle().isEmpty());
+  EXPECT_NE(box->windowTitle(), form.Window.windowTitle());
+  EXPECT_FALSE(box->windowTitle().startsWith(form.Window.windowTitle() + QLatin1Char(' ')))
+      << box->windowTitle().toStdString();
   const QString said = box->text() + box->informativeText();
   EXPECT_TRUE(said.contains(QString::fromStdString(SavePathInFolder()))) << said.toStdString();
   EXPECT_TRUE(said.contains(QString::fromLocal8Bit(std::strerror(ENOENT)))) << said.toStdString();

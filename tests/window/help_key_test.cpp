@@ -1,15 +1,20 @@
 // F1 opens the help window from wherever the focus is in the game's window: once, raised when
-// asked again, closed by Esc without the game, and changing nothing of the game. Every control
+// asked again, closed by Esc without the game, and changing nothing of the game; where the
+// window system places windows itself, beside the board inside the game's window, which widens
+// for it and never has it over the board. Every control
 // of the panel names F1 in its tooltip; the board has none.
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRect>
 #include <QScrollBar>
+#include <QSize>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -123,6 +128,57 @@ TEST_P(HelpKey, F1OpensOneHelpWindowThatLeavesTheGameAsItWas) {
   EXPECT_EQ(SaveBytes(form), saved);
   form.Window.close();
   EXPECT_EQ(ReadSaveFile(), saved);
+}
+
+TEST_F(FormFixture, HelpInsideTheWindowStandsBesideTheBoardAndGoesWithEsc) {
+  HelpInside = true;
+  Form1Parts& form = StartShown();
+  const QSize before = form.Window.size();
+  const QRect board = form.Pict->geometry();
+  const QImage cells = form.Pict->grab().toImage();
+  QTest::keyClick(form.Pict, Qt::Key_F1);
+  auto* help = form.Window.findChild<HowToPlay*>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_FALSE(help->isWindow());
+  EXPECT_EQ(QApplication::focusWidget(), help->Page()) << "a reader starts on the page";
+  EXPECT_GE(help->width(), help->NarrowestWidth()) << "a picture is cut";
+
+  // For each shape of the board while it is open: the board where it was, the help right of
+  // it, the window ending at the help.
+  const auto besideTheBoard = [&form, help](const char* shape) {
+    SCOPED_TRACE(shape);
+    EXPECT_FALSE(help->geometry().intersects(form.Pict->geometry())) << "the help covers the board";
+    EXPECT_GE(help->x(), form.FrMain->width());
+    EXPECT_EQ(form.Window.width(), help->geometry().right() + 1);
+    EXPECT_EQ(help->y(), 0);
+    EXPECT_EQ(help->height(), form.Window.height());
+    EXPECT_GE(form.Window.height(), form.Pict->height());
+    EXPECT_EQ(form.Window.minimumSize(), form.Window.size());
+  };
+  besideTheBoard("the start's");
+  EXPECT_EQ(form.Pict->geometry(), board);
+  EXPECT_EQ(form.Pict->grab().toImage(), cells);
+  Choose(form.CmType, 1);
+  Choose(form.CmWidth, MaxBoardSide - 4);
+  Choose(form.CmHeight, MaxBoardSide - 4);
+  besideTheBoard("the largest");
+  Choose(form.CmType, 0);
+  Choose(form.CmWidth, 4);
+  besideTheBoard("a single row");
+
+  QTest::keyClick(help->Page(), Qt::Key_Escape);
+  EXPECT_FALSE(help->isVisible());
+  EXPECT_TRUE(form.Window.isVisible());
+  EXPECT_FALSE(form.Keeper.Ended());
+  EXPECT_TRUE(form.Pict->hasFocus()) << "the game's keys went nowhere";
+  EXPECT_EQ(form.Window.size(), before) << "the window kept the help's room";
+
+  // F1 again brings the same page back.
+  QTest::keyClick(form.Pict, Qt::Key_F1);
+  EXPECT_EQ(form.Window.findChildren<HowToPlay*>().size(), 1);
+  EXPECT_TRUE(help->isVisible());
+  besideTheBoard("again");
 }
 
 INSTANTIATE_TEST_SUITE_P(Focus, HelpKey,

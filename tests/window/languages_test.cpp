@@ -36,6 +36,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text_size.h"
+#include "tests/platform/portal_fixture.h"
+#include "tests/platform/private_bus.h"
 #include "window/key_list.h"
 #include "window/panel_layout.h"
 #include "window_test_support.h"
@@ -157,12 +160,15 @@ int NarrowestLabelGap(Form1Parts& form) {
 // size chosen through qt6ct), a wider face at the usual size, or the face of a desktop's own
 // font: KDE's Noto Sans (also what fontconfig picks for "Sans Serif" once a desktop's fonts are
 // installed), GNOME's Cantarell, at their usual sizes and larger. The tests' fontconfig shows
-// DejaVu alone, so a desktop's face is loaded from its package's file.
+// DejaVu alone, so a desktop's face is loaded from its package's file. Or GNOME's text size,
+// which only the settings portal tells.
 struct FontCase {
   const char* Name;
   const char* Family;  // nullptr: the default face
   double Points;       // 0: the default size
   const char* File;    // the face's file, or nullptr for one of DejaVu's
+  // GNOME's settings the portal serves, "NAMESPACE KEY TYPE VALUE".
+  QStringList Desktop = {};
 };
 
 void PrintTo(const FontCase& font, std::ostream* out) {
@@ -205,6 +211,8 @@ class ApplicationFont {
 };
 
 const FontCase DefaultFont{"DefaultFont", nullptr, 0, nullptr};
+const QString GnomeFactor = QStringLiteral("org.gnome.desktop.interface text-scaling-factor");
+const QString GnomeFont = QStringLiteral("org.gnome.desktop.interface font-name");
 const FontCase Fonts[] = {DefaultFont,
                           {"Points14", nullptr, 14, nullptr},
                           {"Points12", nullptr, 12, nullptr},
@@ -213,7 +221,9 @@ const FontCase Fonts[] = {DefaultFont,
                           {"NotoSans10", "Noto Sans", 10, BRENVIK_NOTO_SANS_FILE},
                           {"NotoSans14", "Noto Sans", 14, BRENVIK_NOTO_SANS_FILE},
                           {"Cantarell", "Cantarell", 0, BRENVIK_CANTARELL_FILE},
-                          {"Cantarell11", "Cantarell", 11, BRENVIK_CANTARELL_FILE}};
+                          {"Cantarell11", "Cantarell", 11, BRENVIK_CANTARELL_FILE},
+                          {"GnomeLargeText", nullptr, 0, nullptr, {GnomeFactor + " d 1.25"}},
+                          {"GnomeFont14", nullptr, 0, nullptr, {GnomeFont + " s Cantarell_14"}}};
 
 class InEveryLanguageAndFont
     : public FormFixture,
@@ -226,7 +236,15 @@ class InEveryLanguageAndFont
 TEST_P(InEveryLanguageAndFont, EveryTextFitsAndNothingOverlaps) {
   const ApplicationFont font(Font());
   const Language language(Code());
+  // GNOME's own portal has Read only.
+  const Portal desktop(SessionBusEnvironment::Bus(), Font().Desktop, true);
   Form1Parts& form = StartShown();
+  if (!Font().Desktop.isEmpty()) {
+    // The portal is asked once the window is shown, and its answer enlarges the panel.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&form] { return form.LbType->font().pixelSize() > 11; }, AnswerTimeoutMs))
+        << "the panel kept its size";
+  }
   const bool drawnFor = Code() == QLatin1String("en") && Font().Name == DefaultFont.Name;
   if (drawnFor) {
     // The English panel in the default font is the one its rectangles describe, the label
@@ -237,7 +255,7 @@ TEST_P(InEveryLanguageAndFont, EveryTextFitsAndNothingOverlaps) {
   }
   // Every label, English ones included, leaves the gap English leaves after "Width:".
   EXPECT_GE(NarrowestLabelGap(form), MinLabelGap);
-  if (Font().Points > 10) {
+  if (Font().Points > 10 || !Font().Desktop.isEmpty()) {
     // A larger font than the desktops' usual ones enlarges the panel's texts with it.
     EXPECT_GT(form.LbType->font().pixelSize(), 11);
     EXPECT_GT(form.CbStart->height(), (CbStartRect.Height + form.TwipsY / 2) / form.TwipsY);
@@ -280,6 +298,44 @@ TEST_P(InEveryLanguageAndFont, EveryTextFitsAndNothingOverlaps) {
     EXPECT_EQ(form.Window.minimumSize(), form.Window.size());
   }
 }
+
+// GNOME's Large Text switched on while the game runs, and off again: the panel grows with it,
+// every text still fits, and it comes back to the very sizes it had.
+class TextSizeWhileRunning : public FormFixture,
+                             public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(TextSizeWhileRunning, PanelGrowsAndComesBack) {
+  const Language language(QString::fromStdString(GetParam()));
+  Portal desktop(SessionBusEnvironment::Bus(), {GnomeFactor + " d 1"}, true);
+  Form1Parts& form = StartShown();
+  ASSERT_TRUE(QTest::qWaitFor([&form] { return form.Window.findChild<TextSize*>() != nullptr; },
+                              AnswerTimeoutMs));
+  const auto settled = [&form] { return form.Window.findChild<TextSize*>()->Settled(); };
+  ASSERT_TRUE(QTest::qWaitFor(settled, AnswerTimeoutMs));
+  const QSize window = form.Window.size();
+  const QRect start = form.CbStart->geometry();
+  const QRect board = form.Pict->geometry();
+
+  desktop.Change(GnomeFactor + " d 1.25");
+  ASSERT_TRUE(
+      QTest::qWaitFor([&form] { return form.LbType->font().pixelSize() == 14; }, AnswerTimeoutMs))
+      << "the panel did not follow Large Text";
+  EXPECT_GT(form.CbStart->height(), start.height());
+  EXPECT_GT(form.Window.height(), window.height());
+  EXPECT_EQ(form.Pict->size(), board.size()) << "the board changed its size";
+  EXPECT_EQ(form.Window.width(), form.Pict->geometry().right() + 1);
+  ExpectEveryTextFits(form);
+
+  desktop.Change(GnomeFactor + " d 1");
+  ASSERT_TRUE(
+      QTest::qWaitFor([&form] { return form.LbType->font().pixelSize() == 11; }, AnswerTimeoutMs));
+  EXPECT_EQ(form.Window.size(), window);
+  EXPECT_EQ(form.CbStart->geometry(), start);
+  EXPECT_EQ(form.Pict->geometry(), board);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextSizeWhileRunning, ::testing::Values("en", "pl", "de"),
+                         [](const auto& info) { return info.param; });
 
 // The letter after "&" in text, lower-cased; empty when there is none.
 QString AccessKey(const QString& text) {

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,7 @@ class FormFixture : public ::testing::Test {
     Form1Options options;
     options.Random = std::move(random);
     options.SavePath = SavePathOverride.empty() ? SavePath() : SavePathOverride;
+    options.HelpInside = HelpInside;
     // The test plays in the record it hands the window, and may set it up as it likes.
     auto record = std::make_shared<PuzzleState>();
     options.Record = record;
@@ -81,6 +83,8 @@ class FormFixture : public ::testing::Test {
 
   // The next Start's save file instead of SavePath(), when not empty.
   std::string SavePathOverride;
+  // Where the next Start's help shows; empty: as the window system makes the game decide.
+  std::optional<bool> HelpInside;
   QTemporaryDir dir_;
   std::unique_ptr<Form1> form_;
   // form_ as the tests reach it.

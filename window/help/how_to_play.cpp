@@ -61,8 +61,8 @@ QString HowToPlay::PictureUrl(const char* name) {
   return QStringLiteral("brenvik-help:%1").arg(QLatin1String(name));
 }
 
-HowToPlay::HowToPlay(const QPixmap& strip, QWidget& owner)
-    : QWidget(&owner, Qt::Window),
+HowToPlay::HowToPlay(const QPixmap& strip, QWidget& owner, Place place)
+    : QWidget(&owner, place == Place::OwnWindow ? Qt::Window : Qt::Widget),
       page_(new QTextBrowser(this)),
       cell_(qRound(strip.deviceIndependentSize().height())) {
   setObjectName(QLatin1String(WindowName));
@@ -88,6 +88,16 @@ HowToPlay::HowToPlay(const QPixmap& strip, QWidget& owner)
       owner.screen() != nullptr ? owner.screen() : QGuiApplication::primaryScreen();
   if (screen != nullptr) {
     size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
+  }
+  if (place == Place::InsideOwner) {
+    // As wide as on its own where the screen has room for the game's window grown by it, and
+    // never so narrow that a picture is cut.
+    const int room =
+        screen != nullptr ? screen->availableGeometry().width() - owner.width() - 16 : size.width();
+    setMinimumSize(std::max(NarrowestWidth(), std::min(size.width(), room)),
+                   std::min(size.height(), 480));
+    resize(minimumSize());
+    return;
   }
   resize(size);
   // Beside the game, on the side with more room, so that the whole board stays in view while
@@ -240,19 +250,26 @@ QString HowToPlay::PageHtml() const {
 void HowToPlay::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     close();
+    // Once it is hidden, and only when the player put it away: a page taken down with the
+    // game's window says nothing to a window half gone.
+    emit Hidden();
     return;
   }
   QWidget::keyPressEvent(event);
 }
 
-HowToPlay& ShowHowToPlay(QWidget& owner, const QPixmap& strip) {
+HowToPlay& ShowHowToPlay(QWidget& owner, const QPixmap& strip, HowToPlay::Place place) {
   auto* window = owner.findChild<HowToPlay*>(QLatin1String(WindowName), Qt::FindDirectChildrenOnly);
   if (window == nullptr) {
-    window = new HowToPlay(strip, owner);
+    window = new HowToPlay(strip, owner, place);
   }
   window->show();
-  window->raise();
-  window->activateWindow();
+  if (window->isWindow()) {
+    window->raise();
+    window->activateWindow();
+  } else {
+    window->Page()->setFocus(Qt::OtherFocusReason);
+  }
   return *window;
 }
 

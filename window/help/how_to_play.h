@@ -16,10 +16,15 @@ class HowToPlay final : public QWidget {
   Q_OBJECT
 
  public:
+  // Where the page shows: in a window of its own beside the game's, or inside the game's window,
+  // beside the board, where the window system places windows itself and would put a window of
+  // its own over the game (KDE's KWin under Wayland centres every new window).
+  enum class Place { OwnWindow, InsideOwner };
+
   // strip: the game's sprite strip for the screen's device pixel ratio (four square cells: light
-  // off, light on, switch off, switch on); the pictures are drawn at its ratio. A window of its
-  // own over owner, which it never changes.
-  HowToPlay(const QPixmap& strip, QWidget& owner);
+  // off, light on, switch off, switch on); the pictures are drawn at its ratio. Over owner or
+  // inside it, which it never changes otherwise; inside, the owner gives it its place.
+  HowToPlay(const QPixmap& strip, QWidget& owner, Place place = Place::OwnWindow);
 
   QTextBrowser* Page() const { return page_; }
 
@@ -28,6 +33,10 @@ class HowToPlay final : public QWidget {
 
   // The names under which the page's pictures are among the document's resources.
   static QString PictureUrl(const char* name);
+
+ signals:
+  // Esc put it away.
+  void Hidden();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -41,8 +50,10 @@ class HowToPlay final : public QWidget {
   int cell_;
 };
 
-// Shows the window over owner and raises it. The first call builds it, so nothing of it costs
-// anything before a player asks for it; later calls show the same window again.
-HowToPlay& ShowHowToPlay(QWidget& owner, const QPixmap& strip);
+// Shows the window over owner and raises it, or the page inside owner with the focus on it. The
+// first call builds it, so nothing of it costs anything before a player asks for it; later calls
+// show the same one again.
+HowToPlay& ShowHowToPlay(QWidget& owner, const QPixmap& strip,
+                         HowToPlay::Place place = HowToPlay::Place::OwnWindow);
 
 }  // namespace brenvik

@@ -1,0 +1,829 @@
+#!/usr/bin/python3
+"""The game under a real desktop, headless: GNOME Shell 43 (mutter) or KWin 5.27, each with its
+Xwayland, a session bus of its own that starts the settings portal as a login does, a home, a
+runtime folder and fonts of the suite's own. The game runs under Wayland and under Xwayland, and
+each check looks at the screen as a player would:
+
+  place     the window wholly on the screen, its interior the fitted size, every cell of the
+            board as the sprites draw it
+  dark      the desktop's dark style and back to light, followed while the game runs; the
+            board's frame dark too, and Qt's own title bar where Qt draws one
+  text      GNOME's Large Text and a 14 pt interface font (KDE: a 14 pt general font) enlarge
+            the panel and leave the board as it was
+  motion    the light show's pace, measured: reduced at the start, and on KDE changed while the
+            game runs
+  help      F1 shows the help and every cell of the board stays in view
+  question  a save that fails at End asks, in a window titled on its own
+
+  desktop_suite.py gnome|kde --game BRENVIK --sprites SPRITES.bmp --shim SHIM.so --keys KEYS
+Exits 0 when every check passed, 1 when one failed, 2 when the desktop cannot be started.
+"""
+import argparse
+import configparser
+import os
+import re
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+import numpy as np
+from PIL import Image
+from gi.repository import Gio, GLib
+
+SCREEN = (1024, 768)
+CELL = 32
+# The interior of the English panel in DejaVu Sans beside the default board.
+FITTED = (359, 249)
+KEY_ESC, KEY_F1 = 1, 59
+# A saved type A game solved with exactly the hidden switch: its light show runs at once, a lit
+# column running along the goal row, one column a frame.
+CELEBRATING_SAVE = b"1,1,1,8,4,1,1,3,0\r\n0712071202560256\r\n"
+
+
+class Failed(Exception):
+    pass
+
+
+def wait_for(what, seconds, step=0.1):
+    """What what() gives once it is something, or None when it is nothing for seconds."""
+    end = time.monotonic() + seconds
+    while True:
+        result = what()
+        if result.size > 0 if isinstance(result, np.ndarray) else bool(result):
+            return result
+        if time.monotonic() > end:
+            return None
+        time.sleep(step)
+
+
+def free_display(pair):
+    """The first display number from 100 on that nobody uses, with the next one when pair."""
+    for number in range(100, 400):
+        numbers = (number, number + 1) if pair else (number,)
+        if all(not os.path.exists(f'/tmp/.X{n}-lock') and not os.path.exists(f'/tmp/.X11-unix/X{n}')
+               for n in numbers):
+            return number
+    raise Failed('no free X display number')
+
+
+class Board:
+    """The sprite strip's cells, and where the board is on a screenshot."""
+
+    def __init__(self, sprites):
+        strip = np.asarray(Image.open(sprites).convert('RGB')).astype(np.int16)
+        self.frames = [strip[0:CELL, CELL * i:CELL * i + CELL] for i in range(strip.shape[1] // CELL)]
+        self.corners = {tuple(f[0, 0]) for f in self.frames}
+
+    def frame_at(self, shot, x, y, shaded=False):
+        """The sprite a cell shows pixel for pixel; shaded, also under a window's shadow, which
+        darkens it a little and hides nothing."""
+        cell = shot[y:y + CELL, x:x + CELL]
+        if cell.shape[:2] != (CELL, CELL):
+            return None
+        for i, frame in enumerate(self.frames):
+            if np.array_equal(cell, frame):
+                return i
+        if shaded:
+            differences = [float(np.abs(cell - frame).mean()) for frame in self.frames]
+            best = int(np.argmin(differences))
+            if differences[best] < 24 and sorted(differences)[1] > 1.5 * differences[best]:
+                return best
+        return None
+
+    def find(self, shot, columns=8, rows=3, shaded=False):
+        """The board's top-left corner where every one of its cells is a sprite, else None."""
+        reds = np.isin(shot[..., 0], [c[0] for c in self.corners])
+        for y, x in zip(*np.nonzero(reds)):
+            if tuple(shot[y, x]) not in self.corners or self.frame_at(shot, x, y) is None:
+                continue
+            # The first exact cell found may be any; walk to the board's corner.
+            while x >= CELL and self.frame_at(shot, x - CELL, y, shaded) is not None:
+                x -= CELL
+            while y >= CELL and self.frame_at(shot, x, y - CELL, shaded) is not None:
+                y -= CELL
+            if all(self.frame_at(shot, x + CELL * c, y + CELL * r, shaded) is not None
+                   for r in range(rows) for c in range(columns)):
+                return int(x), int(y)
+        return None
+
+
+def interior(shot, corner, columns=8, rows=3):
+    """The game's interior as the panel's background around the board shows it: its size, its
+    top-left corner, and the background colour. The column just left of the board is background
+    from the interior's top to its bottom, and so is the interior's last row."""
+    x0, y0 = corner
+    height, width = shot.shape[:2]
+    background = tuple(shot[y0 + CELL, x0 - 3])
+
+    def same(y, x):
+        return 0 <= y < height and 0 <= x < width and tuple(shot[y, x]) == background
+    # The board stands at the interior's top, in its frame of 2 pixels; above may be a title bar
+    # of the same colour.
+    top = y0 - 2
+    bottom = y0 + CELL
+    while same(bottom + 1, x0 - 3):
+        bottom += 1
+    left = x0 - 3
+    while same(bottom, left - 1):
+        left -= 1
+    right = x0 - 3
+    while same(bottom, right + 1):
+        right += 1
+    return (right - left + 1, bottom - top + 1), (left, top), background
+
+
+def lightness(colour):
+    return (max(colour[:3]) + min(colour[:3])) / 2
+
+
+class Desktop:
+    """A headless compositor with its Xwayland and its session, and the game run under it."""
+
+    def __init__(self, kind, args):
+        self.kind = kind
+        self.args = args
+        self.processes = []
+        self.root = tempfile.mkdtemp(prefix=f'brenvik-{kind}-')
+        self.home = os.path.join(self.root, 'home')
+        self.runtime = os.path.join(self.root, 'runtime')
+        os.makedirs(os.path.join(self.home, '.config'))
+        os.mkdir(self.runtime, 0o700)
+        self.locks = []
+        self.env = {
+            'PATH': '/usr/bin:/bin:/usr/sbin:/sbin',
+            'HOME': self.home,
+            'XDG_RUNTIME_DIR': self.runtime,
+            'XDG_CONFIG_HOME': os.path.join(self.home, '.config'),
+            'XDG_DATA_HOME': os.path.join(self.home, '.local', 'share'),
+            'XDG_CACHE_HOME': os.path.join(self.home, '.cache'),
+            'LANG': 'C.UTF-8',
+            'FONTCONFIG_FILE': self.fonts(),
+            'DBUS_SESSION_BUS_ADDRESS': f'unix:path={self.runtime}/bus',
+            'XDG_SESSION_TYPE': 'wayland',
+        }
+        if kind == 'gnome':
+            self.env.update(XDG_CURRENT_DESKTOP='GNOME', XDG_SESSION_DESKTOP='gnome')
+        else:
+            self.env.update(XDG_CURRENT_DESKTOP='KDE', XDG_SESSION_DESKTOP='KDE',
+                            KDE_FULL_SESSION='true', KDE_SESSION_VERSION='5')
+        self.bus = None
+        self.remote = None
+
+    def fonts(self):
+        # DejaVu Sans whatever else the machine has, as the panel's rectangles were drawn for.
+        path = os.path.join(self.root, 'fonts.conf')
+        with open(path, 'w') as out:
+            out.write('<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n'
+                      '<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir>'
+                      f'<cachedir>{self.root}/fontcache</cachedir>'
+                      '<include ignore_missing="yes">/etc/fonts/conf.d</include>'
+                      '<alias><family>sans-serif</family><prefer><family>DejaVu Sans</family>'
+                      '</prefer></alias></fontconfig>\n')
+        return path
+
+    def spawn(self, command, log, **kwargs):
+        out = open(os.path.join(self.root, log), 'ab')
+        process = subprocess.Popen(command, env=kwargs.pop('env', self.env), stdout=out,
+                                   stderr=subprocess.STDOUT, **kwargs)
+        out.close()
+        self.processes.append(process)
+        return process
+
+    def run(self, *command, check=True, env=None):
+        return subprocess.run(command, env=env or self.env, check=check, capture_output=True,
+                              timeout=60, text=True)
+
+    # -- start and stop
+
+    def start(self):
+        # The system's session configuration, so that the bus starts the portal and dconf.
+        self.spawn(['dbus-daemon', '--session', '--nofork',
+                    f'--address=unix:path={self.runtime}/bus'], 'bus.log')
+        if not wait_for(lambda: os.path.exists(f'{self.runtime}/bus'), 10):
+            raise Failed('no session bus')
+        if self.kind == 'gnome':
+            self.start_gnome()
+        else:
+            self.start_kde()
+        if not wait_for(lambda: os.path.exists(os.path.join(self.runtime, self.env['WAYLAND_DISPLAY'])), 30):
+            raise Failed(f'{self.kind}: the compositor made no Wayland socket')
+        if not wait_for(lambda: os.path.exists(f'/tmp/.X11-unix/X{self.display}'), 30):
+            raise Failed(f'{self.kind}: no Xwayland')
+        self.bus = Gio.DBusConnection.new_for_address_sync(
+            self.env['DBUS_SESSION_BUS_ADDRESS'],
+            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+            None, None)
+        if self.kind == 'gnome':
+            self.gnome_ready()
+        # What a login does: the portal started on demand finds the display.
+        self.run('dbus-update-activation-environment', 'WAYLAND_DISPLAY', 'DISPLAY', 'XAUTHORITY',
+                 'XDG_CURRENT_DESKTOP')
+        self.portal_ready()
+
+    def portal_ready(self):
+        """A portal that serves the settings. gnome-shell may have had one started before the
+        session bus knew the display; that one serves none and is ended, so that the bus starts
+        another."""
+        def reads():
+            return self.try_call('org.freedesktop.portal.Desktop', '/org/freedesktop/portal/desktop',
+                                 'org.freedesktop.portal.Settings', 'Read',
+                                 GLib.Variant('(ss)', ('org.freedesktop.appearance', 'color-scheme')))
+        for _ in range(3):
+            if reads():
+                return
+            owner = self.try_call('org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus',
+                                  'GetConnectionUnixProcessID',
+                                  GLib.Variant('(s)', ('org.freedesktop.portal.Desktop',)))
+            if owner:
+                os.kill(owner.unpack()[0], signal.SIGTERM)
+                time.sleep(1)
+        if not wait_for(reads, 20, 0.5):
+            raise Failed('the settings portal serves no settings')
+
+    def start_gnome(self):
+        self.display = free_display(pair=True)
+        system_bus = f'{self.runtime}/system_bus'
+        self.spawn(['dbus-daemon', '--config-file=/usr/share/dbus-1/session.conf', '--nofork',
+                    f'--address=unix:path={system_bus}'], 'system_bus.log')
+        wait_for(lambda: os.path.exists(system_bus), 10)
+        self.env['DBUS_SYSTEM_BUS_ADDRESS'] = f'unix:path={system_bus}'
+        for key, value in (('enable-hot-corners', 'false'),):
+            self.run('gsettings', 'set', 'org.gnome.desktop.interface', key, value)
+        self.run('gsettings', 'set', 'org.gnome.desktop.notifications', 'show-banners', 'false')
+        self.env['WAYLAND_DISPLAY'] = 'brenvik-gnome'
+        env = dict(self.env, SHIM_XWAYLAND_DISPLAY=str(self.display), LD_PRELOAD=self.args.shim)
+        self.spawn(['gnome-shell', '--wayland', '--headless', '--virtual-monitor',
+                    f'{SCREEN[0]}x{SCREEN[1]}', '--wayland-display', 'brenvik-gnome'],
+                   'compositor.log', env=env)
+        self.env['DISPLAY'] = f':{self.display}'
+
+    def gnome_ready(self):
+        # mutter's Xwayland wants its own cookie.
+        auth = wait_for(lambda: [f for f in os.listdir(self.runtime) if f.startswith('.mutter-Xwaylandauth.')], 20)
+        if auth:
+            self.env['XAUTHORITY'] = os.path.join(self.runtime, auth[0])
+        # The shell answers screenshots only to a caller that owns one of a few names.
+        self.call('org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus',
+                  'RequestName', GLib.Variant('(su)', ('org.gnome.Screenshot', 4)))
+        self.remote = wait_for(lambda: self.try_call(
+            'org.gnome.Mutter.RemoteDesktop', '/org/gnome/Mutter/RemoteDesktop',
+            'org.gnome.Mutter.RemoteDesktop', 'CreateSession'), 20)
+        if not self.remote:
+            raise Failed('gnome: no remote desktop session for the keys')
+        self.remote = self.remote.unpack()[0]
+        self.call('org.gnome.Mutter.RemoteDesktop', self.remote,
+                  'org.gnome.Mutter.RemoteDesktop.Session', 'Start')
+        # The shell starts in its overview.
+        wait_for(lambda: self.screenshot() is not None, 20, 0.5)
+        self.key(KEY_ESC)
+        time.sleep(1)
+
+    def start_kde(self):
+        self.display = free_display(pair=False)
+        # KWin serves its fake input only to a program whose desktop file asks for it.
+        applications = os.path.join(self.home, '.local', 'share', 'applications')
+        os.makedirs(applications)
+        with open(os.path.join(applications, 'brenvik-desktop-keys.desktop'), 'w') as out:
+            out.write('[Desktop Entry]\nType=Application\nName=brenvik desktop keys\n'
+                      f'Exec={self.args.keys}\nNoDisplay=true\n'
+                      'X-KDE-Wayland-Interfaces=org_kde_kwin_fake_input\n')
+        # Installed with a file capability that a container may not grant; a copy has none.
+        kwin = os.path.join(self.root, 'kwin_wayland')
+        shutil.copy('/usr/bin/kwin_wayland', kwin)
+        # As KWin's own wrapper does: the X display's sockets and lock made here, handed over.
+        lock = f'/tmp/.X{self.display}-lock'
+        fd = os.open(lock, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
+        os.write(fd, b'%10d\n' % os.getpid())
+        os.close(fd)
+        self.locks.append(lock)
+        path = f'/tmp/.X11-unix/X{self.display}'
+        abstract = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        abstract.bind('\0' + path)
+        abstract.listen(1)
+        unix = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        unix.bind(path)
+        unix.listen(1)
+        self.locks.append(path)
+        self.sockets = [abstract, unix]
+        fds = [s.fileno() for s in self.sockets]
+        command = [kwin, '--virtual', '--width', str(SCREEN[0]), '--height', str(SCREEN[1]),
+                   '--socket', 'brenvik-kde', '--xwayland', '--xwayland-display', f':{self.display}']
+        for f in fds:
+            command += ['--xwayland-fd', str(f)]
+        env = dict(self.env, KWIN_SCREENSHOT_NO_PERMISSION_CHECKS='1',
+                   QT_LOGGING_RULES='kwin_scripting=true')
+        self.spawn(command, 'compositor.log', env=env, pass_fds=fds)
+        self.env['WAYLAND_DISPLAY'] = 'brenvik-kde'
+        self.env['DISPLAY'] = f':{self.display}'
+        self.kde_scheme('BreezeLight')
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        # Xwayland ends with its compositor and may leave its lock files behind.
+        for n in ((self.display, self.display + 1) if self.kind == 'gnome' else ()):
+            for stale in (f'/tmp/.X{n}-lock', f'/tmp/.X11-unix/X{n}'):
+                self.locks.append(stale)
+        for path in self.locks:
+            try:
+                if path.endswith('-lock'):
+                    with open(path) as f:
+                        owner = int(f.read().strip() or 0)
+                    if owner and owner != os.getpid() and os.path.exists(f'/proc/{owner}'):
+                        continue
+                os.unlink(path)
+            except (FileNotFoundError, ValueError):
+                pass
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    # -- the session's services
+
+    def try_call(self, dest, path, interface, method, args=None):
+        try:
+            return self.call(dest, path, interface, method, args)
+        except GLib.Error:
+            return None
+
+    def call(self, dest, path, interface, method, args=None, timeout=10000):
+        return self.bus.call_sync(dest, path, interface, method, args, None,
+                                  Gio.DBusCallFlags.NONE, timeout, None)
+
+    def screenshot(self):
+        """The whole screen as an array of RGB, or None."""
+        out = os.path.join(self.root, 'shot.png')
+        try:
+            if self.kind == 'gnome':
+                self.call('org.gnome.Shell.Screenshot', '/org/gnome/Shell/Screenshot',
+                          'org.gnome.Shell.Screenshot', 'Screenshot',
+                          GLib.Variant('(bbs)', (False, False, out)))
+                return np.asarray(Image.open(out).convert('RGB')).astype(np.int16)
+            return self.kde_screenshot()
+        except (GLib.Error, OSError):
+            return None
+
+    def kde_screenshot(self):
+        read, write = os.pipe()
+        fds = Gio.UnixFDList.new()
+        index = fds.append(write)
+        os.close(write)
+        chunks = []
+        reader = threading.Thread(target=lambda: chunks.extend(iter(lambda: os.read(read, 1 << 20), b'')))
+        reader.start()
+        options = {'include-cursor': GLib.Variant('b', False),
+                   'native-resolution': GLib.Variant('b', True)}
+        try:
+            reply, _ = self.bus.call_with_unix_fd_list_sync(
+                'org.kde.KWin', '/org/kde/KWin/ScreenShot2', 'org.kde.KWin.ScreenShot2',
+                'CaptureWorkspace', GLib.Variant('(a{sv}h)', (options, index)), None,
+                Gio.DBusCallFlags.NONE, 10000, fds, None)
+        finally:
+            del fds
+            reader.join()
+            os.close(read)
+        info = reply.unpack()[0]
+        data = np.frombuffer(b''.join(chunks), dtype=np.uint8)
+        w, h, stride = info['width'], info['height'], info['stride']
+        pixels = data[:stride * h].reshape(h, stride)[:, :w * 4].reshape(h, w, 4)
+        rgb = pixels[..., [2, 1, 0]] if info['format'] in (4, 5, 6) else pixels[..., :3]
+        return rgb.astype(np.int16)
+
+    def key(self, code):
+        if self.kind == 'gnome':
+            session = 'org.gnome.Mutter.RemoteDesktop.Session'
+            for down in (True, False):
+                self.call('org.gnome.Mutter.RemoteDesktop', self.remote, session,
+                          'NotifyKeyboardKeycode', GLib.Variant('(ub)', (code, down)))
+        else:
+            subprocess.run([self.args.keys], input=f'{code}\n', env=self.env, check=True,
+                           timeout=20, text=True)
+
+    def gsettings(self, key, value):
+        self.run('gsettings', 'set', 'org.gnome.desktop.interface', key, value)
+
+    def kde_scheme(self, name):
+        self.run('plasma-apply-colorscheme', name, check=False)
+
+    def kdeglobals(self, group, key, value):
+        path = os.path.join(self.home, '.config', 'kdeglobals')
+        config = configparser.RawConfigParser()
+        config.optionxform = str
+        config.read(path)
+        if not config.has_section(group):
+            config.add_section(group)
+        config.set(group, key, value)
+        with open(path, 'w') as out:
+            config.write(out, space_around_delimiters=False)
+
+    def kde_setting(self, group, key, value):
+        """A setting changed as KDE's settings change it: written, then announced."""
+        self.kdeglobals(group, key, value)
+        self.kde_announce(3)
+
+    def kde_announce(self, kind):
+        # As KDE's settings do once kdeglobals is written: 0 the palette, 3 the settings.
+        self.run('dbus-send', '--session', '--type=signal', '/KGlobalSettings',
+                 'org.kde.KGlobalSettings.notifyChange', f'int32:{kind}', 'int32:0')
+
+    def window_captions(self):
+        """Every window's caption as KWin knows it (KDE only)."""
+        script = os.path.join(self.root, 'captions.js')
+        marker = f'BRENVIKCAPTION{time.monotonic_ns()}'
+        with open(script, 'w') as out:
+            out.write('var cs = workspace.clientList();\n'
+                      f'for (var i = 0; i < cs.length; i++) print("{marker}=" + cs[i].caption);\n')
+        reply = self.call('org.kde.KWin', '/Scripting', 'org.kde.kwin.Scripting', 'loadScript',
+                          GLib.Variant('(ss)', (script, marker)))
+        number = reply.unpack()[0]
+        self.call('org.kde.KWin', f'/{number}', 'org.kde.kwin.Script', 'run')
+        time.sleep(0.5)
+        self.call('org.kde.KWin', '/Scripting', 'org.kde.kwin.Scripting', 'unloadScript',
+                  GLib.Variant('(s)', (marker,)))
+        with open(os.path.join(self.root, 'compositor.log'), errors='replace') as log:
+            return [line.split(f'{marker}=', 1)[1].strip() for line in log if f'{marker}=' in line]
+
+    # -- the game
+
+    def game(self, name, platform, save=None, extra=None):
+        folder = os.path.join(self.root, 'runs', name)
+        os.makedirs(folder)
+        if save:
+            with open(os.path.join(folder, 'Brenvik.dat'), 'wb') as out:
+                out.write(save)
+        env = dict(self.env, QT_QPA_PLATFORM=platform, **(extra or {}))
+        process = self.spawn([self.args.game], f'game-{name}.log', env=env, cwd=folder)
+        return Game(self, process, folder, platform)
+
+
+class Game:
+    def __init__(self, desktop, process, folder, platform):
+        self.desktop = desktop
+        self.process = process
+        self.folder = folder
+        self.platform = platform
+
+    def board(self, seconds=20):
+        """The screenshot and the board's corner once the board is on the screen."""
+        found = [None, None]
+
+        def look():
+            shot = self.desktop.screenshot()
+            if shot is None:
+                return False
+            found[0], found[1] = shot, self.desktop.args.board.find(shot)
+            return found[1] is not None
+        wait_for(look, seconds, 0.3)
+        return found[0], found[1]
+
+    def end(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(20)
+        # Gone from the screen too, so that the next check cannot find this game's board.
+        wait_for(lambda: (lambda shot: shot is not None and
+                          self.desktop.args.board.find(shot, shaded=True) is None)(self.desktop.screenshot()),
+                 10, 0.2)
+
+
+# -- the checks
+
+
+def fitted(size, desktop, platform):
+    """The fitted interior. Under GNOME the frame's lower border, Qt's own under Wayland and
+    mutter's under X11, may have the panel's colour, so the interior may seem up to 3 pixels
+    taller."""
+    slack = 3 if desktop.kind == 'gnome' else 0
+    return size[0] == FITTED[0] and FITTED[1] <= size[1] <= FITTED[1] + slack
+
+
+def check_place(desktop, platform):
+    game = desktop.game(f'place-{platform}', platform)
+    try:
+        shot, corner = game.board()
+        if corner is None:
+            raise Failed('the board never showed every cell as the sprites draw it')
+        size, (left, top), _ = interior(shot, corner)
+        if not fitted(size, desktop, platform):
+            raise Failed(f'interior {size[0]}x{size[1]}, fitted {FITTED[0]}x{FITTED[1]}')
+        if left < 0 or top < 0 or left + size[0] > SCREEN[0] or top + size[1] > SCREEN[1]:
+            raise Failed(f'interior at {left},{top} leaves the screen')
+        return f'interior {size[0]}x{size[1]} at {left},{top}'
+    finally:
+        game.end()
+
+
+def wait_panel(game, dark, seconds=15):
+    state = {}
+
+    def look():
+        shot, corner = game.board(5)
+        if corner is None:
+            return False
+        state['shot'], state['corner'] = shot, corner
+        _, _, background = interior(shot, corner)
+        return (lightness(background) < 128) == dark
+    return state if wait_for(look, seconds, 0.5) else None
+
+
+def frame_is_dark(shot, corner, rows=3, columns=8):
+    x0, y0 = corner
+    ring = np.concatenate([shot[y0 - 2:y0, x0 - 2:x0 + CELL * columns + 2].reshape(-1, 3),
+                           shot[y0 + CELL * rows:y0 + CELL * rows + 2, x0 - 2:x0 + CELL * columns + 2].reshape(-1, 3),
+                           shot[y0:y0 + CELL * rows, x0 - 2:x0].reshape(-1, 3),
+                           shot[y0:y0 + CELL * rows, x0 + CELL * columns:x0 + CELL * columns + 2].reshape(-1, 3)])
+    return all(lightness(tuple(p)) < 128 for p in ring)
+
+
+def check_dark(desktop, platform):
+    dark_on, dark_off = ((lambda: desktop.gsettings('color-scheme', 'prefer-dark'),
+                          lambda: desktop.gsettings('color-scheme', 'default'))
+                         if desktop.kind == 'gnome' else
+                         (lambda: desktop.kde_scheme('BreezeDark'),
+                          lambda: desktop.kde_scheme('BreezeLight')))
+    notes = []
+    for start_dark in (False, True):
+        (dark_on if start_dark else dark_off)()
+        game = desktop.game(f'dark-{platform}-{start_dark}', platform)
+        try:
+            for dark in ((True, False) if start_dark else (False, True, False)):
+                if not start_dark or not dark:
+                    (dark_on if dark else dark_off)()
+                state = wait_panel(game, dark)
+                if state is None:
+                    shot = desktop.screenshot()
+                    if shot is not None:
+                        Image.fromarray(shot.astype(np.uint8)).save(os.path.join(desktop.args.keep, f'{desktop.kind}-{platform}-dark-failed.png'))
+                    raise Failed(f'the panel did not turn {"dark" if dark else "light"}'
+                                 f' (started {"dark" if start_dark else "light"})')
+                if dark and not frame_is_dark(state['shot'], state['corner']):
+                    raise Failed("a light outline around the board in the dark style")
+                if dark and desktop.kind == 'gnome' and platform == 'wayland':
+                    # Qt draws the title bar itself here: some 12 pixels above the interior.
+                    _, (left, top), _ = interior(state['shot'], state['corner'])
+                    bar = tuple(state['shot'][top - 12, left + 60])
+                    if lightness(bar) >= 128:
+                        raise Failed(f"Qt's title bar stayed light {bar}")
+            notes.append('dark at start and back' if start_dark else 'light, dark, light')
+        finally:
+            game.end()
+            dark_off()
+    return '; '.join(notes)
+
+
+def check_text(desktop, platform):
+    notes = []
+    if desktop.kind == 'gnome':
+        cases = (('Large Text', 'text-scaling-factor', '1.25', '1.0'),
+                 ('a 14 pt font', 'font-name', 'Cantarell 14', 'Cantarell 11'))
+        game = desktop.game(f'text-{platform}', platform)
+        try:
+            for name, key, value, usual in cases:
+                desktop.gsettings(key, value)
+                grown = wait_for(lambda: (lambda s, c: c and interior(s, c)[0][0] > FITTED[0] and interior(s, c)[0])(*game.board(5)), 15, 0.5)
+                if not grown:
+                    raise Failed(f'{name}: the panel kept its size')
+                desktop.gsettings(key, usual)
+                back = wait_for(lambda: (lambda s, c: c and fitted(interior(s, c)[0], desktop, platform))(*game.board(5)), 15, 0.5)
+                if not back:
+                    raise Failed(f'{name} off: the panel did not come back to {FITTED}')
+                notes.append(f'{name}: interior {grown[0]}x{grown[1]}')
+        finally:
+            game.end()
+        return '; '.join(notes)
+    desktop.kdeglobals('General', 'font', 'DejaVu Sans,14,-1,5,50,0,0,0,0,0')
+    game = desktop.game(f'text-{platform}', platform)
+    try:
+        shot, corner = game.board()
+        if corner is None:
+            raise Failed('no board with the 14 pt font')
+        size = interior(shot, corner)[0]
+        if size[0] <= FITTED[0] or size[1] <= FITTED[1]:
+            raise Failed(f'14 pt font: the panel kept its size {size}')
+        return f'14 pt font: interior {size[0]}x{size[1]}'
+    finally:
+        game.end()
+        desktop.kdeglobals('General', 'font', 'DejaVu Sans,9,-1,5,50,0,0,0,0,0')
+
+
+def lit_column(shot, corner):
+    """Which column of the goal row is lit in the light show, or None."""
+    lit = [desktop_board.frame_at(shot, corner[0] + CELL * c, corner[1]) == 1 for c in range(8)]
+    return lit.index(True) if lit.count(True) == 1 else None
+
+
+def pace_ms(game, seconds=4.0):
+    """The light show's milliseconds a frame, measured from the lit column's steps between
+    screenshots taken as fast as the desktop gives them."""
+    samples = []
+    end = time.monotonic() + seconds
+    corner = None
+    while time.monotonic() < end:
+        before = time.monotonic()
+        shot = game.desktop.screenshot()
+        after = time.monotonic()
+        if shot is None:
+            continue
+        corner = corner or game.desktop.args.board.find(shot)
+        if corner is None:
+            continue
+        column = lit_column(shot, corner)
+        if column is not None:
+            samples.append(((before + after) / 2, column))
+    if len(samples) < 4:
+        raise Failed('the light show was never seen')
+    steps = [(c2 - c1) % 8 for (_, c1), (_, c2) in zip(samples, samples[1:])]
+    gaps = sorted(t2 - t1 for (t1, _), (t2, _) in zip(samples, samples[1:]))
+    # A shot that takes longer than eight frames of the faster pace could hide a whole turn of
+    # the column.
+    if gaps[len(gaps) // 2] > 0.3:
+        raise Failed(f'screenshots too slow to measure the pace ({gaps[len(gaps) // 2]:.2f} s each)')
+    return 1000 * (samples[-1][0] - samples[0][0]) / max(1, sum(steps)), len(samples)
+
+
+def check_motion(desktop, platform):
+    reduced_on, reduced_off = ((None, None) if desktop.kind == 'gnome' else
+                               (lambda: desktop.kde_setting('KDE', 'AnimationDurationFactor', '0'),
+                                lambda: desktop.kde_setting('KDE', 'AnimationDurationFactor', '1')))
+    if reduced_on:
+        reduced_on()
+    # gnome-shell 43 without hardware rendering turns its animations off for good, and its
+    # portal then says so: there the show keeps its reduced pace throughout.
+    game = desktop.game(f'motion-{platform}', platform, CELEBRATING_SAVE)
+    try:
+        game.board()
+        slow, shots = pace_ms(game)
+        if slow < 250:
+            raise Failed(f'reduced at the start, yet {slow:.0f} ms a frame')
+        note = f'reduced at the start: {slow:.0f} ms a frame over {shots} shots'
+        if reduced_off:
+            # KDE's portal does not signal the change; KDE announces it.
+            reduced_off()
+            time.sleep(1)
+            fast, shots = pace_ms(game)
+            if fast > 150:
+                raise Failed(f'animations back on, yet {fast:.0f} ms a frame')
+            note += f'; back on: {fast:.0f} ms a frame over {shots} shots'
+        return note
+    finally:
+        game.end()
+        if reduced_off:
+            reduced_off()
+
+
+def check_help(desktop, platform):
+    game = desktop.game(f'help-{platform}', platform)
+    try:
+        shot, corner = game.board()
+        if corner is None:
+            raise Failed('no board')
+        before = shot
+        # The window may take the keys a moment after it shows.
+        time.sleep(1)
+        desktop.key(KEY_F1)
+
+        def shown():
+            # Shown, and the window settled again around the board.
+            now = desktop.screenshot()
+            if now is None:
+                return None
+            changed = np.count_nonzero(np.any(now != before, axis=2))
+            if changed > 40000 and desktop.args.board.find(now, shaded=True) is None:
+                hidden[0] = now
+                return None
+            return now if changed > 40000 else None
+        hidden = [None]
+        now = wait_for(shown, 8, 0.5)
+        if now is None:
+            desktop.key(KEY_F1)
+            now = wait_for(shown, 8, 0.5)
+        if now is None and hidden[0] is not None:
+            Image.fromarray(hidden[0].astype(np.uint8)).save(os.path.join(desktop.args.keep, f'{desktop.kind}-{platform}-help.png'))
+            raise Failed('the help hides the board')
+        if now is None:
+            raise Failed('F1 showed no help')
+        time.sleep(1)
+        now = desktop.screenshot()
+        if desktop.args.board.find(now, shaded=True) is None:
+            Image.fromarray(now.astype(np.uint8)).save(os.path.join(desktop.args.keep, f'{desktop.kind}-{platform}-help.png'))
+            raise Failed('the help hides the board')
+        Image.fromarray(now.astype(np.uint8)).save(os.path.join(desktop.args.keep, f'{desktop.kind}-{platform}-help.png'))
+        desktop.key(KEY_ESC)
+        time.sleep(1)
+        if game.process.poll() is not None:
+            with open(os.path.join(desktop.root, f'game-help-{platform}.log'), errors='replace') as log:
+                print(log.read()[-2000:])
+            raise Failed('Esc in the help ended the game')
+        return 'the board whole beside the help'
+    finally:
+        game.end()
+
+
+def x11_titles(desktop):
+    listing = desktop.run('xprop', '-root', '_NET_CLIENT_LIST', check=False).stdout
+    titles = []
+    for window in re.findall(r'0x[0-9a-f]+', listing):
+        name = desktop.run('xprop', '-id', window, '_NET_WM_NAME', check=False).stdout
+        found = re.search(r'= "(.*)"', name)
+        if found:
+            titles.append(found.group(1))
+    return titles
+
+
+def own_title(title):
+    """A window title of the game's that is not the game's own; KWin numbers a second window
+    of the same title ("Brenvik <2>")."""
+    return 'Brenvik' in title and re.sub(r'\s*<\d+>\W*$', '', title) != 'Brenvik'
+
+
+def check_question(desktop, platform):
+    game = desktop.game(f'question-{platform}', platform)
+    try:
+        if game.board()[1] is None:
+            raise Failed('no board')
+        # The save is written beside and put in place of Brenvik.dat, which a folder stops.
+        os.mkdir(os.path.join(game.folder, 'Brenvik.dat'))
+        desktop.key(KEY_ESC)
+        readable = desktop.kind == 'kde' or platform == 'xcb'
+        titles = None
+        if desktop.kind == 'kde':
+            titles = wait_for(lambda: [t for t in desktop.window_captions() if own_title(t)], 15, 0.5)
+        elif platform == 'xcb':
+            titles = wait_for(lambda: [t for t in x11_titles(desktop) if own_title(t)], 15, 0.5)
+        else:
+            time.sleep(2)
+        if game.process.poll() is not None:
+            raise Failed('the game ended without asking')
+        if readable and not titles:
+            raise Failed('no question with a title of its own')
+        return f'asked in "{titles[0]}"' if titles else 'asked (no way to read a title here)'
+    finally:
+        game.end()
+
+
+CHECKS = [('place', check_place), ('dark', check_dark), ('text', check_text),
+          ('motion', check_motion), ('help', check_help), ('question', check_question)]
+# The second start with a launch token belongs with the single-instance work; its check joins
+# CHECKS here, with the same (desktop, platform) arguments.
+
+desktop_board = None
+
+
+def main():
+    global desktop_board
+    parser = argparse.ArgumentParser()
+    parser.add_argument('desktop', choices=['gnome', 'kde'])
+    parser.add_argument('--game', required=True)
+    parser.add_argument('--sprites', required=True)
+    parser.add_argument('--shim', default='')
+    parser.add_argument('--keys', default='')
+    parser.add_argument('--keep', default='', help='folder for the screenshots of the help')
+    parser.add_argument('--only', default='', help='comma-separated checks')
+    args = parser.parse_args()
+    for name in ('game', 'sprites', 'shim', 'keys'):
+        if getattr(args, name):
+            setattr(args, name, os.path.abspath(getattr(args, name)))
+    args.board = desktop_board = Board(args.sprites)
+    # The screenshots stay beside the build, never in the temporary folder, which the suite
+    # leaves as it found it.
+    if not args.keep:
+        args.keep = os.path.join(os.getcwd(), 'desktop-screenshots')
+    os.makedirs(args.keep, exist_ok=True)
+    desktop = Desktop(args.desktop, args)
+    failures = 0
+    started = time.monotonic()
+    try:
+        try:
+            desktop.start()
+        except (Failed, subprocess.SubprocessError, GLib.Error) as error:
+            print(f'{args.desktop}: cannot start the desktop: {error}')
+            return 2
+        for platform in ('wayland', 'xcb'):
+            for name, check in CHECKS:
+                if args.only and name not in args.only.split(','):
+                    continue
+                begun = time.monotonic()
+                try:
+                    note = check(desktop, platform)
+                    print(f'ok    {args.desktop} {platform} {name}: {note} ({time.monotonic() - begun:.1f} s)', flush=True)
+                except (Failed, subprocess.SubprocessError, GLib.Error) as error:
+                    failures += 1
+                    print(f'FAIL  {args.desktop} {platform} {name}: {error}', flush=True)
+    finally:
+        desktop.stop()
+    print(f'{args.desktop}: {failures} failed, {time.monotonic() - started:.0f} s')
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    sys.exit(main())
