@@ -50,10 +50,10 @@ int main(int argc, char* argv[]) {
       [&form] {
         return form.Session().Keeper().Ended() || brenvik::ShutdownWatch::EndingSignalArrived();
       });
-  // Made after the window and gone before it: a signal, a logout or a lost display save the game.
-  const brenvik::ShutdownWatch watch(form, form.Session().Keeper());
+  // Made after the window and gone before it: a signal, a logout or a lost display save the game,
+  // and so does an event loop that ends without a close. A game that ends unsaved (the save
+  // failed, or the player closed without it) says so in its status.
+  brenvik::ShutdownWatch watch(form, form.Session().Keeper());
   form.show();
-  const int status = QApplication::exec();
-  // A game that ends unsaved (the save failed, or the player closed without it) says so.
-  return form.Session().Keeper().SavedAtEnd() ? status : 1;
+  return watch.RunEventLoop();
 }

@@ -260,6 +260,13 @@ bool ShutdownWatch::EndingSignalArrived() {
   return false;
 }
 
+int ShutdownWatch::RunEventLoop() {
+  const int status = QGuiApplication::exec();
+  // Every handler has run to its end: the record is whole, and the window still stands.
+  keeper_.SaveAtEnd();
+  return keeper_.SavedAtEnd() ? status : 1;
+}
+
 void ShutdownWatch::SignalArrived() {
   // Every byte stands for the same request; one close answers them all.
   DrainSignalPipe();
