@@ -81,7 +81,8 @@ sources() {
   else
     local pattern
     for pattern in "$@"; do
-      (cd "$root" && find . -path './build*' -prune -o -type f -name "$pattern" -print) |
+      (cd "$root" && find . \( -path './build*' -o -path ./.git \) -prune -o -type f \
+        -name "$pattern" -print) |
         sed 's|^\./||'
     done
   fi

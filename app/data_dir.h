@@ -92,7 +92,8 @@ struct OldSaveResult {
 OldSaveResult MoveOldSave(const std::string& home, const std::string& folder,
                           const DataDirCalls& calls = SystemDataDirCalls());
 
-// The home folder: $HOME, or the password database's entry when HOME is unset or empty.
+// The home folder: $HOME, or the password database's entry when HOME is unset, empty or
+// relative. Empty when neither is an absolute path.
 std::string HomeFolder();
 
 }  // namespace brenvik

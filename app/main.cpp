@@ -7,6 +7,7 @@
 #include "app/shutdown_watch.h"
 #include "app/terminal_words.h"
 #include "app/translation.h"
+#include "platform/activation.h"
 #include "platform/wayland/buffer_integration.h"
 #include "window/form1.h"
 
@@ -21,25 +22,38 @@ int main(int argc, char* argv[]) {
   if (!brenvik::PrepareToPlay(commandLine)) {
     return 1;
   }
+  // Before the toolkit starts any thread: an ending signal is the window's thread's alone.
+  brenvik::ShutdownWatch::HoldEndingSignals(true);
   brenvik::PaintWithSharedMemoryOnly();
   // A platform Qt cannot start after all ends the game with the same one line.
   brenvik::EndOnPlatformFailure(brenvik::DisplayFailureLine(commandLine));
   QApplication app(argc, argv);
   brenvik::InstallTranslations(app);
   // The data folder, and one game per save: a second start only brings the first one forward.
+  // A start that only meets the running game stays as easy to end as any program.
+  brenvik::ShutdownWatch::HoldEndingSignals(false);
   std::unique_ptr<brenvik::SingleInstance> instance;
   if (const std::optional<int> status = brenvik::TakeSaveFolder(commandLine, instance)) {
     return *status;
   }
+  brenvik::ShutdownWatch::HoldEndingSignals(true);
   // Wayland desktops match the window to its menu entry by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brenvik.Brenvik"));
   brenvik::Form1 form;
   form.Session().Keeper().SetWords(brenvik::TranslatedSaveWords());
-  instance->BringForwardOnRequest(form);
-  // Made after the window and gone before it: a signal, a logout or a lost display save the game.
-  const brenvik::ShutdownWatch watch(form, form.Session().Keeper());
+  // Another start with this save brings this window forward, with that start's launch token;
+  // once the game is ending it is told so, and waits to be the game itself.
+  instance->AnswerRequests(
+      [&form](const brenvik::LaunchToken& token) {
+        brenvik::BringWindowForward(form, token.ActivationToken, token.StartupId);
+      },
+      [&form] {
+        return form.Session().Keeper().Ended() || brenvik::ShutdownWatch::EndingSignalArrived();
+      });
+  // Made after the window and gone before it: a signal, a logout or a lost display save the game,
+  // and so does an event loop that ends without a close. A game that ends unsaved (the save
+  // failed, or the player closed without it) says so in its status.
+  brenvik::ShutdownWatch watch(form, form.Session().Keeper());
   form.show();
-  const int status = QApplication::exec();
-  // A game that ends unsaved (the save failed, or the player closed without it) says so.
-  return form.Session().Keeper().SavedAtEnd() ? status : 1;
+  return watch.RunEventLoop();
 }

@@ -3,8 +3,10 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/signalfd.h>
 #include <unistd.h>
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QSocketNotifier>
@@ -31,9 +33,25 @@ constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // into a file descriptor that was closed and reused.
 int signalPipe[2] = {-1, -1};
 
+// Set by the handler, never cleared: no close the signal asks for is refused.
+volatile std::sig_atomic_t endingSignal = 0;
+
+// Whether the program holds the three signals back in every thread (see HoldEndingSignals).
+bool signalsHeld = false;
+
+void MaskEndingSignals(int how) {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    sigaddset(&set, signal);
+  }
+  pthread_sigmask(how, &set, nullptr);
+}
+
 // A signal handler may only do what is safe at any instant: one write(2), errno kept.
 extern "C" void OnEndingSignal(int /*signal*/) {
   const int saved = errno;
+  endingSignal = 1;
   const char byte = 1;
   // When the pipe is full a close is already asked for; the byte that does not fit is not missed.
   [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
@@ -153,6 +171,29 @@ ShutdownWatch::ShutdownWatch(QWidget& window, SaveKeeper& keeper)
     notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &ShutdownWatch::SignalArrived);
   }
+  // Held back in every thread since before the toolkit made its threads, the signals are never
+  // delivered: they wait, pending, until the window's thread reads them here. Until then
+  // EndingSignalArrived sees them, whatever the window's thread handles first.
+  if (signalsHeld) {
+    sigset_t taken;
+    sigemptyset(&taken);
+    for (std::size_t i = 0; i < std::size(EndingSignals); ++i) {
+      if (savedDispositions.Ending[i].sa_handler != SIG_IGN) {
+        sigaddset(&taken, EndingSignals[i]);
+      }
+    }
+    signalFd_ = signalfd(-1, &taken, SFD_NONBLOCK | SFD_CLOEXEC);
+    if (signalFd_ >= 0) {
+      heldNotifier_ = new QSocketNotifier(signalFd_, QSocketNotifier::Read, this);
+      connect(heldNotifier_, &QSocketNotifier::activated, this, [this] {
+        signalfd_siginfo info{};
+        while (read(signalFd_, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+          endingSignal = 1;
+        }
+        window_.close();
+      });
+    }
+  }
 
   // Qt 6 only emits this; it neither closes the windows nor cancels the logout by itself, and
   // neither does the game: it saves and lets the session manager go on.
@@ -167,14 +208,63 @@ ShutdownWatch::ShutdownWatch(QWidget& window, SaveKeeper& keeper)
 }
 
 ShutdownWatch::~ShutdownWatch() {
+  // A signal held back and not read yet was meant for this watch's window, as one the handler
+  // took is below; the signalfd goes before the signals are let through again.
+  if (signalFd_ >= 0) {
+    delete heldNotifier_;
+    signalfd_siginfo info{};
+    while (read(signalFd_, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+    }
+    close(signalFd_);
+  }
   if (--watchesAlive == 0) {
     GiveBackSignals();
+    // The teardown after the last watch can be ended by a signal like any program's.
+    if (signalsHeld) {
+      signalsHeld = false;
+      MaskEndingSignals(SIG_UNBLOCK);
+    }
   }
   // A signal this watch never answered is not left for another one to find. One whose handler
   // is still running on another thread writes into the pipe, which stays open.
   DrainSignalPipe();
   SaveKeeper* watched = &keeper_;
   exitKeeper.compare_exchange_strong(watched, nullptr);
+}
+
+void ShutdownWatch::HoldEndingSignals(bool hold) {
+  // A program the game starts (a session bus libdbus launches, say) gets the signals as ever.
+  static const bool childrenLetThrough =
+      pthread_atfork(nullptr, nullptr, [] { MaskEndingSignals(SIG_UNBLOCK); }) == 0;
+  (void)childrenLetThrough;
+  signalsHeld = hold;
+  MaskEndingSignals(hold ? SIG_BLOCK : SIG_UNBLOCK);
+}
+
+bool ShutdownWatch::EndingSignalArrived() {
+  if (endingSignal != 0) {
+    return true;
+  }
+  // Sent already, and held back (see HoldEndingSignals).
+  sigset_t pending;
+  sigemptyset(&pending);
+  if (sigpending(&pending) != 0) {
+    return false;
+  }
+  for (std::size_t i = 0; i < std::size(EndingSignals); ++i) {
+    if (savedDispositions.Ending[i].sa_handler != SIG_IGN &&
+        sigismember(&pending, EndingSignals[i]) == 1) {
+      return true;
+    }
+  }
+  return false;
+}
+
+int ShutdownWatch::RunEventLoop() {
+  const int status = QGuiApplication::exec();
+  // Every handler has run to its end: the record is whole, and the window still stands.
+  keeper_.SaveAtEnd();
+  return keeper_.SavedAtEnd() ? status : 1;
 }
 
 void ShutdownWatch::SignalArrived() {

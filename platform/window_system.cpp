@@ -47,6 +47,13 @@ constexpr Qt::WindowStates Unfillable = Qt::WindowMaximized | Qt::WindowFullScre
 //   with the maximised state), but answers the request to leave it within milliseconds and
 //   puts the window back where the player had it. There the window draws nothing until that
 //   answer, so that no frame of it shows in the maximised state, and nothing changes at all.
+//
+// Qt 6.11 resizes the window to the size that came with the maximised state, and draws it so,
+// before it reports the state: there a window that was drawn at its own size since it was shown
+// draws nothing while its native window is larger than it can be, so that the compositor never
+// shows it maximised. Qt 6.4 and 6.8 report the state first, and are left as they were.
+constexpr bool DrawsBeforeReportingTheState = QT_VERSION >= QT_VERSION_CHECK(6, 11, 0);
+
 class NormalStateGuard final : public QObject {
  public:
   explicit NormalStateGuard(QWidget& window) : QObject(&window), window_(window) {
@@ -56,10 +63,27 @@ class NormalStateGuard final : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &window_ && event->type() == QEvent::Show) {
+      drawnAtOwnSize_ = false;
       QWindow* native = window_.windowHandle();
       if (native && native_ != native) {
         native_ = native;
         native->installEventFilter(this);
+      }
+    } else if (watched == native_ && event->type() == QEvent::Expose && native_->isExposed() &&
+               !OutgrowsItself()) {
+      drawnAtOwnSize_ = true;
+    } else if (DrawsBeforeReportingTheState && watched == native_ &&
+               event->type() == QEvent::Resize) {
+      // Before the widget has the new size, and so before it draws at it.
+      const bool outgrows = OutgrowsItself();
+      if (outgrows && drawnAtOwnSize_ && !outgrown_) {
+        outgrown_ = true;
+        window_.setUpdatesEnabled(false);
+      } else if (!outgrows && outgrown_) {
+        outgrown_ = false;
+        if (!showingAnew_ && !holding_) {
+          window_.setUpdatesEnabled(true);
+        }
       }
     } else if (watched == native_ && event->type() == QEvent::WindowStateChange) {
       const auto* change = static_cast<QWindowStateChangeEvent*>(event);
@@ -91,11 +115,19 @@ class NormalStateGuard final : public QObject {
   // and is shown anew after all if it is still maximised.
   void EndHolding() {
     holding_ = false;
-    window_.setUpdatesEnabled(true);
+    window_.setUpdatesEnabled(!outgrown_);
     if (native_->windowStates() & Qt::WindowMaximized) {
       native_->setWindowStates(native_->windowStates() & ~Unfillable);
       ShowAnewSoon();
     }
+  }
+
+  // The native window is larger than the window can be: the compositor's size for a state.
+  // QWindow's geometry is its platform window's, which has it before the widget does.
+  bool OutgrowsItself() const {
+    const QSize size = native_->geometry().size();
+    const QSize most = window_.maximumSize();
+    return size.width() > most.width() || size.height() > most.height();
   }
 
   // GNOME's session names itself so (also with a desktop of its own before it, as in
@@ -114,6 +146,7 @@ class NormalStateGuard final : public QObject {
     window_.setUpdatesEnabled(false);
     QTimer::singleShot(0, this, [this] {
       showingAnew_ = false;
+      outgrown_ = false;
       window_.setUpdatesEnabled(true);
       window_.hide();
       // Qt 6.8 keeps the maximised size the compositor sent, past the window's fixed size, and
@@ -128,6 +161,10 @@ class NormalStateGuard final : public QObject {
   QPointer<QWindow> native_;
   bool showingAnew_ = false;
   bool holding_ = false;
+  // Exposed at a size it can have since it was last shown.
+  bool drawnAtOwnSize_ = false;
+  // Drawing nothing since the native window grew past the window's size.
+  bool outgrown_ = false;
 };
 
 }  // namespace

@@ -60,7 +60,8 @@ int CreateRandomTemporary(const std::string& path, mode_t mode, std::string& tem
       temporary += Letters[bits % LetterCount];
       bits /= LetterCount;
     }
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    const int fd =
+        open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) {
       return fd;
     }
@@ -68,13 +69,26 @@ int CreateRandomTemporary(const std::string& path, mode_t mode, std::string& tem
   return -1;
 }
 
+// A temporary of a fixed name is made anew: whatever stands there, a file an earlier run left
+// or a link, is removed (the link itself, never what it leads to), and the new file is made
+// with O_EXCL, so that nothing already there is written through or taken over.
 int CreateTemporary(const std::string& path, const std::string& suffix, mode_t mode,
                     std::string& temporary) {
   if (suffix.empty()) {
     return CreateRandomTemporary(path, mode, temporary);
   }
   temporary = path + suffix;
-  return open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+      return -1;
+    }
+    const int fd =
+        open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) {
+      return fd;
+    }
+  }
+  return -1;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {

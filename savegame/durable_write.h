@@ -21,9 +21,9 @@ DurableWriteCalls SystemDurableWriteCalls();
 struct DurableWrite {
   // The permissions of a first file, less the umask; a replaced file keeps its own whole.
   unsigned FirstFileMode = 0666;
-  // The temporary file beside the target is path plus this suffix, taken over should an
-  // earlier run have left it; when empty, path plus a dot and six random letters or digits, a
-  // name no other file has.
+  // The temporary file beside the target is path plus this suffix, made anew (whatever an
+  // earlier run or anyone else left under that name is removed, never written through); when
+  // empty, path plus a dot and six random letters or digits, a name no other file has.
   std::string TemporarySuffix;
   DurableWriteCalls Calls = SystemDurableWriteCalls();
 };

@@ -12,36 +12,54 @@ namespace brenvik {
 
 namespace {
 
-constexpr int MostKeptFiles = 1000;
+// The failures that say a file system cannot do the call at all, rather than that it failed.
+bool Unsupported(int error) {
+  return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EPERM;
+}
 
 // rename(2) that fails with EEXIST rather than replace anything. File systems without
-// RENAME_NOREPLACE get a hard link and an unlink for what is not a folder, and a look before
-// the rename for a folder.
-int RenameWithoutReplacing(const std::string& from, const std::string& to) {
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+// RENAME_NOREPLACE get a hard link and an unlink; those without hard links either (or for a
+// folder, which cannot be linked) a look before the rename. The look and the rename are two
+// steps, but the save's folder is the player's: only the player's own programs could put
+// something there between them.
+int RenameWithoutReplacing(const std::string& from, const std::string& to, const KeepCalls& calls) {
+  if (calls.RenameNoReplace(from.c_str(), to.c_str()) == 0) {
     return 0;
   }
-  if (errno != EINVAL && errno != ENOSYS) {
+  if (!Unsupported(errno)) {
     return errno;
   }
-  struct stat info = {};
-  if (lstat(from.c_str(), &info) != 0) {
+  if (calls.Link(from.c_str(), to.c_str()) == 0) {
+    return calls.Unlink(from.c_str()) == 0 ? 0 : errno;
+  }
+  if (!Unsupported(errno)) {
     return errno;
   }
-  if (!S_ISDIR(info.st_mode)) {
-    if (link(from.c_str(), to.c_str()) != 0) {
-      return errno;
-    }
-    return unlink(from.c_str()) == 0 ? 0 : errno;
-  }
-  struct stat taken = {};
-  if (lstat(to.c_str(), &taken) == 0) {
+  if (calls.Look(to.c_str()) == 0) {
     return EEXIST;
   }
-  return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+  if (errno != ENOENT) {
+    return errno;
+  }
+  return calls.Rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
 }  // namespace
+
+KeepCalls SystemKeepCalls() {
+  return {
+      [](const char* from, const char* to) {
+        return renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+      },
+      [](const char* from, const char* to) { return link(from, to); },
+      [](const char* path) { return unlink(path); },
+      [](const char* path) {
+        struct stat info = {};
+        return lstat(path, &info);
+      },
+      [](const char* from, const char* to) { return std::rename(from, to); },
+  };
+}
 
 const char* KeptSuffix(Unusable problem) {
   switch (problem) {
@@ -57,12 +75,14 @@ const char* KeptSuffix(Unusable problem) {
   return "damaged";
 }
 
-KeptFile KeepUnusableFile(const std::string& path, Unusable problem) {
+KeptFile KeepUnusableFile(const std::string& path, Unusable problem, const KeepCalls& calls) {
   const std::string name = path + "." + KeptSuffix(problem);
   KeptFile kept;
-  for (int number = 1; number <= MostKeptFiles; ++number) {
+  // A folder holds finitely many names, so a free one comes; no count of kept files is the
+  // last after which nothing could be saved.
+  for (unsigned long long number = 1;; ++number) {
     const std::string candidate = number == 1 ? name : name + "." + std::to_string(number);
-    const int error = RenameWithoutReplacing(path, candidate);
+    const int error = RenameWithoutReplacing(path, candidate, calls);
     if (error == 0) {
       kept.Path = candidate;
       return kept;
@@ -72,8 +92,6 @@ KeptFile KeepUnusableFile(const std::string& path, Unusable problem) {
       return kept;
     }
   }
-  kept.Error = EEXIST;
-  return kept;
 }
 
 }  // namespace brenvik

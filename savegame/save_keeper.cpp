@@ -7,12 +7,12 @@
 
 namespace brenvik {
 
-SaveKeeper::SaveKeeper(const PuzzleState& state, std::string path)
-    : state_(state), path_(std::move(path)) {}
+SaveKeeper::SaveKeeper(const PuzzleState& state, std::string path, KeepCalls keep)
+    : state_(state), path_(std::move(path)), keep_(std::move(keep)) {}
 
 KeptFile SaveKeeper::KeepUnusable(Unusable problem) {
   unusable_ = problem;
-  KeptFile kept = KeepUnusableFile(path_, problem);
+  KeptFile kept = KeepUnusableFile(path_, problem, keep_);
   // Gone already: there is nothing left to keep.
   if (!kept.Path.empty() || kept.Error == ENOENT) {
     unusable_ = Unusable::None;

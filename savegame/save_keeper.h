@@ -19,7 +19,8 @@ namespace brenvik {
 // window may be touched any more, can save through it.
 class SaveKeeper {
  public:
-  SaveKeeper(const PuzzleState& state, std::string path);
+  // keep moves an unusable file aside (a test's stand-in for a file system that cannot).
+  SaveKeeper(const PuzzleState& state, std::string path, KeepCalls keep = SystemKeepCalls());
   SaveKeeper(const SaveKeeper&) = delete;
   SaveKeeper& operator=(const SaveKeeper&) = delete;
 
@@ -72,6 +73,7 @@ class SaveKeeper {
 
   const PuzzleState& state_;
   std::string path_;
+  KeepCalls keep_;
   std::int16_t hiddenLevelIndex_ = 0;
   bool ended_ = false;
   bool saved_ = false;

@@ -14,8 +14,8 @@ BUILD_PACKAGES=(cmake make g++ clang libclang-rt-dev libgtest-dev libgmock-dev
   libbenchmark-dev qt6-base-dev libqt6widgets6 libqt6waylandclient6 pkg-config libxcb1-dev
   fontconfig fonts-dejavu-core qt6-l10n-tools qt6-tools-dev)
 # Running the real-window tests (with a small session manager built on libSM, and under weston
-# with an input plugin built on libweston: weston 10's headers on Debian 12, weston 14's, which
-# come with the compositor's own, on 13), looking at the game as a screen reader does, and
+# with an input plugin built on libweston: weston 10's headers on Debian 12, weston 14's and 16's,
+# which come with the compositor's own, on 13 and 14), looking at the game as a screen reader does, and
 # checking the installable package; the locales' sources, to check the save file under
 # other languages, and the C library's own translations, for its reasons in the game's lines;
 # LLVM's symbolizer, which gives the sanitizers' reports the function names that their

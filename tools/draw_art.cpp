@@ -6,11 +6,14 @@
 // at 16, 32, 64 and 128 pixels twice: icon_N.bmp for the window, icon_N.png for the desktop's
 // icon theme. Every motif is drawn in a 32 x 32 unit square that the painter
 // scales to the cell, so the 1x strip, the 2x strip and the icons share one drawing each, and
-// every random value comes from fixed seeds, so a rerun writes the same files.
+// every random value comes from fixed seeds, so a rerun writes the same files. drawn_with.txt
+// beside them names what drew them: the toolkit's version, and a hash of this file.
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -602,6 +605,30 @@ bool Write(const QImage& image, const QDir& directory, const QByteArray& name, c
   return false;
 }
 
+// Another version of the toolkit draws the gradients a little differently; the art test
+// compares a fresh drawing with the committed files pixel for pixel only where both the toolkit
+// and this program are those that drew them.
+bool WriteDrawnWith(const QDir& directory) {
+  QFile source(QStringLiteral(BRENVIK_DRAW_ART_SOURCE));
+  if (!source.open(QIODevice::ReadOnly)) {
+    std::fprintf(stderr, "draw_art: cannot read %s: %s\n", qPrintable(source.fileName()),
+                 qPrintable(source.errorString()));
+    return false;
+  }
+  const QByteArray hash =
+      QCryptographicHash::hash(source.readAll(), QCryptographicHash::Sha256).toHex();
+  QFile stamp(directory.filePath(QStringLiteral("drawn_with.txt")));
+  const QByteArray text =
+      "Qt " + QByteArray(qVersion()) + "\ntools/draw_art.cpp sha256 " + hash + "\n";
+  if (stamp.open(QIODevice::WriteOnly | QIODevice::Truncate) && stamp.write(text) == text.size() &&
+      stamp.flush()) {
+    return true;
+  }
+  std::fprintf(stderr, "draw_art: cannot write %s: %s\n", qPrintable(stamp.fileName()),
+               qPrintable(stamp.errorString()));
+  return false;
+}
+
 }  // namespace
 }  // namespace brenvik
 
@@ -635,5 +662,6 @@ int main(int argc, char** argv) {
     ok = ok && Write(icon, out, name + ".bmp", "bmp", kBmp) &&
          Write(icon, out, name + ".png", "png", kPngCompression);
   }
+  ok = ok && WriteDrawnWith(out);
   return ok ? 0 : 1;
 }

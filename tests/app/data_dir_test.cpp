@@ -1,6 +1,7 @@
 // The data folder of a start from the menu: where it is, how it is made, checked and entered,
 // and the move of an older save from the home folder, on a scratch tree per case.
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,7 +51,7 @@ unsigned Mode(const fs::path& path) {
 const std::string OldBytes(testing_support::TypeAExampleBytes);
 const std::string NewBytes(testing_support::TypeBExampleBytes);
 
-enum class RenameBy { System, CrossDevice, Refused };
+enum class RenameBy { System, CrossDevice, CrossDeviceCopyFails, Refused };
 
 struct DataDirCase {
   const char* Name;
@@ -123,6 +124,12 @@ TEST_P(EnterDataDirTest, MakesEntersAndMoves) {
         return -1;
       }
       return system(from, to);
+    };
+  } else if (c.Rename == RenameBy::CrossDeviceCopyFails) {
+    // Across file systems, and the copy cannot be put in place either.
+    calls.Disk.Rename = [](const char*, const char*) {
+      errno = EXDEV;
+      return -1;
     };
   } else if (c.Rename == RenameBy::Refused) {
     calls.Disk.Rename = [](const char*, const char*) {
@@ -229,6 +236,9 @@ const DataDirCase DataDirCases[] = {
     {"CrossDeviceCopiesThenRemoves", std::string("/xdg"),
      [](const fs::path& root) { WriteFile(root / "home/Brenvik.dat", OldBytes); },
      RenameBy::CrossDevice, "xdg/brenvik", OldSave::Moved, OldBytes, ""},
+    {"FailedCopyAcrossFileSystemsKeepsTheOldSave", std::string("/xdg"),
+     [](const fs::path& root) { WriteFile(root / "home/Brenvik.dat", OldBytes); },
+     RenameBy::CrossDeviceCopyFails, "", OldSave::Failed, "", OldBytes},
     {"FailedMoveKeepsTheOldSave", std::string("/xdg"),
      [](const fs::path& root) { WriteFile(root / "home/Brenvik.dat", OldBytes); },
      RenameBy::Refused, "", OldSave::Failed, "", OldBytes},
@@ -314,9 +324,14 @@ TEST_F(DataDirScratch, AFolderOfAnotherUserIsRefusedSayingWhose) {
 
 // A copy (across file systems, or through a link) is the player's alone, and it is on the disk
 // before its name is: the flush of the copy comes before its rename, that of the folder after.
+// What stands where the copy's temporary goes before it is made: an earlier copy's leftover,
+// longer than a save, or a link (to a file of the player's that must not be written).
+enum class Leftover { Nothing, LongerFile, Link, DanglingLink };
+
 struct CopyCase {
   const char* Name;
   bool ThroughALink;
+  Leftover Before;
 
   friend void PrintTo(const CopyCase& row, std::ostream* out) { *out << row.Name; }
 };
@@ -350,6 +365,22 @@ TEST_P(CopiedSave, IsPrivateAndFlushedBeforeItIsRenamed) {
   };
   const DataDirResult entered = EnterDataDir((root_ / "xdg").string(), home, calls);
   ASSERT_EQ(entered.Error, "");
+  const fs::path moving = root_ / "xdg/brenvik/Brenvik.dat.moving";
+  const std::string victimBytes = "the player's other file\n";
+  WriteFile(root_ / "victim", victimBytes);
+  switch (GetParam().Before) {
+    case Leftover::Nothing:
+      break;
+    case Leftover::LongerFile:
+      WriteFile(moving, std::string(300, 'x'));
+      break;
+    case Leftover::Link:
+      fs::create_symlink(root_ / "victim", moving);
+      break;
+    case Leftover::DanglingLink:
+      fs::create_symlink(root_ / "made-through-the-link", moving);
+      break;
+  }
   // Under the usual mask, a file made 0644 would stay 0644.
   const mode_t maskBefore = umask(022);
   const OldSaveResult old = MoveOldSave(home, entered.Path, calls);
@@ -361,21 +392,68 @@ TEST_P(CopiedSave, IsPrivateAndFlushedBeforeItIsRenamed) {
   EXPECT_EQ(said,
             (std::vector<std::string>{"fsync Brenvik.dat.moving",
                                       "rename Brenvik.dat.moving Brenvik.dat", "fsync brenvik"}));
+  EXPECT_EQ(ReadFile(root_ / "victim"), victimBytes) << "written through a link";
+  EXPECT_FALSE(fs::exists(root_ / "made-through-the-link")) << "made through a link";
+  EXPECT_FALSE(fs::exists(fs::symlink_status(moving))) << "the temporary is left";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, CopiedSave,
-                         ::testing::Values(CopyCase{"AcrossFileSystems", false},
-                                           CopyCase{"ThroughALink", true}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CopiedSave,
+    ::testing::Values(CopyCase{"AcrossFileSystems", false, Leftover::Nothing},
+                      CopyCase{"ThroughALink", true, Leftover::Nothing},
+                      CopyCase{"OverALongerLeftover", false, Leftover::LongerFile},
+                      CopyCase{"NeverThroughALinkStandingThere", false, Leftover::Link},
+                      CopyCase{"NeverThroughADanglingLink", true, Leftover::DanglingLink}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(DataDirScratch, MakesEveryFolderItCreatesPrivate) {
-  const mode_t umask_before = umask(0022);
+// Every folder it makes is 0700 whatever the mask: 022 would leave 0755 without the chmod, and
+// 0277 a folder 0500 in which nothing could be saved.
+class FolderMask : public DataDirScratch, public ::testing::WithParamInterface<mode_t> {};
+
+TEST_P(FolderMask, MakesEveryFolderItCreatesPrivate) {
+  const mode_t maskBefore = umask(GetParam());
   const DataDirResult result = EnterDataDir(std::nullopt, (root_ / "home").string());
-  umask(umask_before);
+  umask(maskBefore);
   EXPECT_EQ(result.Error, "");
   EXPECT_EQ(Mode(root_ / "home/.local"), 0700u);
   EXPECT_EQ(Mode(root_ / "home/.local/share"), 0700u);
   EXPECT_EQ(Mode(root_ / "home/.local/share/brenvik"), 0700u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Masks, FolderMask,
+                         ::testing::Values(mode_t{022}, mode_t{077}, mode_t{0277}),
+                         [](const auto& info) { return "Mask0" + std::to_string(info.param); });
+
+// HOME as it is when absolute; otherwise the password database's entry, never a folder below
+// wherever the game was started.
+TEST(HomeFolder, FallsBackToThePasswordDatabase) {
+  const char* before = std::getenv("HOME");
+  const std::optional<std::string> saved =
+      before ? std::optional<std::string>(before) : std::nullopt;
+  const passwd* entry = getpwuid(getuid());
+  ASSERT_NE(entry, nullptr);
+  const std::string database = entry->pw_dir;
+  struct Row {
+    const char* Home;
+    std::string Expected;
+  };
+  const Row rows[] = {
+      {"/srv/player", "/srv/player"}, {nullptr, database}, {"", database},
+      {"relative/home", database},    {".", database},
+  };
+  for (const Row& row : rows) {
+    if (row.Home == nullptr) {
+      unsetenv("HOME");
+    } else {
+      setenv("HOME", row.Home, 1);
+    }
+    EXPECT_EQ(HomeFolder(), row.Expected) << (row.Home ? row.Home : "(unset)");
+  }
+  if (saved) {
+    setenv("HOME", saved->c_str(), 1);
+  } else {
+    unsetenv("HOME");
+  }
 }
 
 }  // namespace

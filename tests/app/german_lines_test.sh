@@ -64,20 +64,20 @@ printf 'damaged\r\n' >"$work/cwd/Brenvik.dat"
 game=$!
 # The running game answers on its socket once its event loop runs: asked until it does (as a
 # second start asks it, bringing it forward), so that the second start below finds it ready.
-python3 - "$work/cwd" <<'PY' || fail "the game never answered on its socket"
-import os, socket, sys, time
-folder = os.stat(sys.argv[1])
-name = "\0brenvik/%d/%d:%d" % (os.geteuid(), folder.st_dev, folder.st_ino)
+python3 - "$XDG_RUNTIME_DIR" <<'PY' || fail "the game never answered on its socket"
+import glob, socket, sys, time
 deadline = time.monotonic() + 60
 while time.monotonic() < deadline:
-    try:
-        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as peer:
-            peer.settimeout(max(0.1, deadline - time.monotonic()))
-            peer.connect(name)
-            if peer.recv(16) == b"forward\n":
-                sys.exit(0)
-    except OSError:
-        pass
+    for path in glob.glob(sys.argv[1] + "/brenvik/*.socket"):
+        try:
+            with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as peer:
+                peer.settimeout(max(0.1, deadline - time.monotonic()))
+                peer.connect(path)
+                peer.sendall(b"forward\n\n")
+                if peer.recv(16) == b"forward\n":
+                    sys.exit(0)
+        except OSError:
+            pass
     time.sleep(0.05)
 sys.exit(1)
 PY

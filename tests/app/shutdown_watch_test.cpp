@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <functional>
@@ -177,6 +178,76 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DispositionCase>& info) {
       return std::to_string(info.index);
     });
+
+// The event loop ends, and the game must be in its file as it stood, however it ended: Qt 6.11
+// ends the loop with an error when the X display goes away, from its own event processing and
+// not from any handler of the window.
+struct LoopEndCase {
+  const char* Name;
+  std::function<void(Form1Parts&)> End;
+  int Status;
+  bool Saved;
+};
+
+void PrintTo(const LoopEndCase& row, std::ostream* out) {
+  *out << row.Name;
+}
+
+class LoopEndings : public FormFixture, public ::testing::WithParamInterface<LoopEndCase> {};
+
+TEST_P(LoopEndings, SaveTheGameOnceAndEndWithItsStatus) {
+  const LoopEndCase& row = GetParam();
+  Form1Parts& form = StartShown();
+  ShutdownWatch watch(form.Window, form.Keeper);
+  form.Pict_MouseDown(QPointF(100, 10));  // column 3
+  ASSERT_EQ(form.State.PressCount, 1);
+  const std::string expected = AsCloseSaves(form);
+
+  // Both run in the loop, not in a handler of the window; the second only stops a loop that
+  // the row failed to end.
+  QTimer::singleShot(0, qApp, [&] { row.End(form); });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+  guard.start(10000);
+  const int status = watch.RunEventLoop();
+  ASSERT_NE(status, 99) << "the event loop did not end";
+  EXPECT_EQ(status, row.Status);
+  if (row.Saved) {
+    EXPECT_EQ(ReadSaveFile(), expected);
+  } else {
+    EXPECT_FALSE(SaveFileExists());
+  }
+
+  // Whatever comes after, the end is settled: no second write.
+  QFile::remove(QString::fromStdString(SavePath()));
+  form.SaveAtExit();
+  form.Window.close();
+  EXPECT_FALSE(SaveFileExists()) << "the game was written again after its end";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, LoopEndings,
+    ::testing::Values(
+        LoopEndCase{"the toolkit ends the loop with an error, as Qt 6.11 does for a lost display",
+                    [](Form1Parts&) { QGuiApplication::exit(1); }, 1, true},
+        LoopEndCase{"the loop is quit: Qt closes the window first, and that saves",
+                    [](Form1Parts&) { QCoreApplication::quit(); }, 0, true},
+        LoopEndCase{"the player's close saves, then the loop ends: nothing more is written",
+                    [](Form1Parts& f) {
+                      f.Window.close();
+                      QFile::remove(QString::fromStdString(f.Keeper.Path()));
+                      QCoreApplication::quit();
+                    },
+                    0, false},
+        LoopEndCase{"the player closed without saving: the loop's end writes nothing, status 1",
+                    [](Form1Parts& f) {
+                      f.Keeper.EndUnsaved();
+                      f.Window.close();
+                      QCoreApplication::quit();
+                    },
+                    1, false}),
+    [](const ::testing::TestParamInfo<LoopEndCase>& info) { return std::to_string(info.index); });
 
 // The save at exit reads the hidden level index from its cache, never from a selector; each row
 // changes what that index must be in another way.

@@ -1,5 +1,7 @@
-// The committed sprite strips and icons: their sizes and formats, probe pixels that pin down
-// the layout of each motif, and that tools/draw_art still draws exactly these files.
+// The committed sprite strips and icons, and what tools/draw_art draws now with this build's Qt:
+// their sizes and formats and probe pixels that pin down the layout of each motif, for both;
+// that the committed files were drawn by the committed program; and, with the Qt that drew
+// them, that a fresh drawing is exactly these files.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -10,10 +12,13 @@
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,13 +26,47 @@
 namespace brenvik {
 namespace {
 
-QString ResourcePath(const char* name) {
-  return QDir(QStringLiteral(BRENVIK_RESOURCES_DIR)).filePath(QString::fromLatin1(name));
+// The files in resources/, or those tools/draw_art draws now with this build's Qt.
+enum class Source { Committed, Fresh };
+constexpr Source kSources[] = {Source::Committed, Source::Fresh};
+
+std::ostream& operator<<(std::ostream& out, Source source) {
+  return out << (source == Source::Committed ? "committed " : "freshly drawn ");
 }
 
-QImage Load(const char* name) {
-  QImage image(ResourcePath(name));
-  EXPECT_FALSE(image.isNull()) << name << " does not load";
+// The fresh drawing, made once in a temporary folder on first use and removed when the tests
+// end.
+class FreshDrawing : public testing::Environment {
+ public:
+  static QString Folder() {
+    if (!folder_) {
+      folder_ = std::make_unique<QTemporaryDir>();
+      EXPECT_TRUE(folder_->isValid());
+      QProcess process;
+      process.start(QStringLiteral(BRENVIK_DRAW_ART), {folder_->path()});
+      EXPECT_TRUE(process.waitForFinished(60000)) << process.errorString().toStdString();
+      EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+      EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    }
+    return folder_->path();
+  }
+  void TearDown() override { folder_.reset(); }
+
+ private:
+  static std::unique_ptr<QTemporaryDir> folder_;
+};
+
+std::unique_ptr<QTemporaryDir> FreshDrawing::folder_;
+
+QString FilePath(Source source, const char* name) {
+  const QString folder =
+      source == Source::Committed ? QStringLiteral(BRENVIK_RESOURCES_DIR) : FreshDrawing::Folder();
+  return QDir(folder).filePath(QString::fromLatin1(name));
+}
+
+QImage Load(Source source, const char* name) {
+  QImage image(FilePath(source, name));
+  EXPECT_FALSE(image.isNull()) << source << name << " does not load";
   return image;
 }
 
@@ -180,16 +219,19 @@ const Strip kStrips[] = {{"sprites.bmp", 32}, {"sprites@2x.bmp", 64}};
 
 class StripProbeTest : public testing::TestWithParam<Probe> {};
 
-// Each probe is checked on both strips: the 2x strip must show the same layout.
+// Each probe is checked on both strips, committed and drawn now: the 2x strip must show the
+// same layout, and so must whatever this build's Qt makes of the drawing.
 TEST_P(StripProbeTest, LooksRight) {
   const Probe& probe = GetParam();
-  for (const Strip& strip : kStrips) {
-    const QImage image = Load(strip.file);
-    ASSERT_EQ(image.size(), QSize(4 * strip.side, strip.side)) << strip.file;
-    const Colour colour = Sample(image, probe.cell * strip.side, 0, strip.side, probe.x, probe.y);
-    EXPECT_TRUE(Matches(probe.look, colour))
-        << strip.file << " cell " << probe.cell << " at (" << probe.x << ", " << probe.y << ") is "
-        << colour << ", expected " << Name(probe.look);
+  for (const Source source : kSources) {
+    for (const Strip& strip : kStrips) {
+      const QImage image = Load(source, strip.file);
+      ASSERT_EQ(image.size(), QSize(4 * strip.side, strip.side)) << source << strip.file;
+      const Colour colour = Sample(image, probe.cell * strip.side, 0, strip.side, probe.x, probe.y);
+      EXPECT_TRUE(Matches(probe.look, colour))
+          << source << strip.file << " cell " << probe.cell << " at (" << probe.x << ", " << probe.y
+          << ") is " << colour << ", expected " << Name(probe.look);
+    }
   }
 }
 
@@ -200,25 +242,27 @@ INSTANTIATE_TEST_SUITE_P(Art, StripProbeTest, testing::ValuesIn(kProbes),
 // right edge meets its own left edge, its bottom its own top. Across those seams the
 // background must change no more than it does between neighbouring pixels inside the cell.
 TEST(Strips, CellsTileWithoutSeams) {
-  for (const Strip& strip : kStrips) {
-    const QImage image = Load(strip.file);
-    ASSERT_EQ(image.size(), QSize(4 * strip.side, strip.side)) << strip.file;
-    const int last = strip.side - 1;
-    for (int cell = 0; cell < 4; ++cell) {
-      const int left = cell * strip.side;
-      const auto luma = [&](int x, int y) { return qGray(image.pixel(left + x, y)); };
-      double seam = 0.0;
-      double inside = 0.0;
-      for (int i = 0; i < strip.side; ++i) {
-        seam += std::abs(luma(last, i) - luma(0, i)) + std::abs(luma(i, last) - luma(i, 0));
-        inside +=
-            (std::abs(luma(0, i) - luma(1, i)) + std::abs(luma(last - 1, i) - luma(last, i)) +
-             std::abs(luma(i, 0) - luma(i, 1)) + std::abs(luma(i, last - 1) - luma(i, last))) /
-            2.0;
+  for (const Source source : kSources) {
+    for (const Strip& strip : kStrips) {
+      const QImage image = Load(source, strip.file);
+      ASSERT_EQ(image.size(), QSize(4 * strip.side, strip.side)) << source << strip.file;
+      const int last = strip.side - 1;
+      for (int cell = 0; cell < 4; ++cell) {
+        const int left = cell * strip.side;
+        const auto luma = [&](int x, int y) { return qGray(image.pixel(left + x, y)); };
+        double seam = 0.0;
+        double inside = 0.0;
+        for (int i = 0; i < strip.side; ++i) {
+          seam += std::abs(luma(last, i) - luma(0, i)) + std::abs(luma(i, last) - luma(i, 0));
+          inside +=
+              (std::abs(luma(0, i) - luma(1, i)) + std::abs(luma(last - 1, i) - luma(last, i)) +
+               std::abs(luma(i, 0) - luma(i, 1)) + std::abs(luma(i, last - 1) - luma(i, last))) /
+              2.0;
+        }
+        EXPECT_LT(seam, 1.5 * inside + 2.0 * strip.side)
+            << source << strip.file << " cell " << cell << ": steps of " << seam / (2 * strip.side)
+            << " across the seams, " << inside / (2 * strip.side) << " inside";
       }
-      EXPECT_LT(seam, 1.5 * inside + 2.0 * strip.side)
-          << strip.file << " cell " << cell << ": steps of " << seam / (2 * strip.side)
-          << " across the seams, " << inside / (2 * strip.side) << " inside";
     }
   }
 }
@@ -226,18 +270,20 @@ TEST(Strips, CellsTileWithoutSeams) {
 // The 2x strip is drawn at its own size. A strip blown up from the 1x one would show its
 // pixels in pairs: far smaller steps inside each pair than between pairs.
 TEST(HiDpiStrip, IsNotPixelDoubled) {
-  const QImage image = Load("sprites@2x.bmp");
-  ASSERT_EQ(image.size(), QSize(256, 64));
-  const auto luma = [&image](int x, int y) { return qGray(image.pixel(x, y)); };
-  double inside = 0.0;
-  double between = 0.0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x + 2 < image.width(); x += 2) {
-      inside += std::abs(luma(x, y) - luma(x + 1, y));
-      between += std::abs(luma(x + 1, y) - luma(x + 2, y));
+  for (const Source source : kSources) {
+    const QImage image = Load(source, "sprites@2x.bmp");
+    ASSERT_EQ(image.size(), QSize(256, 64)) << source;
+    const auto luma = [&image](int x, int y) { return qGray(image.pixel(x, y)); };
+    double inside = 0.0;
+    double between = 0.0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x + 2 < image.width(); x += 2) {
+        inside += std::abs(luma(x, y) - luma(x + 1, y));
+        between += std::abs(luma(x + 1, y) - luma(x + 2, y));
+      }
     }
+    EXPECT_GT(inside, 0.7 * between) << source;
   }
-  EXPECT_GT(inside, 0.7 * between);
 }
 
 // A pair of cells that must differ at one unit pixel: the first clearly brighter.
@@ -302,13 +348,15 @@ class ContrastTest : public testing::TestWithParam<Contrast> {};
 // every 2 x 2 icon alike.
 TEST_P(ContrastTest, StandsOut) {
   const Contrast& contrast = GetParam();
-  for (const Sheet& sheet : kSheets) {
-    const QImage image = Load(sheet.file);
-    const Colour brighter = SampleMotif(image, sheet, contrast.brighter, contrast.x, contrast.y);
-    const Colour darker = SampleMotif(image, sheet, contrast.darker, contrast.x, contrast.y);
-    EXPECT_GT(brighter.Luma() - darker.Luma(), contrast.margin)
-        << sheet.file << " at (" << contrast.x << ", " << contrast.y << "): " << brighter
-        << " against " << darker;
+  for (const Source source : kSources) {
+    for (const Sheet& sheet : kSheets) {
+      const QImage image = Load(source, sheet.file);
+      const Colour brighter = SampleMotif(image, sheet, contrast.brighter, contrast.x, contrast.y);
+      const Colour darker = SampleMotif(image, sheet, contrast.darker, contrast.x, contrast.y);
+      EXPECT_GT(brighter.Luma() - darker.Luma(), contrast.margin)
+          << source << sheet.file << " at (" << contrast.x << ", " << contrast.y
+          << "): " << brighter << " against " << darker;
+    }
   }
 }
 
@@ -335,19 +383,21 @@ class IconTest : public testing::TestWithParam<IconFile> {};
 
 TEST_P(IconTest, SizeAndColours) {
   const IconFile& icon = GetParam();
-  const QImage image = Load(icon.file);
-  ASSERT_EQ(image.size(), QSize(icon.side, icon.side));
-  if (icon.palette) {
-    ASSERT_EQ(image.format(), QImage::Format_Indexed8);
-    EXPECT_LE(image.colorCount(), 256);
-    for (const QRgb entry : image.colorTable()) {
-      EXPECT_EQ(qAlpha(entry), 255) << "a see-through palette entry";
+  for (const Source source : kSources) {
+    const QImage image = Load(source, icon.file);
+    ASSERT_EQ(image.size(), QSize(icon.side, icon.side)) << source;
+    if (icon.palette) {
+      ASSERT_EQ(image.format(), QImage::Format_Indexed8) << source;
+      EXPECT_LE(image.colorCount(), 256) << source;
+      for (const QRgb entry : image.colorTable()) {
+        EXPECT_EQ(qAlpha(entry), 255) << source << "a see-through palette entry";
+      }
     }
-  }
-  EXPECT_FALSE(image.hasAlphaChannel());
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      ASSERT_EQ(qAlpha(image.pixel(x, y)), 255) << "pixel (" << x << ", " << y << ")";
+    EXPECT_FALSE(image.hasAlphaChannel()) << source;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        ASSERT_EQ(qAlpha(image.pixel(x, y)), 255) << source << "pixel (" << x << ", " << y << ")";
+      }
     }
   }
 }
@@ -359,77 +409,90 @@ INSTANTIATE_TEST_SUITE_P(Art, IconTest, testing::ValuesIn(kIcons), [](const auto
 });
 
 TEST(SmallIcon, IsOneLitLightOnGrey) {
-  const QImage image = Load("icon_16.png");
-  ASSERT_EQ(image.size(), QSize(16, 16));
-  const struct {
-    int x;
-    int y;
-    Look look;
-  } probes[] = {{8, 5, Look::BrightRed},
-                {8, 10, Look::Glow},
-                {0, 0, Look::Grey},
-                {15, 0, Look::Grey},
-                {0, 15, Look::Grey}};
-  for (const auto& probe : probes) {
-    const QRgb rgb = image.pixel(probe.x, probe.y);
-    const Colour colour{static_cast<double>(qRed(rgb)), static_cast<double>(qGreen(rgb)),
-                        static_cast<double>(qBlue(rgb))};
-    EXPECT_TRUE(Matches(probe.look, colour)) << "(" << probe.x << ", " << probe.y << ") is "
-                                             << colour << ", expected " << Name(probe.look);
+  for (const Source source : kSources) {
+    const QImage image = Load(source, "icon_16.png");
+    ASSERT_EQ(image.size(), QSize(16, 16)) << source;
+    const struct {
+      int x;
+      int y;
+      Look look;
+    } probes[] = {{8, 5, Look::BrightRed},
+                  {8, 10, Look::Glow},
+                  {0, 0, Look::Grey},
+                  {15, 0, Look::Grey},
+                  {0, 15, Look::Grey}};
+    for (const auto& probe : probes) {
+      const QRgb rgb = image.pixel(probe.x, probe.y);
+      const Colour colour{static_cast<double>(qRed(rgb)), static_cast<double>(qGreen(rgb)),
+                          static_cast<double>(qBlue(rgb))};
+      EXPECT_TRUE(Matches(probe.look, colour))
+          << source << "(" << probe.x << ", " << probe.y << ") is " << colour << ", expected "
+          << Name(probe.look);
+    }
   }
 }
 
 // The committed files must be what the committed program draws: a change to the drawing that
-// was not followed by `cmake --build <dir> --target art` fails here. On this build the files
-// come out byte for byte the same; the comparison allows a little room for the rounding of
-// another processor's drawing routines, far less than any change of the art would make.
-struct Redraw {
-  const char* file;
-  int tolerance;  // largest difference allowed in any channel of any pixel
+// was not followed by `cmake --build <dir> --target art` fails here, on any Qt. drawn_with.txt
+// names the Qt and the hash of tools/draw_art.cpp that drew them.
+struct DrawnWith {
+  QString Qt;
+  QString Program;
 };
 
-const Redraw kRedraws[] = {{"sprites.bmp", 4},  {"sprites@2x.bmp", 4}, {"icon_16.bmp", 4},
-                           {"icon_32.bmp", 24}, {"icon_64.bmp", 2},    {"icon_128.bmp", 2},
-                           {"icon_16.png", 4},  {"icon_32.png", 24},   {"icon_64.png", 2},
-                           {"icon_128.png", 2}};
+DrawnWith ReadDrawnWith(Source source) {
+  QFile file(FilePath(source, "drawn_with.txt"));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << source << "drawn_with.txt does not open";
+  QTextStream text(&file);
+  DrawnWith drawn;
+  drawn.Qt = text.readLine();
+  drawn.Program = text.readLine();
+  EXPECT_TRUE(drawn.Qt.startsWith(QLatin1String("Qt 6."))) << drawn.Qt.toStdString();
+  EXPECT_TRUE(drawn.Program.startsWith(QLatin1String("tools/draw_art.cpp sha256 ")))
+      << drawn.Program.toStdString();
+  return drawn;
+}
 
-class RedrawTest : public testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    out_ = new QTemporaryDir();
-    ASSERT_TRUE(out_->isValid());
-    QProcess process;
-    process.start(QStringLiteral(BRENVIK_DRAW_ART), {out_->path()});
-    ASSERT_TRUE(process.waitForFinished(60000)) << process.errorString().toStdString();
-    ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
-    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+const char* const kDrawnFiles[] = {"sprites.bmp", "sprites@2x.bmp", "icon_16.bmp", "icon_32.bmp",
+                                   "icon_64.bmp", "icon_128.bmp",   "icon_16.png", "icon_32.png",
+                                   "icon_64.png", "icon_128.png"};
+
+TEST(RedrawTest, CommittedFilesAreDrawnByTheCommittedProgram) {
+  EXPECT_EQ(ReadDrawnWith(Source::Fresh).Program.toStdString(),
+            ReadDrawnWith(Source::Committed).Program.toStdString())
+      << "tools/draw_art.cpp changed since resources/ was drawn: `cmake --build <dir> --target "
+         "art` redraws it";
+}
+
+// With the Qt that drew them, a fresh drawing is the committed files pixel for pixel. Another
+// Qt draws the gradients a little differently (Qt 6.11 by up to 50 levels in places), and no
+// tolerance that lets that through would stop a real change of the art: there the fresh drawing
+// is judged by the probes above, as the committed files are, and must have their sizes and
+// formats.
+TEST(RedrawTest, MatchesTheCommittedFiles) {
+  const QString committedQt = ReadDrawnWith(Source::Committed).Qt;
+  const QString freshQt = ReadDrawnWith(Source::Fresh).Qt;
+  const bool sameQt = committedQt == freshQt;
+  if (!sameQt) {
+    std::cout << "resources/ was drawn with " << committedQt.toStdString() << ", this build has "
+              << freshQt.toStdString() << ": the probes judge the fresh drawing\n";
   }
-  static void TearDownTestSuite() {
-    delete out_;
-    out_ = nullptr;
-  }
-
-  static QTemporaryDir* out_;
-};
-
-QTemporaryDir* RedrawTest::out_ = nullptr;
-
-TEST_F(RedrawTest, MatchesTheCommittedFiles) {
-  for (const Redraw& redraw : kRedraws) {
-    const QImage committed = Load(redraw.file);
-    const QImage fresh(QDir(out_->path()).filePath(QString::fromLatin1(redraw.file)));
-    ASSERT_FALSE(fresh.isNull()) << redraw.file << " was not drawn";
-    ASSERT_EQ(fresh.size(), committed.size()) << redraw.file;
-    int worst = 0;
+  for (const char* file : kDrawnFiles) {
+    const QImage committed = Load(Source::Committed, file);
+    const QImage fresh = Load(Source::Fresh, file);
+    ASSERT_EQ(fresh.size(), committed.size()) << file;
+    EXPECT_EQ(fresh.format(), committed.format()) << file;
+    if (!sameQt) {
+      continue;
+    }
+    int differing = 0;
     for (int y = 0; y < committed.height(); ++y) {
       for (int x = 0; x < committed.width(); ++x) {
-        const QRgb a = committed.pixel(x, y);
-        const QRgb b = fresh.pixel(x, y);
-        worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                          std::abs(qBlue(a) - qBlue(b))});
+        differing += committed.pixel(x, y) != fresh.pixel(x, y) ? 1 : 0;
       }
     }
-    EXPECT_LE(worst, redraw.tolerance) << redraw.file << " differs from a fresh drawing";
+    EXPECT_EQ(differing, 0) << file << " differs from a fresh drawing with "
+                            << freshQt.toStdString();
   }
 }
 
@@ -447,5 +510,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   QGuiApplication app(argc, argv);
+  // Owned and deleted by GoogleTest.
+  testing::AddGlobalTestEnvironment(new brenvik::FreshDrawing);
   return RUN_ALL_TESTS();
 }

@@ -71,6 +71,17 @@ seen() { sed -n "s/^seen .*\\b$1=\\([0-9]*\\).*/\\1/p" "$work/report"; }
 KEY_ESC=1 KEY_W=17 KEY_T=20 KEY_H=35 KEY_LEFTALT=56 KEY_DOWN=108
 tap() { send "key $1 down" "key $1 up"; }
 alt_tap() { send "key $KEY_LEFTALT down" "key $1 down" "key $1 up" "key $KEY_LEFTALT up"; }
+# pixels_differing <image> <image>: how many pixels differ, or what compare said instead.
+# ImageMagick 6 prints the count alone, 7.1 the count and then the share in brackets ("0 (0)").
+pixels_differing() {
+  local said
+  said=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+  if [[ $said =~ ^([0-9.]+)( |$) ]]; then
+    echo "${BASH_REMATCH[1]}"
+  else
+    echo "$said"
+  fi
+}
 screenshot() {
   rm -rf "$work/shot" && mkdir "$work/shot"
   (cd "$work/shot" && weston-screenshooter) >/dev/null 2>&1 || fail "weston-screenshooter failed"
@@ -131,7 +142,7 @@ expected_board
 x=$(window_field x) y=$(window_field y)
 screenshot "$work/first.png"
 convert "$work/first.png" -crop "256x96+$((x + Left + 101))+$((y + Top + 2))" +repage "$work/board.png"
-differing=$(compare -metric AE "$work/board.png" "$work/expected.png" null: 2>&1 || true)
+differing=$(pixels_differing "$work/board.png" "$work/expected.png")
 [ "$differing" = 0 ] || fail "the first board differs from the sprites in $differing pixels"
 
 # The title bar's maximise button, laid out by Qt from the right: close, then maximise, 18
@@ -144,7 +155,7 @@ click_maximise() {
   send "pointer Brenvik $((width - 8 - 18 - 5 - 9)) $((Top / 2))" "button down" "button up"
 }
 # The compositor grants the maximised state, and the game shows its window anew: its surface
-# is destroyed and another one shown.
+# goes out of sight (destroyed, or unmapped and kept by Qt 6.11) and is shown again.
 shown_anew_or_gone() {
   report
   { [ "$(seen gone)" -gt "$1" ] && window_shown; } || ! kill -0 "$game_pid" 2>/dev/null
@@ -172,7 +183,7 @@ button_as_before() {
   x=$(window_field x) y=$(window_field y)
   screenshot "$work/clicked.png"
   convert "$work/clicked.png" -crop "$(maximise_button "$x" "$y")" +repage "$work/button_after.png"
-  differing=$(compare -metric AE "$work/button_before.png" "$work/button_after.png" null: 2>&1 || true)
+  differing=$(pixels_differing "$work/button_before.png" "$work/button_after.png")
   [ "$differing" = 0 ]
 }
 wait_for 5 button_as_before ||
@@ -189,6 +200,25 @@ kill -0 "$game_pid" 2>/dev/null || fail "the game ended after two clicks on maxi
 report
 [ "$(seen maximized)" = 0 ] || fail "the compositor showed the window maximised after two clicks"
 [ "$(window_field maximized)" = 0 ] || fail "the window is maximised after two clicks"
+
+# Qt makes its window the active one only a round trip after the compositor gave it the
+# keyboard, and keys that come before that are lost (an access key needs the active window):
+# on a busy machine the game may not even have read the compositor's news when a shown-anew
+# window is already on the screen. Qt draws its title bar's title and buttons dark once the
+# keyboard has come, light grey without it, and has asked for the round trip before it draws
+# them so: once a screenshot shows the close button dark, any key sent after it comes after
+# the round trip.
+darkest=
+close_button_dark() {
+  report
+  x=$(window_field x) y=$(window_field y)
+  screenshot "$work/title.png"
+  darkest=$(convert "$work/title.png" -crop "18x18+$((x + width - 8 - 18))+$((y + (Top - 18) / 2))" \
+    +repage -colorspace Gray -format '%[fx:int(255 * minima)]' info:)
+  [ "$darkest" -lt 80 ]
+}
+wait_for 5 close_button_dark ||
+  fail "the close button stayed light (darkest $darkest): the window never became active"
 
 # Type, width and height through their access keys and the arrow key, each refitting the
 # window while it is shown: type B 8 x 4, then 9 wide, then 5 high (board frame 2 pixels).

@@ -23,8 +23,9 @@
 #include <unistd.h>
 
 #include <libweston/version.h>
-/* Debian 12 has weston 10, 13 has weston 14: the desktop part moved into libweston at 12, and
- * positions became coordinate structures at 12. */
+/* Debian 12 has weston 10, 13 has weston 14, 14 has weston 16: the desktop part moved into
+ * libweston at 12, positions became coordinate structures at 12, and input reaches the
+ * compositor as event structures from 16. */
 #if WESTON_VERSION_MAJOR >= 12
 #define WESTON_HAS_COORDINATES 1
 #include <libweston/desktop.h>
@@ -42,6 +43,17 @@ void weston_seat_init(struct weston_seat* seat, struct weston_compositor* compos
                       const char* seat_name);
 int weston_seat_init_pointer(struct weston_seat* seat);
 int weston_seat_init_keyboard(struct weston_seat* seat, struct xkb_keymap* keymap);
+void notify_pointer_frame(struct weston_seat* seat);
+#if WESTON_VERSION_MAJOR >= 16
+#define WESTON_HAS_INPUT_EVENTS 1
+/* A surface kept while its window is hidden says so. */
+#define WESTON_HAS_UNMAP_SIGNAL 1
+void notify_motion(struct weston_pointer_motion_event* event);
+void notify_button(struct weston_pointer_button_event* event);
+void notify_key(struct weston_key_event* event);
+#else
+#define WESTON_HAS_INPUT_EVENTS 0
+#define WESTON_HAS_UNMAP_SIGNAL 0
 #if WESTON_HAS_COORDINATES
 void notify_motion_absolute(struct weston_seat* seat, const struct timespec* time,
                             struct weston_coord_global pos);
@@ -51,9 +63,48 @@ void notify_motion_absolute(struct weston_seat* seat, const struct timespec* tim
 #endif
 void notify_button(struct weston_seat* seat, const struct timespec* time, int32_t button,
                    enum wl_pointer_button_state state);
-void notify_pointer_frame(struct weston_seat* seat);
 void notify_key(struct weston_seat* seat, const struct timespec* time, uint32_t key,
                 enum wl_keyboard_key_state state, enum weston_key_state_update update_state);
+#endif
+
+/* The pointer to (x, y) of the compositor's space, the left button and a key, whichever way
+ * this weston takes them. */
+static void MovePointer(struct weston_seat* seat, struct timespec* now, double x, double y) {
+#if WESTON_HAS_INPUT_EVENTS
+  const struct weston_coord_global position = {.c = {.x = x, .y = y}};
+  struct weston_pointer_motion_event event;
+  weston_pointer_motion_event_init(&event, now, seat, WESTON_POINTER_MOTION_ABS, &position, NULL,
+                                   NULL);
+  notify_motion(&event);
+#elif WESTON_HAS_COORDINATES
+  const struct weston_coord_global position = {.c = {.x = x, .y = y}};
+  notify_motion_absolute(seat, now, position);
+#else
+  notify_motion_absolute(seat, now, x, y);
+#endif
+}
+
+static void PressButton(struct weston_seat* seat, struct timespec* now,
+                        enum wl_pointer_button_state state) {
+#if WESTON_HAS_INPUT_EVENTS
+  struct weston_pointer_button_event event;
+  weston_pointer_button_event_init(&event, now, seat, BTN_LEFT, state);
+  notify_button(&event);
+#else
+  notify_button(seat, now, BTN_LEFT, state);
+#endif
+}
+
+static void PressKey(struct weston_seat* seat, struct timespec* now, uint32_t code,
+                     enum wl_keyboard_key_state state) {
+#if WESTON_HAS_INPUT_EVENTS
+  struct weston_key_event event;
+  weston_key_event_init(&event, now, seat, code, state, STATE_UPDATE_AUTOMATIC);
+  notify_key(&event);
+#else
+  notify_key(seat, now, code, state, STATE_UPDATE_AUTOMATIC);
+#endif
+}
 
 struct test_input {
   struct weston_compositor* compositor;
@@ -66,25 +117,47 @@ struct test_input {
   /* Repaints that showed a window maximised or full-screen, since the start. */
   unsigned maximised_frames;
   unsigned full_screen_frames;
-  /* Window surfaces destroyed since the start: a client that shows its window anew destroys
-   * the surface and makes another. */
+  /* Times a shown window surface went out of sight since the start: a client that shows its
+   * window anew destroys the surface and makes another (Qt before 6.11), or unmaps it and maps
+   * it again (Qt 6.11). */
   unsigned windows_gone;
 };
 
 /* Watches one window surface that a repaint showed, until it is destroyed. */
 struct window_watch {
   struct wl_listener destroyed;
+  struct wl_listener unmapped;
   struct test_input* input;
-  /* CLOCK_MONOTONIC, in ns, after the first repaint that showed the window. */
+  /* Whether a repaint showed it since it was last unmapped. */
+  bool shown;
+  /* CLOCK_MONOTONIC, in ns, after the first repaint that showed the window this time. */
   long long shown_ns;
 };
 
 static void OnWindowGone(struct wl_listener* listener, void* data) {
   (void)data;
   struct window_watch* watch = wl_container_of(listener, watch, destroyed);
-  ++watch->input->windows_gone;
+  watch->input->windows_gone += watch->shown;
   wl_list_remove(&watch->destroyed.link);
+#if WESTON_HAS_UNMAP_SIGNAL
+  wl_list_remove(&watch->unmapped.link);
+#endif
   free(watch);
+}
+
+#if WESTON_HAS_UNMAP_SIGNAL
+static void OnWindowUnmapped(struct wl_listener* listener, void* data) {
+  (void)data;
+  struct window_watch* watch = wl_container_of(listener, watch, unmapped);
+  watch->input->windows_gone += watch->shown;
+  watch->shown = false;
+}
+#endif
+
+static long long NowNs(void) {
+  struct timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
 static long long ShownAt(struct weston_surface* surface) {
@@ -93,7 +166,7 @@ static long long ShownAt(struct weston_surface* surface) {
     return 0;
   }
   struct window_watch* watch = wl_container_of(listener, watch, destroyed);
-  return watch->shown_ns;
+  return watch->shown ? watch->shown_ns : 0;
 }
 
 /* Where the window's surface sits on the compositor's output. */
@@ -109,7 +182,13 @@ static void WindowPosition(struct weston_view* view, double* x, double* y) {
 }
 
 static void WatchWindow(struct test_input* input, struct weston_surface* surface) {
-  if (wl_signal_get(&surface->destroy_signal, OnWindowGone)) {
+  struct wl_listener* listener = wl_signal_get(&surface->destroy_signal, OnWindowGone);
+  if (listener) {
+    struct window_watch* watch = wl_container_of(listener, watch, destroyed);
+    if (!watch->shown) {
+      watch->shown = true;
+      watch->shown_ns = NowNs();
+    }
     return;
   }
   struct window_watch* watch = calloc(1, sizeof *watch);
@@ -117,11 +196,14 @@ static void WatchWindow(struct test_input* input, struct weston_surface* surface
     return;
   }
   watch->input = input;
-  struct timespec now;
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  watch->shown_ns = now.tv_sec * 1000000000LL + now.tv_nsec;
+  watch->shown = true;
+  watch->shown_ns = NowNs();
   watch->destroyed.notify = OnWindowGone;
   wl_signal_add(&surface->destroy_signal, &watch->destroyed);
+#if WESTON_HAS_UNMAP_SIGNAL
+  watch->unmapped.notify = OnWindowUnmapped;
+  wl_signal_add(&surface->unmap_signal, &watch->unmapped);
+#endif
 }
 
 static struct weston_desktop_surface* DesktopSurfaceOf(struct weston_view* view) {
@@ -166,7 +248,8 @@ static void OnFrame(struct wl_listener* listener, void* data) {
 /* One line a window, then the counts:
  *   window x=X y=Y width=W height=H maximized=0|1 fullscreen=0|1 shown=NS title=TITLE
  *   seen maximized=N fullscreen=N gone=N
- * NS: CLOCK_MONOTONIC in ns after the first repaint that showed the window (0 before it).
+ * NS: CLOCK_MONOTONIC in ns after the first repaint that showed the window since it was last
+ * out of sight (0 before it). gone: the times a shown window went out of sight.
  * Written to a scratch file and renamed, so a reader never sees half a report. */
 static void WriteReport(struct test_input* input) {
   char scratch[4200];
@@ -219,23 +302,17 @@ static void RunCommand(struct test_input* input, char* command) {
     double left = 0;
     double top = 0;
     WindowPosition(view, &left, &top);
-#if WESTON_HAS_COORDINATES
-    const struct weston_coord_global position = {.c = {.x = left + x, .y = top + y}};
-    notify_motion_absolute(&input->seat, &now, position);
-#else
-    notify_motion_absolute(&input->seat, &now, left + x, top + y);
-#endif
+    MovePointer(&input->seat, &now, left + x, top + y);
     notify_pointer_frame(&input->seat);
   } else if (sscanf(command, "button %7s", state) == 1) {
-    notify_button(&input->seat, &now, BTN_LEFT,
-                  strcmp(state, "down") == 0 ? WL_POINTER_BUTTON_STATE_PRESSED
-                                             : WL_POINTER_BUTTON_STATE_RELEASED);
+    PressButton(&input->seat, &now,
+                strcmp(state, "down") == 0 ? WL_POINTER_BUTTON_STATE_PRESSED
+                                           : WL_POINTER_BUTTON_STATE_RELEASED);
     notify_pointer_frame(&input->seat);
   } else if (sscanf(command, "key %u %7s", &code, state) == 2) {
-    notify_key(
-        &input->seat, &now, code,
-        strcmp(state, "down") == 0 ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED,
-        STATE_UPDATE_AUTOMATIC);
+    PressKey(&input->seat, &now, code,
+             strcmp(state, "down") == 0 ? WL_KEYBOARD_KEY_STATE_PRESSED
+                                        : WL_KEYBOARD_KEY_STATE_RELEASED);
   } else if (sscanf(command, "%31s", word) == 1 && strcmp(word, "report") == 0) {
     WriteReport(input);
   } else if (word[0] != '\0') {

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -196,8 +198,8 @@ TEST_F(KeeperFolder, AFileKeptBeforeIsNeverReplaced) {
   EXPECT_EQ(ReadFile(root_ / "Brenvik.dat.damaged.3"), "third");
 }
 
-TEST_F(KeeperFolder, AFileThatCannotBeKeptIsNotSavedOver) {
-  // Every name a kept file may take is taken.
+// However many files were kept before, the next one is kept too, and the game saved.
+TEST_F(KeeperFolder, NoNumberOfKeptFilesStopsTheSave) {
   WriteFile(root_ / "Brenvik.dat.damaged", "kept");
   for (int number = 2; number <= 1000; ++number) {
     WriteFile(root_ / ("Brenvik.dat.damaged." + std::to_string(number)), "kept");
@@ -205,15 +207,105 @@ TEST_F(KeeperFolder, AFileThatCannotBeKeptIsNotSavedOver) {
   WriteFile(SavePath(), "damaged");
   PuzzleState state = testing_support::TypeAExample();
   SaveKeeper keeper(state, SavePath().string());
-  EXPECT_EQ(keeper.KeepUnusable(Unusable::Damaged).Path, "");
-
-  EXPECT_FALSE(keeper.SaveForClose());
-  EXPECT_EQ(ReadFile(SavePath()), "damaged");
-  fs::remove(root_ / "Brenvik.dat.damaged.500");
-  ASSERT_TRUE(keeper.SaveForClose()) << "a name came free, and the close tried again";
-  EXPECT_EQ(ReadFile(root_ / "Brenvik.dat.damaged.500"), "damaged");
+  EXPECT_EQ(keeper.KeepUnusable(Unusable::Damaged).Path, SavePath().string() + ".damaged.1001");
+  EXPECT_EQ(ReadFile(root_ / "Brenvik.dat.damaged.1001"), "damaged");
+  ASSERT_TRUE(keeper.SaveForClose());
   EXPECT_EQ(ReadFile(SavePath()), ExampleA);
 }
+
+// Stand-ins for the calls that keep a file aside: the system's, or one that fails with errno.
+int Fails(int error) {
+  errno = error;
+  return -1;
+}
+
+enum class Refuse { Nothing, NoReplaceAndLinks, TwiceThenWorks };
+
+KeepCalls KeepCallsThat(Refuse refuse, int* calls = nullptr) {
+  KeepCalls keep = SystemKeepCalls();
+  const KeepCalls system = keep;
+  switch (refuse) {
+    case Refuse::Nothing:
+      break;
+    case Refuse::NoReplaceAndLinks:
+      // A file system with neither RENAME_NOREPLACE nor hard links, as FAT and some network
+      // file systems are.
+      keep.RenameNoReplace = [](const char*, const char*) { return Fails(EINVAL); };
+      keep.Link = [](const char*, const char*) { return Fails(EPERM); };
+      break;
+    case Refuse::TwiceThenWorks:
+      // An input/output error that passes: the start and the first close fail, the next works.
+      keep.RenameNoReplace = [system, failures = std::make_shared<int>(2)](const char* from,
+                                                                           const char* to) {
+        return (*failures)-- > 0 ? Fails(EIO) : system.RenameNoReplace(from, to);
+      };
+      break;
+  }
+  if (calls != nullptr) {
+    const auto counted = keep.RenameNoReplace;
+    keep.RenameNoReplace = [counted, calls](const char* from, const char* to) {
+      ++*calls;
+      return counted(from, to);
+    };
+  }
+  return keep;
+}
+
+struct KeepCase {
+  const char* Name;
+  Refuse Refusing;
+  // Names taken before: ".damaged" and ".damaged.2" when true.
+  bool TwoKeptBefore;
+  // Expected: the kept file's name after "Brenvik.dat", or "" with Error.
+  const char* Kept;
+  int Error;
+
+  friend void PrintTo(const KeepCase& row, std::ostream* out) { *out << row.Name; }
+};
+
+class KeepingAside : public KeeperFolder, public ::testing::WithParamInterface<KeepCase> {};
+
+TEST_P(KeepingAside, KeepsWithoutReplacingOrSaysWhy) {
+  const KeepCase& row = GetParam();
+  if (row.TwoKeptBefore) {
+    WriteFile(root_ / "Brenvik.dat.damaged", "first");
+    WriteFile(root_ / "Brenvik.dat.damaged.2", "second");
+  }
+  WriteFile(SavePath(), "damaged");
+  int renames = 0;
+  PuzzleState state = testing_support::TypeAExample();
+  SaveKeeper keeper(state, SavePath().string(), KeepCallsThat(row.Refusing, &renames));
+  const KeptFile kept = keeper.KeepUnusable(Unusable::Damaged);
+  if (*row.Kept != '\0') {
+    EXPECT_EQ(kept.Path, SavePath().string() + row.Kept);
+    EXPECT_EQ(ReadFile(kept.Path), "damaged");
+    EXPECT_TRUE(keeper.SaveForClose());
+    EXPECT_EQ(ReadFile(SavePath()), ExampleA);
+  } else {
+    EXPECT_EQ(kept.Path, "");
+    EXPECT_EQ(kept.Error, row.Error);
+    EXPECT_EQ(renames, 1) << "the search went on past a failure that was not a name taken";
+    // Nothing replaces a file that could not be kept; the next close tries again.
+    EXPECT_FALSE(keeper.SaveForClose());
+    EXPECT_EQ(ReadFile(SavePath()), "damaged");
+    ASSERT_TRUE(keeper.SaveForClose());
+    EXPECT_EQ(ReadFile(SavePath().string() + ".damaged.3"), "damaged");
+    EXPECT_EQ(ReadFile(SavePath()), ExampleA);
+  }
+  if (row.TwoKeptBefore) {
+    EXPECT_EQ(ReadFile(root_ / "Brenvik.dat.damaged"), "first");
+    EXPECT_EQ(ReadFile(root_ / "Brenvik.dat.damaged.2"), "second");
+  }
+}
+
+const KeepCase KeepCases[] = {
+    {"WithoutNoReplaceOrLinksByACheckedRename", Refuse::NoReplaceAndLinks, false, ".damaged", 0},
+    {"CheckedRenameNeverReplaces", Refuse::NoReplaceAndLinks, true, ".damaged.3", 0},
+    {"AnyOtherFailureEndsTheSearch", Refuse::TwiceThenWorks, true, "", EIO},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, KeepingAside, ::testing::ValuesIn(KeepCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // ---------------------------------------------------------------------------------------------
 // How the end went

@@ -4,6 +4,10 @@
 # game started, clicked and waited for.
 
 work=$(mktemp -d)
+# The game keeps its one-game lock and socket in the session's runtime folder: one of the
+# test's own, never the machine's or a folder in /tmp.
+export XDG_RUNTIME_DIR="$work/xdg-runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 pids=()
 cleanup() {
   local pid
@@ -96,8 +100,11 @@ window=
 start_game() {
   local folder=$1
   shift
+  # A background job of a script starts with SIGINT and SIGQUIT ignored (bash 5.3 sets that
+  # up for a subshell too), and the game rightly keeps a signal ignored that it was started
+  # with: it starts with both at their defaults here, as from a terminal.
   # shellcheck disable=SC2154 # game is the sourcing test's own
-  (cd "$folder" && exec "$@" "$game") >"$work/game.log" 2>&1 &
+  (cd "$folder" && exec env --default-signal=INT,QUIT "$@" "$game") >"$work/game.log" 2>&1 &
   game_pid=$!
   pids+=("$game_pid")
   wait_for_game_window "no window named Brenvik appeared"

@@ -432,7 +432,9 @@ class ReaderListening : public FormFixture {
   void TearDown() override {
     if (installed_) {
       QAccessible::installUpdateHandler(previous_);
-      QAccessible::setActive(QAccessible::isActive());
+      // The bridge on again, as with_screen_reader.sh started it: Qt 6.11's setActive(false)
+      // switches the bridge itself off, and the next test would wait for it in vain.
+      QAccessible::setActive(true);
     }
     CaughtEvents().clear();
   }

@@ -77,12 +77,26 @@ class SelectorAccessible final : public QAccessibleWidget, public SelectedText {
   QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
 };
 
+// A window made of a plain widget, as the game's is, would read as a "filler"; readers look
+// for a frame. It is named after its own title: Qt 6.11 names a window after its platform
+// window's title instead, which is empty where the platform keeps no titles (offscreen).
+class WindowAccessible final : public QAccessibleWidget {
+ public:
+  explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+  QString text(QAccessible::Text type) const override {
+    if (type == QAccessible::Name) {
+      return widget()->accessibleName().isEmpty() ? widget()->windowTitle()
+                                                  : widget()->accessibleName();
+    }
+    return QAccessibleWidget::text(type);
+  }
+};
+
 }  // namespace
 
 QAccessibleInterface* NewWindowAccessible(QWidget* window) {
-  // A window made of a plain widget, as the game's is, would read as a "filler"; readers look
-  // for a frame.
-  return new QAccessibleWidget(window, QAccessible::Window);
+  return new WindowAccessible(window);
 }
 
 QAccessibleInterface* NewPanelAccessible(QFrame* frame) {

@@ -1,0 +1,63 @@
+// Bringing the window forward for another start: the launch's time read from a startup id, and
+// a minimised window shown again with nothing of the token left behind.
+#include <QApplication>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "platform/activation.h"
+
+namespace brenvik {
+namespace {
+
+TEST(StartupIdTime, ReadsTheLaunchsTimeOnly) {
+  struct Row {
+    const char* Id;
+    std::optional<std::uint32_t> Time;
+  };
+  const Row rows[] = {
+      {"kwin-1234-5678-brenvik_TIME98765", 98765u},
+      // Only the last _TIME counts, and only when digits alone follow it.
+      {"host_TIME1-launcher_TIME42", 42u},
+      {"gnome-shell-launch/brenvik-12-host-_TIME4294967295", 4294967295u},
+      {"gnome-shell-launch_TIME4294967296", std::nullopt},
+      {"launch_TIME0", std::nullopt},
+      {"launch_TIME", std::nullopt},
+      {"launch_TIME12x", std::nullopt},
+      {"a-wayland-activation-token", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(StartupIdTime(row.Id), row.Time) << row.Id;
+  }
+}
+
+TEST(BringWindowForward, ShowsAMinimisedWindowAndLeavesNoToken) {
+  unsetenv("XDG_ACTIVATION_TOKEN");
+  QWidget window;
+  window.showMinimized();
+  ASSERT_TRUE(window.isMinimized());
+  BringWindowForward(window, "launcher-token", "launch_TIME77");
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_FALSE(window.isMinimized());
+  EXPECT_EQ(std::getenv("XDG_ACTIVATION_TOKEN"), nullptr)
+      << "a token left for the game's own later requests or children";
+}
+
+}  // namespace
+}  // namespace brenvik
+
+int main(int argc, char** argv) {
+  // gtest_discover_tests runs this without the tests' environment.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
