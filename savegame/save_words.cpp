@@ -5,33 +5,47 @@
 
 #include <atomic>
 #include <cstring>
-#include <string_view>
+#include <map>
+#include <mutex>
+#include <string>
 
 namespace brenvik {
 
 namespace {
 
-std::atomic<bool> reasonsInEnglish{false};
+// The plain C locale while the game speaks English, whatever the player's locale; else the
+// locale of the game's language (null where the machine lacks it), which gives the reasons where
+// the process's own messages are C's. Made once for each language and never freed, since another
+// thread may be reading a reason in it.
+std::atomic<locale_t> reasonsLocale{static_cast<locale_t>(nullptr)};
 
-// The locale of the C library's English: "C" translates nothing, whatever LANGUAGE says.
 locale_t EnglishLocale() {
   static const locale_t english = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   return english;
 }
 
-// The C library reads LANGUAGE only when the messages' locale is not "C": under LC_ALL=C with
-// LANGUAGE=de the game speaks German, and so does the library once its messages come from
-// C.UTF-8, which is always there and also gives the words in UTF-8.
-locale_t LanguageLocale() {
-  static const locale_t withLanguage =
-      newlocale(LC_ALL_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-  return withLanguage;
+// The installed locale of language ("de_DE") in UTF-8, made once, or null where the machine has
+// not generated it.
+locale_t LocaleOf(const std::string& language) {
+  static std::mutex made;
+  static std::map<std::string, locale_t> locales;
+  const std::lock_guard<std::mutex> lock(made);
+  const auto found = locales.find(language);
+  if (found != locales.end()) {
+    return found->second;
+  }
+  const std::string name = language + ".UTF-8";
+  const locale_t locale = newlocale(LC_ALL_MASK, name.c_str(), static_cast<locale_t>(nullptr));
+  locales.emplace(language, locale);
+  return locale;
 }
 
+// Whether the process's messages are the C locale's, C.UTF-8 among them: the C library then
+// gives its reasons in English (Debian 12's still read LANGUAGE under C.UTF-8, later ones never).
 bool MessagesAreC() {
   const char* messages = setlocale(LC_MESSAGES, nullptr);
   return messages == nullptr || std::strcmp(messages, "C") == 0 ||
-         std::strcmp(messages, "POSIX") == 0;
+         std::strncmp(messages, "C.", 2) == 0 || std::strcmp(messages, "POSIX") == 0;
 }
 
 }  // namespace
@@ -83,20 +97,22 @@ std::string FailedSaveLine(const SaveWords& words, const std::string& path, Writ
 }
 
 std::string SystemReason(int error) {
-  locale_t locale = static_cast<locale_t>(nullptr);
-  if (reasonsInEnglish.load()) {
-    locale = EnglishLocale();
-  } else if (MessagesAreC()) {
-    locale = LanguageLocale();
+  const locale_t english = EnglishLocale();
+  const locale_t locale = reasonsLocale.load();
+  if (locale == english) {
+    return strerror_l(error, english);
   }
-  if (locale != static_cast<locale_t>(nullptr)) {
-    return strerror_l(error, locale);
+  if (!MessagesAreC()) {
+    // The player's own locale: the library's language as LANGUAGE and LC_MESSAGES choose it.
+    return std::strerror(error);
   }
-  return std::strerror(error);
+  // A game that speaks a language the process's messages do not: the reasons in the locale of
+  // that language, or in English where the machine has no such locale.
+  return strerror_l(error, locale != static_cast<locale_t>(nullptr) ? locale : english);
 }
 
-void SetSystemReasonsInEnglish(bool english) {
-  reasonsInEnglish.store(english);
+void SetSystemReasonsLanguage(const std::string& language) {
+  reasonsLocale.store(language.empty() ? EnglishLocale() : LocaleOf(language));
 }
 
 }  // namespace brenvik
