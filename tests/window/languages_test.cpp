@@ -193,7 +193,12 @@ class ApplicationFont {
     }
     QApplication::setFont(chosen);
     if (font.Family != nullptr) {
-      EXPECT_EQ(QFontInfo(QApplication::font()).family().toStdString(), font.Family);
+      // The face in use, and its regular style as the desktop's font names it ("Cantarell 11"):
+      // from a variable font, the instance of its default weight, neither thin nor bold.
+      const QFontInfo used(QApplication::font());
+      EXPECT_EQ(used.family().toStdString(), font.Family);
+      EXPECT_EQ(used.weight(), QFont::Normal) << font.File;
+      EXPECT_EQ(used.style(), QFont::StyleNormal) << font.File;
     }
   }
   ~ApplicationFont() {
