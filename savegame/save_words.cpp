@@ -13,30 +13,33 @@ namespace brenvik {
 
 namespace {
 
-// The plain C locale while the game speaks English, whatever the player's locale; else the
-// locale of the game's language (null where the machine lacks it), which gives the reasons where
-// the process's own messages are C's. Made once for each language and never freed, since another
-// thread may be reading a reason in it.
-std::atomic<locale_t> reasonsLocale{static_cast<locale_t>(nullptr)};
+// Whether the game speaks English, and otherwise its language ("de_DE"), whose locale gives the
+// reasons where the process's own messages are C's.
+std::atomic<bool> reasonsInEnglish{false};
+std::mutex languageMutex;
+std::string gameLanguage;
 
 locale_t EnglishLocale() {
   static const locale_t english = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   return english;
 }
 
-// The installed locale of language ("de_DE") in UTF-8, made once, or null where the machine has
-// not generated it.
-locale_t LocaleOf(const std::string& language) {
-  static std::mutex made;
-  static std::map<std::string, locale_t> locales;
-  const std::lock_guard<std::mutex> lock(made);
-  const auto found = locales.find(language);
-  if (found != locales.end()) {
+// The installed locale of the game's language in UTF-8, or null where the machine has not
+// generated it (or the game has not said its language yet). Made only when a reason needs it, and
+// never freed, since another thread may be reading a reason in it.
+locale_t GameLanguageLocale() {
+  static auto* const locales = new std::map<std::string, locale_t>();
+  const std::lock_guard<std::mutex> lock(languageMutex);
+  if (gameLanguage.empty()) {
+    return static_cast<locale_t>(nullptr);
+  }
+  const auto found = locales->find(gameLanguage);
+  if (found != locales->end()) {
     return found->second;
   }
-  const std::string name = language + ".UTF-8";
+  const std::string name = gameLanguage + ".UTF-8";
   const locale_t locale = newlocale(LC_ALL_MASK, name.c_str(), static_cast<locale_t>(nullptr));
-  locales.emplace(language, locale);
+  locales->emplace(gameLanguage, locale);
   return locale;
 }
 
@@ -97,10 +100,8 @@ std::string FailedSaveLine(const SaveWords& words, const std::string& path, Writ
 }
 
 std::string SystemReason(int error) {
-  const locale_t english = EnglishLocale();
-  const locale_t locale = reasonsLocale.load();
-  if (locale == english) {
-    return strerror_l(error, english);
+  if (reasonsInEnglish.load()) {
+    return strerror_l(error, EnglishLocale());
   }
   if (!MessagesAreC()) {
     // The player's own locale: the library's language as LANGUAGE and LC_MESSAGES choose it.
@@ -108,11 +109,16 @@ std::string SystemReason(int error) {
   }
   // A game that speaks a language the process's messages do not: the reasons in the locale of
   // that language, or in English where the machine has no such locale.
-  return strerror_l(error, locale != static_cast<locale_t>(nullptr) ? locale : english);
+  const locale_t locale = GameLanguageLocale();
+  return strerror_l(error, locale != static_cast<locale_t>(nullptr) ? locale : EnglishLocale());
 }
 
 void SetSystemReasonsLanguage(const std::string& language) {
-  reasonsLocale.store(language.empty() ? EnglishLocale() : LocaleOf(language));
+  {
+    const std::lock_guard<std::mutex> lock(languageMutex);
+    gameLanguage = language;
+  }
+  reasonsInEnglish.store(language.empty());
 }
 
 }  // namespace brenvik

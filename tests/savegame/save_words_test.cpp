@@ -16,6 +16,13 @@
 
 extern char** environ;
 
+// The C library's newlocale() never frees its copy of LOCPATH's folders (made with argz_add_sep,
+// which only the library itself calls), so each locale made from the test's private folder
+// leaves that list behind; no allocation of the game's own goes through it.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:argz_add_sep\n";
+}
+
 namespace brenvik {
 namespace {
 

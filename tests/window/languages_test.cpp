@@ -43,6 +43,13 @@
 #include "window/panel_layout.h"
 #include "window_test_support.h"
 
+// Qt 6.11 loses the fontconfig patterns of a face loaded with addApplicationFont(), which the
+// tests of a desktop's fonts do (the game itself never loads a face): only what fontconfig
+// allocated is let through, every allocation of the game's and Qt's own is still reported.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+
 namespace brenvik::testing {
 namespace {
 
