@@ -848,7 +848,7 @@ Dříve uložená hra, pokud nějaká je, zůstává, jak byla.</translation>
         <location filename="../app/save_folder.cpp" line="160"/>
         <source>other users may rename what is in %1</source>
         <extracomment>%1 is a folder such as /tmp.</extracomment>
-        <translation>ostatní uživatelé mohou přejmenovat to, co je v %1</translation>
+        <translation>jiní uživatelé mohou přejmenovat to, co je v %1</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="166"/>
@@ -871,19 +871,19 @@ Dříve uložená hra, pokud nějaká je, zůstává, jak byla.</translation>
         <location filename="../app/save_folder.cpp" line="182"/>
         <source>brenvik: %1; this game cannot tell whether another one runs with the same saved game</source>
         <extracomment>%1 says why, such as &quot;/tmp/brenvik-1000 belongs to another user (user 1001)&quot;.</extracomment>
-        <translation>brenvik: %1; tato hra nemůže zjistit, zda s toutéž uloženou hrou neběží jiná</translation>
+        <translation>brenvik: %1; tato hra nemůže zjistit, zda se stejnou uloženou hrou neběží jiná</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="200"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward, but this start has no launch token (XDG_ACTIVATION_TOKEN or DESKTOP_STARTUP_ID), so the desktop may only mark the window as wanting attention</source>
         <extracomment>%1 is the save file&apos;s full path. XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID are names of environment variables and stay as they are.</extracomment>
-        <translation>brenvik: hra už běží s %1; byla požádána, aby své okno přenesla do popředí, ale toto spuštění nemá aktivační token (XDG_ACTIVATION_TOKEN ani DESKTOP_STARTUP_ID), takže prostředí může okno jen označit jako vyžadující pozornost</translation>
+        <translation>brenvik: hra už běží s %1; byla požádána, aby přenesla své okno do popředí, ale toto spuštění nemá spouštěcí token (XDG_ACTIVATION_TOKEN nebo DESKTOP_STARTUP_ID), takže pracovní prostředí může okno jen označit jako vyžadující pozornost</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="210"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
-        <translation>brenvik: hra už běží s %1; byla požádána, aby své okno přenesla do popředí</translation>
+        <translation>brenvik: hra už běží s %1; byla požádána, aby přenesla své okno do popředí</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="222"/>

@@ -854,7 +854,7 @@ Das zuvor gespeicherte Spiel, falls vorhanden, bleibt, wie es war.</translation>
         <location filename="../app/save_folder.cpp" line="166"/>
         <source>%1 cannot be used (%2)</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 lässt sich nicht verwenden (%2)</translation>
+        <translation>%1 kann nicht verwendet werden (%2)</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="170"/>
@@ -871,13 +871,13 @@ Das zuvor gespeicherte Spiel, falls vorhanden, bleibt, wie es war.</translation>
         <location filename="../app/save_folder.cpp" line="182"/>
         <source>brenvik: %1; this game cannot tell whether another one runs with the same saved game</source>
         <extracomment>%1 says why, such as &quot;/tmp/brenvik-1000 belongs to another user (user 1001)&quot;.</extracomment>
-        <translation>brenvik: %1; dieses Spiel kann nicht erkennen, ob ein anderes mit demselben gespeicherten Spiel läuft</translation>
+        <translation>brenvik: %1; dieses Spiel kann nicht erkennen, ob ein weiteres mit demselben gespeicherten Spiel läuft</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="200"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward, but this start has no launch token (XDG_ACTIVATION_TOKEN or DESKTOP_STARTUP_ID), so the desktop may only mark the window as wanting attention</source>
         <extracomment>%1 is the save file&apos;s full path. XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID are names of environment variables and stay as they are.</extracomment>
-        <translation>brenvik: das Spiel läuft bereits mit %1; es wurde gebeten, sein Fenster nach vorn zu holen, aber dieser Start hat kein Aktivierungstoken (XDG_ACTIVATION_TOKEN oder DESKTOP_STARTUP_ID), daher darf die Arbeitsumgebung das Fenster nur als Aufmerksamkeit erfordernd markieren</translation>
+        <translation>brenvik: das Spiel läuft bereits mit %1; es wurde gebeten, sein Fenster nach vorn zu holen, doch dieser Start hat kein Start-Token (XDG_ACTIVATION_TOKEN oder DESKTOP_STARTUP_ID), daher zeigt der Desktop womöglich nur an, dass das Fenster Aufmerksamkeit verlangt</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="210"/>

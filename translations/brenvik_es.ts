@@ -877,13 +877,13 @@ La partida guardada antes, si la hay, queda como estaba.</translation>
         <location filename="../app/save_folder.cpp" line="200"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward, but this start has no launch token (XDG_ACTIVATION_TOKEN or DESKTOP_STARTUP_ID), so the desktop may only mark the window as wanting attention</source>
         <extracomment>%1 is the save file&apos;s full path. XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID are names of environment variables and stay as they are.</extracomment>
-        <translation>brenvik: el juego ya está abierto con %1; se le pidió que pasara su ventana al frente, pero este inicio no tiene token de activación (XDG_ACTIVATION_TOKEN o DESKTOP_STARTUP_ID), así que el escritorio solo puede marcar la ventana como que requiere atención</translation>
+        <translation>brenvik: el juego ya está abierto con %1; se le pidió que trajera su ventana al frente, pero este arranque no trae token de inicio (XDG_ACTIVATION_TOKEN o DESKTOP_STARTUP_ID), así que puede que el escritorio solo marque la ventana como que pide atención</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="210"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
-        <translation>brenvik: el juego ya está abierto con %1; se le pidió que pasara su ventana al frente</translation>
+        <translation>brenvik: el juego ya está abierto con %1; se le pidió que trajera su ventana al frente</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="222"/>

@@ -859,7 +859,7 @@ La partie sauvegardée auparavant, s’il y en a une, reste telle quelle.</trans
     <message>
         <location filename="../app/save_folder.cpp" line="170"/>
         <source>%1 is not a folder, or is a link</source>
-        <translation>%1 n’est pas un dossier, ou est un lien</translation>
+        <translation>%1 n’est pas un dossier, ou bien c’est un lien</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="176"/>
@@ -877,13 +877,13 @@ La partie sauvegardée auparavant, s’il y en a une, reste telle quelle.</trans
         <location filename="../app/save_folder.cpp" line="200"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward, but this start has no launch token (XDG_ACTIVATION_TOKEN or DESKTOP_STARTUP_ID), so the desktop may only mark the window as wanting attention</source>
         <extracomment>%1 is the save file&apos;s full path. XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID are names of environment variables and stay as they are.</extracomment>
-        <translation>brenvik&#xa0;: le jeu tourne déjà avec %1&#x202f;; il lui a été demandé de ramener sa fenêtre au premier plan, mais ce lancement n’a pas de jeton d’activation (XDG_ACTIVATION_TOKEN ou DESKTOP_STARTUP_ID), si bien que le bureau peut seulement signaler que la fenêtre demande l’attention</translation>
+        <translation>brenvik&#xa0;: le jeu tourne déjà avec %1&#x202f;; on lui a demandé de ramener sa fenêtre au premier plan, mais ce démarrage n’a reçu aucun jeton de lancement (XDG_ACTIVATION_TOKEN ou DESKTOP_STARTUP_ID), si bien que le bureau se contentera peut-être de signaler que la fenêtre demande votre attention</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="210"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
-        <translation>brenvik&#xa0;: le jeu tourne déjà avec %1&#x202f;; il lui a été demandé de ramener sa fenêtre au premier plan</translation>
+        <translation>brenvik&#xa0;: le jeu tourne déjà avec %1&#x202f;; on lui a demandé de ramener sa fenêtre au premier plan</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="222"/>

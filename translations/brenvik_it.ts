@@ -854,7 +854,7 @@ La partita salvata in precedenza, se c’è, resta com’era.</translation>
         <location filename="../app/save_folder.cpp" line="166"/>
         <source>%1 cannot be used (%2)</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 non può essere usato (%2)</translation>
+        <translation>%1 non si può usare (%2)</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="170"/>
@@ -877,7 +877,7 @@ La partita salvata in precedenza, se c’è, resta com’era.</translation>
         <location filename="../app/save_folder.cpp" line="200"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward, but this start has no launch token (XDG_ACTIVATION_TOKEN or DESKTOP_STARTUP_ID), so the desktop may only mark the window as wanting attention</source>
         <extracomment>%1 is the save file&apos;s full path. XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID are names of environment variables and stay as they are.</extracomment>
-        <translation>brenvik: il gioco è già aperto con %1; gli è stato chiesto di portare la sua finestra in primo piano, ma questo avvio non ha un token di attivazione (XDG_ACTIVATION_TOKEN o DESKTOP_STARTUP_ID), quindi il desktop può solo segnalare che la finestra richiede attenzione</translation>
+        <translation>brenvik: il gioco è già aperto con %1; gli è stato chiesto di portare la sua finestra in primo piano, ma questo avvio non dispone di un token di avvio (XDG_ACTIVATION_TOKEN o DESKTOP_STARTUP_ID), quindi il desktop potrebbe limitarsi a segnalare che la finestra richiede attenzione</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="210"/>

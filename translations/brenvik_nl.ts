@@ -871,19 +871,19 @@ Het eerder opgeslagen spel, als dat er is, blijft zoals het was.</translation>
         <location filename="../app/save_folder.cpp" line="182"/>
         <source>brenvik: %1; this game cannot tell whether another one runs with the same saved game</source>
         <extracomment>%1 says why, such as &quot;/tmp/brenvik-1000 belongs to another user (user 1001)&quot;.</extracomment>
-        <translation>brenvik: %1; dit spel kan niet nagaan of er een ander draait met hetzelfde opgeslagen spel</translation>
+        <translation>brenvik: %1; dit spel kan niet nagaan of er nog een draait met hetzelfde opgeslagen spel</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="200"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward, but this start has no launch token (XDG_ACTIVATION_TOKEN or DESKTOP_STARTUP_ID), so the desktop may only mark the window as wanting attention</source>
         <extracomment>%1 is the save file&apos;s full path. XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID are names of environment variables and stay as they are.</extracomment>
-        <translation>brenvik: het spel draait al met %1; het is gevraagd zijn venster naar voren te halen, maar deze start heeft geen activeringstoken (XDG_ACTIVATION_TOKEN of DESKTOP_STARTUP_ID), dus de desktop mag het venster alleen markeren als vragend om aandacht</translation>
+        <translation>brenvik: het spel draait al met %1; het heeft het verzoek gekregen zijn venster naar voren te halen, maar deze start heeft geen starttoken (XDG_ACTIVATION_TOKEN of DESKTOP_STARTUP_ID), dus het bureaublad laat misschien alleen zien dat het venster om aandacht vraagt</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="210"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
-        <translation>brenvik: het spel draait al met %1; het is gevraagd zijn venster naar voren te halen</translation>
+        <translation>brenvik: het spel draait al met %1; het heeft het verzoek gekregen zijn venster naar voren te halen</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="222"/>

@@ -871,19 +871,19 @@ Wcześniej zapisana gra, jeśli jest, pozostaje bez zmian.</translation>
         <location filename="../app/save_folder.cpp" line="182"/>
         <source>brenvik: %1; this game cannot tell whether another one runs with the same saved game</source>
         <extracomment>%1 says why, such as &quot;/tmp/brenvik-1000 belongs to another user (user 1001)&quot;.</extracomment>
-        <translation>brenvik: %1; ta gra nie może sprawdzić, czy inna jest uruchomiona z tą samą zapisaną grą</translation>
+        <translation>brenvik: %1; ta gra nie może stwierdzić, czy z tą samą zapisaną grą działa inna</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="200"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward, but this start has no launch token (XDG_ACTIVATION_TOKEN or DESKTOP_STARTUP_ID), so the desktop may only mark the window as wanting attention</source>
         <extracomment>%1 is the save file&apos;s full path. XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID are names of environment variables and stay as they are.</extracomment>
-        <translation>brenvik: gra jest już uruchomiona z %1; poproszono ją o przywołanie okna na wierzch, ale to uruchomienie nie ma tokenu aktywacji (XDG_ACTIVATION_TOKEN ani DESKTOP_STARTUP_ID), więc pulpit może jedynie oznaczyć okno jako wymagające uwagi</translation>
+        <translation>brenvik: gra jest już uruchomiona z %1; poproszono ją, by przywołała swoje okno na wierzch, ale przy tym uruchomieniu brakuje tokenu startowego (XDG_ACTIVATION_TOKEN lub DESKTOP_STARTUP_ID), więc pulpit może tylko oznaczyć okno jako wymagające uwagi</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="210"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
-        <translation>brenvik: gra jest już uruchomiona z %1; poproszono ją o przywołanie okna na wierzch</translation>
+        <translation>brenvik: gra jest już uruchomiona z %1; poproszono ją, by przywołała swoje okno na wierzch</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="222"/>

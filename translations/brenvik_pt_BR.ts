@@ -854,7 +854,7 @@ O jogo salvo antes, se houver, continua como estava.</translation>
         <location filename="../app/save_folder.cpp" line="166"/>
         <source>%1 cannot be used (%2)</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 não pode ser usado (%2)</translation>
+        <translation>não é possível usar %1 (%2)</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="170"/>
@@ -871,19 +871,19 @@ O jogo salvo antes, se houver, continua como estava.</translation>
         <location filename="../app/save_folder.cpp" line="182"/>
         <source>brenvik: %1; this game cannot tell whether another one runs with the same saved game</source>
         <extracomment>%1 says why, such as &quot;/tmp/brenvik-1000 belongs to another user (user 1001)&quot;.</extracomment>
-        <translation>brenvik: %1; este jogo não consegue saber se outro está aberto com o mesmo jogo salvo</translation>
+        <translation>brenvik: %1; este jogo não tem como saber se há outro aberto com o mesmo jogo salvo</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="200"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward, but this start has no launch token (XDG_ACTIVATION_TOKEN or DESKTOP_STARTUP_ID), so the desktop may only mark the window as wanting attention</source>
         <extracomment>%1 is the save file&apos;s full path. XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID are names of environment variables and stay as they are.</extracomment>
-        <translation>brenvik: o jogo já está aberto com %1; foi pedido a ele que trouxesse a janela para a frente, mas esta abertura não tem token de ativação (XDG_ACTIVATION_TOKEN ou DESKTOP_STARTUP_ID), então o ambiente de trabalho só pode marcar a janela como pedindo atenção</translation>
+        <translation>brenvik: o jogo já está aberto com %1; foi solicitado que ele trouxesse a janela para a frente, mas esta abertura veio sem token de inicialização (XDG_ACTIVATION_TOKEN ou DESKTOP_STARTUP_ID), então a área de trabalho talvez só sinalize que a janela pede atenção</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="210"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
-        <translation>brenvik: o jogo já está aberto com %1; foi pedido a ele que trouxesse a janela para a frente</translation>
+        <translation>brenvik: o jogo já está aberto com %1; foi solicitado que ele trouxesse a janela para a frente</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="222"/>

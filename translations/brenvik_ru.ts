@@ -848,13 +848,13 @@ The game saved before, if any, is left as it was.</source>
         <location filename="../app/save_folder.cpp" line="160"/>
         <source>other users may rename what is in %1</source>
         <extracomment>%1 is a folder such as /tmp.</extracomment>
-        <translation>другие пользователи могут переименовывать то, что лежит в %1</translation>
+        <translation>другие пользователи могут переименовывать то, что находится в %1</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="166"/>
         <source>%1 cannot be used (%2)</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 нельзя использовать (%2)</translation>
+        <translation>не удаётся использовать %1 (%2)</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="170"/>
@@ -871,19 +871,19 @@ The game saved before, if any, is left as it was.</source>
         <location filename="../app/save_folder.cpp" line="182"/>
         <source>brenvik: %1; this game cannot tell whether another one runs with the same saved game</source>
         <extracomment>%1 says why, such as &quot;/tmp/brenvik-1000 belongs to another user (user 1001)&quot;.</extracomment>
-        <translation>brenvik: %1; эта игра не может определить, запущена ли другая с той же сохранённой игрой</translation>
+        <translation>brenvik: %1; эта игра не может определить, не запущена ли другая с той же сохранённой игрой</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="200"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward, but this start has no launch token (XDG_ACTIVATION_TOKEN or DESKTOP_STARTUP_ID), so the desktop may only mark the window as wanting attention</source>
         <extracomment>%1 is the save file&apos;s full path. XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID are names of environment variables and stay as they are.</extracomment>
-        <translation>brenvik: игра уже запущена с %1; её попросили вывести окно на передний план, но у этого запуска нет токена активации (XDG_ACTIVATION_TOKEN или DESKTOP_STARTUP_ID), поэтому рабочий стол может лишь отметить окно как требующее внимания</translation>
+        <translation>brenvik: игра уже запущена с %1; её попросили вывести своё окно на передний план, но при этом старте нет токена запуска (XDG_ACTIVATION_TOKEN или DESKTOP_STARTUP_ID), поэтому окружение рабочего стола может лишь пометить окно как требующее внимания</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="210"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
-        <translation>brenvik: игра уже запущена с %1; её попросили вывести окно на передний план</translation>
+        <translation>brenvik: игра уже запущена с %1; её попросили вывести своё окно на передний план</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="222"/>

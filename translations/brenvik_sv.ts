@@ -877,7 +877,7 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
         <location filename="../app/save_folder.cpp" line="200"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward, but this start has no launch token (XDG_ACTIVATION_TOKEN or DESKTOP_STARTUP_ID), so the desktop may only mark the window as wanting attention</source>
         <extracomment>%1 is the save file&apos;s full path. XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID are names of environment variables and stay as they are.</extracomment>
-        <translation>brenvik: spelet körs redan med %1; det ombads ta fram sitt fönster, men den här starten har ingen aktiveringstoken (XDG_ACTIVATION_TOKEN eller DESKTOP_STARTUP_ID), så skrivbordet får bara markera att fönstret vill ha uppmärksamhet</translation>
+        <translation>brenvik: spelet körs redan med %1; det ombads ta fram sitt fönster, men den här starten har ingen starttoken (XDG_ACTIVATION_TOKEN eller DESKTOP_STARTUP_ID), så skrivbordsmiljön kanske bara markerar att fönstret vill ha uppmärksamhet</translation>
     </message>
     <message>
         <location filename="../app/save_folder.cpp" line="210"/>
