@@ -66,12 +66,32 @@ def wait_for(what, seconds, step=0.1):
         time.sleep(step)
 
 
+def x_listening(n):
+    """Whether a server listens on X display n's abstract socket, where X clients look first."""
+    with open('/proc/net/unix') as table:
+        return any(line.split()[-1] == f'@/tmp/.X11-unix/X{n}' for line in table if len(line.split()) == 8)
+
+
+def display_taken(n):
+    """Whether X display n is someone's: its lock, its socket file, or its abstract socket, which
+    a server may hold with no file left (other suites run on the same machine)."""
+    return os.path.exists(f'/tmp/.X{n}-lock') or os.path.exists(f'/tmp/.X11-unix/X{n}') or x_listening(n)
+
+
+def lock_owner(n):
+    """The process that X display n's lock names, or None."""
+    try:
+        with open(f'/tmp/.X{n}-lock') as f:
+            return int(f.read().strip() or 0) or None
+    except (OSError, ValueError):
+        return None
+
+
 def free_display(pair):
     """The first display number from 100 on that nobody uses, with the next one when pair."""
     for number in range(100, 400):
         numbers = (number, number + 1) if pair else (number,)
-        if all(not os.path.exists(f'/tmp/.X{n}-lock') and not os.path.exists(f'/tmp/.X11-unix/X{n}')
-               for n in numbers):
+        if not any(display_taken(n) for n in numbers):
             return number
     raise Failed('no free X display number')
 
@@ -159,6 +179,8 @@ class Desktop:
         os.makedirs(os.path.join(self.home, '.config'))
         os.mkdir(self.runtime, 0o700)
         self.locks = []
+        # The displays the shell locked (GNOME).
+        self.displays = []
         self.env = {
             'PATH': '/usr/bin:/bin:/usr/sbin:/sbin',
             'HOME': self.home,
@@ -217,7 +239,17 @@ class Desktop:
             self.start_kde()
         if not wait_for(lambda: os.path.exists(os.path.join(self.runtime, self.env['WAYLAND_DISPLAY'])), 30):
             raise Failed(f'{self.kind}: the compositor made no Wayland socket')
-        if not wait_for(lambda: os.path.exists(f'/tmp/.X11-unix/X{self.display}'), 30):
+        if self.kind == 'gnome':
+            # mutter takes the next numbers when another server took the one asked for since it
+            # was found free: the display is the one whose lock names the shell.
+            shell = self.compositor.pid
+            self.display = wait_for(lambda: next((n for n in range(self.display, self.display + 20)
+                                                  if lock_owner(n) == shell), None), 30)
+            if self.display is None:
+                raise Failed('gnome: no Xwayland display locked by the shell')
+            self.displays = [n for n in range(self.display, self.display + 20) if lock_owner(n) == shell]
+            self.env['DISPLAY'] = f':{self.display}'
+        if not wait_for(lambda: x_listening(self.display), 30):
             raise Failed(f'{self.kind}: no Xwayland')
         self.bus = Gio.DBusConnection.new_for_address_sync(
             self.env['DBUS_SESSION_BUS_ADDRESS'],
@@ -271,7 +303,7 @@ class Desktop:
         self.run('gsettings', 'set', 'org.gnome.desktop.notifications', 'show-banners', 'false')
         self.env['WAYLAND_DISPLAY'] = 'brenvik-gnome'
         env = dict(self.env, SHIM_XWAYLAND_DISPLAY=str(self.display), LD_PRELOAD=self.args.shim)
-        self.spawn(['gnome-shell', '--wayland', '--headless', '--virtual-monitor',
+        self.compositor = self.spawn(['gnome-shell', '--wayland', '--headless', '--virtual-monitor',
                     f'{SCREEN[0]}x{SCREEN[1]}', '--wayland-display', 'brenvik-gnome'],
                    'compositor.log', env=env)
         self.env['DISPLAY'] = f':{self.display}'
@@ -308,7 +340,6 @@ class Desktop:
         return reply.unpack()[0]
 
     def start_kde(self):
-        self.display = free_display(pair=False)
         # KWin serves its fake input only to a program whose desktop file asks for it.
         applications = os.path.join(self.home, '.local', 'share', 'applications')
         os.makedirs(applications)
@@ -319,21 +350,17 @@ class Desktop:
         # Installed with a file capability that a container may not grant; a copy has none.
         kwin = os.path.join(self.root, 'kwin_wayland')
         shutil.copy('/usr/bin/kwin_wayland', kwin)
-        # As KWin's own wrapper does: the X display's sockets and lock made here, handed over.
-        lock = f'/tmp/.X{self.display}-lock'
-        fd = os.open(lock, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
-        os.write(fd, b'%10d\n' % os.getpid())
-        os.close(fd)
-        self.locks.append(lock)
-        path = f'/tmp/.X11-unix/X{self.display}'
-        abstract = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        abstract.bind('\0' + path)
-        abstract.listen(1)
-        unix = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        unix.bind(path)
-        unix.listen(1)
-        self.locks.append(path)
-        self.sockets = [abstract, unix]
+        # As KWin's own wrapper does: the X display's sockets and lock made here, handed over;
+        # a number another suite took since it was found free is given up for the next.
+        for _ in range(10):
+            self.display = free_display(pair=False)
+            try:
+                self.sockets = self.take_display()
+                break
+            except OSError:
+                pass
+        else:
+            raise Failed('kde: no X display could be taken')
         fds = [s.fileno() for s in self.sockets]
         command = [kwin, '--virtual', '--width', str(SCREEN[0]), '--height', str(SCREEN[1]),
                    '--socket', 'brenvik-kde', '--xwayland', '--xwayland-display', f':{self.display}']
@@ -346,6 +373,34 @@ class Desktop:
         self.env['DISPLAY'] = f':{self.display}'
         self.kde_scheme('BreezeLight')
 
+    def take_display(self):
+        """The lock and the listening sockets of self.display, or OSError with nothing left."""
+        lock = f'/tmp/.X{self.display}-lock'
+        path = f'/tmp/.X11-unix/X{self.display}'
+        fd = os.open(lock, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
+        try:
+            os.write(fd, b'%10d\n' % os.getpid())
+        finally:
+            os.close(fd)
+        sockets = []
+        try:
+            for name in ('\0' + path, path):
+                sockets.append(socket.socket(socket.AF_UNIX, socket.SOCK_STREAM))
+                sockets[-1].bind(name)
+                sockets[-1].listen(1)
+                if name == path:
+                    self.locks.append(path)
+        except OSError:
+            for made in sockets:
+                made.close()
+            if path in self.locks:
+                os.unlink(path)
+                self.locks.remove(path)
+            os.unlink(lock)
+            raise
+        self.locks.append(lock)
+        return sockets
+
     def stop(self):
         for process in reversed(self.processes):
             if process.poll() is None:
@@ -355,19 +410,21 @@ class Desktop:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
-        # Xwayland ends with its compositor and may leave its lock files behind.
-        for n in ((self.display, self.display + 1) if self.kind == 'gnome' else ()):
-            for stale in (f'/tmp/.X{n}-lock', f'/tmp/.X11-unix/X{n}'):
-                self.locks.append(stale)
+        # Xwayland ends with its compositor and may leave the shell's lock files and sockets
+        # behind; a display another server has taken since keeps its own.
+        for n in self.displays:
+            owner = lock_owner(n)
+            if owner and owner != self.compositor.pid and os.path.exists(f'/proc/{owner}'):
+                continue
+            self.locks += [f'/tmp/.X{n}-lock', f'/tmp/.X11-unix/X{n}']
         for path in self.locks:
             try:
                 if path.endswith('-lock'):
-                    with open(path) as f:
-                        owner = int(f.read().strip() or 0)
+                    owner = lock_owner(int(re.search(r'X(\d+)-lock', path).group(1)))
                     if owner and owner != os.getpid() and os.path.exists(f'/proc/{owner}'):
                         continue
                 os.unlink(path)
-            except (FileNotFoundError, ValueError):
+            except FileNotFoundError:
                 pass
         shutil.rmtree(self.root, ignore_errors=True)
 
