@@ -53,11 +53,15 @@ TEST(BringWindowForward, ShowsAMinimisedWindowAndLeavesNoToken) {
 }  // namespace brenvik
 
 int main(int argc, char** argv) {
-  // gtest_discover_tests runs this without the tests' environment.
+  ::testing::InitGoogleTest(&argc, argv);
+  // gtest_discover_tests lists the tests at build time, without the tests' environment: the
+  // listing makes no application, so nothing of the machine's is read or left behind.
+  if (GTEST_FLAG_GET(list_tests)) {
+    return RUN_ALL_TESTS();
+  }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
