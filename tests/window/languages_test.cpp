@@ -44,11 +44,13 @@
 #include "window_test_support.h"
 
 // Qt 6.11 loses the fontconfig patterns of a face loaded with addApplicationFont(), which the
-// tests of a desktop's fonts do (the game itself never loads a face): only what fontconfig
-// allocated is let through, every allocation of the game's and Qt's own is still reported.
+// tests of a desktop's fonts do (the game itself never loads a face). Only there, and only
+// what was allocated inside fontconfig is let through; with Qt 6.4 and 6.8 nothing is.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 11, 0)
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\n";
 }
+#endif
 
 namespace brenvik::testing {
 namespace {
