@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <string>
 
 #include "savegame/save_words.h"
 
@@ -31,7 +32,7 @@ QString InstallTranslations(QCoreApplication& app, const QLocale& locale,
   // ship stays English throughout, also where the system has Qt's texts in it.
   const QLocale speaks = game != nullptr ? QLocale(game->language()) : QLocale::c();
   // The system's reasons in the lines follow: English beside English texts.
-  SetSystemReasonsInEnglish(game == nullptr);
+  SetSystemReasonsLanguage(game != nullptr ? speaks.name().toStdString() : std::string());
   if (game != nullptr) {
     QCoreApplication::installTranslator(game);
     loaded = game->filePath();

@@ -54,10 +54,35 @@ constexpr Qt::WindowStates Unfillable = Qt::WindowMaximized | Qt::WindowFullScre
 // shows it maximised. Qt 6.4 and 6.8 report the state first, and are left as they were.
 constexpr bool DrawsBeforeReportingTheState = QT_VERSION >= QT_VERSION_CHECK(6, 11, 0);
 
+// Under Wayland, Qt 6.11 keeps the window's surface while it is hidden, and the compositor
+// takes the keyboard from it as it goes and gives it back as it comes again, within moments. Qt
+// learns of each only a round trip later and then tells the application, comparing with the
+// focus window the application has already been told of: when the window comes back before the
+// loss has been delivered, the return is taken for no change, the loss is delivered after it,
+// and the window is left without the keyboard focus although the compositor sends it the keys
+// (the access keys do nothing, the arrow keys reach whichever widget had the focus). So a window
+// that had the focus is shown again only once Qt has delivered its loss. Qt 6.4 and 6.8 make a
+// new surface and are left as they were, and so is every other platform.
+constexpr bool LosesFocusAfterShowingAnew = QT_VERSION >= QT_VERSION_CHECK(6, 11, 0);
+
+// How long a hidden window waits for that loss before it shows again all the same, for a
+// compositor that never takes the keyboard from a hidden window.
+constexpr int FocusLossWaitMs = 1000;
+
 class NormalStateGuard final : public QObject {
  public:
   explicit NormalStateGuard(QWidget& window) : QObject(&window), window_(window) {
     window.installEventFilter(this);
+    if constexpr (LosesFocusAfterShowingAnew) {
+      connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+        if (awaitingFocusLoss_ && focus != native_) {
+          ShowAgain();
+        }
+      });
+      focusLossWait_.setSingleShot(true);
+      focusLossWait_.setInterval(FocusLossWaitMs);
+      connect(&focusLossWait_, &QTimer::timeout, this, &NormalStateGuard::ShowAgain);
+    }
   }
 
  protected:
@@ -153,14 +178,29 @@ class NormalStateGuard final : public QObject {
       // would show the window anew at it; Qt 6.4 comes back at the window's own size.
       window_.resize(
           window_.size().boundedTo(window_.maximumSize()).expandedTo(window_.minimumSize()));
+      if (LosesFocusAfterShowingAnew && WindowSystemPlacesWindows() && native_ &&
+          QGuiApplication::focusWindow() == native_) {
+        awaitingFocusLoss_ = true;
+        focusLossWait_.start();
+        return;
+      }
       window_.show();
     });
+  }
+
+  void ShowAgain() {
+    awaitingFocusLoss_ = false;
+    focusLossWait_.stop();
+    window_.show();
   }
 
   QWidget& window_;
   QPointer<QWindow> native_;
   bool showingAnew_ = false;
   bool holding_ = false;
+  // Hidden to be shown anew, until Qt has delivered the loss of the keyboard focus.
+  bool awaitingFocusLoss_ = false;
+  QTimer focusLossWait_;
   // Exposed at a size it can have since it was last shown.
   bool drawnAtOwnSize_ = false;
   // Drawing nothing since the native window grew past the window's size.

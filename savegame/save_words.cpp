@@ -5,33 +5,50 @@
 
 #include <atomic>
 #include <cstring>
-#include <string_view>
+#include <map>
+#include <mutex>
+#include <string>
 
 namespace brenvik {
 
 namespace {
 
+// Whether the game speaks English, and otherwise its language ("de_DE"), whose locale gives the
+// reasons where the process's own messages are C's.
 std::atomic<bool> reasonsInEnglish{false};
+std::mutex languageMutex;
+std::string gameLanguage;
 
-// The locale of the C library's English: "C" translates nothing, whatever LANGUAGE says.
 locale_t EnglishLocale() {
   static const locale_t english = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   return english;
 }
 
-// The C library reads LANGUAGE only when the messages' locale is not "C": under LC_ALL=C with
-// LANGUAGE=de the game speaks German, and so does the library once its messages come from
-// C.UTF-8, which is always there and also gives the words in UTF-8.
-locale_t LanguageLocale() {
-  static const locale_t withLanguage =
-      newlocale(LC_ALL_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-  return withLanguage;
+// The installed locale of the game's language in UTF-8, or null where the machine has not
+// generated it (or the game has not said its language yet). Made only when a reason needs it, and
+// never freed, since another thread may be reading a reason in it.
+locale_t GameLanguageLocale() {
+  static auto* const locales = new std::map<std::string, locale_t>();
+  const std::lock_guard<std::mutex> lock(languageMutex);
+  if (gameLanguage.empty()) {
+    return static_cast<locale_t>(nullptr);
+  }
+  const auto found = locales->find(gameLanguage);
+  if (found != locales->end()) {
+    return found->second;
+  }
+  const std::string name = gameLanguage + ".UTF-8";
+  const locale_t locale = newlocale(LC_ALL_MASK, name.c_str(), static_cast<locale_t>(nullptr));
+  locales->emplace(gameLanguage, locale);
+  return locale;
 }
 
+// Whether the process's messages are the C locale's, C.UTF-8 among them: the C library then
+// gives its reasons in English (Debian 12's still read LANGUAGE under C.UTF-8, later ones never).
 bool MessagesAreC() {
   const char* messages = setlocale(LC_MESSAGES, nullptr);
   return messages == nullptr || std::strcmp(messages, "C") == 0 ||
-         std::strcmp(messages, "POSIX") == 0;
+         std::strncmp(messages, "C.", 2) == 0 || std::strcmp(messages, "POSIX") == 0;
 }
 
 }  // namespace
@@ -83,20 +100,25 @@ std::string FailedSaveLine(const SaveWords& words, const std::string& path, Writ
 }
 
 std::string SystemReason(int error) {
-  locale_t locale = static_cast<locale_t>(nullptr);
   if (reasonsInEnglish.load()) {
-    locale = EnglishLocale();
-  } else if (MessagesAreC()) {
-    locale = LanguageLocale();
+    return strerror_l(error, EnglishLocale());
   }
-  if (locale != static_cast<locale_t>(nullptr)) {
-    return strerror_l(error, locale);
+  if (!MessagesAreC()) {
+    // The player's own locale: the library's language as LANGUAGE and LC_MESSAGES choose it.
+    return std::strerror(error);
   }
-  return std::strerror(error);
+  // A game that speaks a language the process's messages do not: the reasons in the locale of
+  // that language, or in English where the machine has no such locale.
+  const locale_t locale = GameLanguageLocale();
+  return strerror_l(error, locale != static_cast<locale_t>(nullptr) ? locale : EnglishLocale());
 }
 
-void SetSystemReasonsInEnglish(bool english) {
-  reasonsInEnglish.store(english);
+void SetSystemReasonsLanguage(const std::string& language) {
+  {
+    const std::lock_guard<std::mutex> lock(languageMutex);
+    gameLanguage = language;
+  }
+  reasonsInEnglish.store(language.empty());
 }
 
 }  // namespace brenvik

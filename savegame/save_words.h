@@ -34,14 +34,18 @@ std::string FailedSaveLine(const SaveWords& words, const std::string& path, Writ
                            int error);
 
 // The C library's words for errno error in the language the game speaks: English when the game
-// speaks English (the player's language has no translation of the game), else the library's own
-// translation for the player's languages, as LANGUAGE and LC_MESSAGES choose it. Where LANGUAGE
-// lists first a language the library has and the game has not (ja:de), the reason comes in that
-// one beside the game's German: only LANGUAGE chooses the library's language then, and the
-// process cannot change its environment safely once other threads run.
+// speaks English (the player's language has no translation of the game); else, under the
+// player's own locale, the library's translation as LANGUAGE and LC_MESSAGES choose it, as every
+// other program of the player's says it; and where the process's messages are C's (LANGUAGE alone
+// chose the game's language, which the C library then ignores), the library's translation in the
+// locale of the game's language if the machine has it, else English. Where LANGUAGE lists first a
+// language the library has and the game has not (ja:de), the reason comes in that one beside the
+// game's German: only LANGUAGE chooses the library's language then, and the process cannot change
+// its environment safely once other threads run.
 std::string SystemReason(int error);
 
-// Set once the game knows its language, before any reason is asked for.
-void SetSystemReasonsInEnglish(bool english);
+// Set once the game knows its language, before any reason is asked for: the language's name as
+// a locale's without its code set ("de_DE", "pt_BR"), empty for English.
+void SetSystemReasonsLanguage(const std::string& language);
 
 }  // namespace brenvik

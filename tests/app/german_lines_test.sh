@@ -22,7 +22,17 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/cwd" "$work/home"
 unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORM XDG_SESSION_TYPE XDG_DATA_HOME
-export HOME=$work/home XDG_RUNTIME_DIR=$work LC_ALL=C.UTF-8 LANGUAGE=de
+# A German desktop's player: the German locale, which the test builds into a private folder
+# since a machine may have generated none, and the C library's own German words for its reasons.
+mkdir -p "$work/locales"
+localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" >/dev/null 2>&1 ||
+  [ -f "$work/locales/de_DE.UTF-8/LC_MESSAGES/SYS_LC_MESSAGES" ] || {
+  echo "FAIL: localedef could not build de_DE.UTF-8 (Debian package: locales)"
+  exit 1
+}
+unset LANGUAGE
+export HOME=$work/home XDG_RUNTIME_DIR=$work LC_ALL=de_DE.UTF-8
+export LOCPATH=$work/locales
 
 # English words that a German line never holds.
 english='\b(cannot|not|the|is|game|saved|file|folder|display|kept|restored|running|unknown|damaged|denied|permission|directory)\b'

@@ -40,9 +40,14 @@ CELL = 32
 # The interior of the English panel in DejaVu Sans beside the default board.
 FITTED = (359, 249)
 KEY_ESC, KEY_F1 = 1, 59
+# Where GNOME Shell's top bar names the focused application, between Activities and the clock:
+# left, top, right, bottom.
+APP_MENU = (110, 4, 440, 28)
 # A saved type A game solved with exactly the hidden switch: its light show runs at once, a lit
 # column running along the goal row, one column a frame.
 CELEBRATING_SAVE = b"1,1,1,8,4,1,1,3,0\r\n0712071202560256\r\n"
+# The light show's pace with animations reduced: this many milliseconds a frame or more.
+REDUCED_MS = 250
 
 
 class Failed(Exception):
@@ -61,12 +66,32 @@ def wait_for(what, seconds, step=0.1):
         time.sleep(step)
 
 
+def x_listening(n):
+    """Whether a server listens on X display n's abstract socket, where X clients look first."""
+    with open('/proc/net/unix') as table:
+        return any(line.split()[-1] == f'@/tmp/.X11-unix/X{n}' for line in table if len(line.split()) == 8)
+
+
+def display_taken(n):
+    """Whether X display n is someone's: its lock, its socket file, or its abstract socket, which
+    a server may hold with no file left (other suites run on the same machine)."""
+    return os.path.exists(f'/tmp/.X{n}-lock') or os.path.exists(f'/tmp/.X11-unix/X{n}') or x_listening(n)
+
+
+def lock_owner(n):
+    """The process that X display n's lock names, or None."""
+    try:
+        with open(f'/tmp/.X{n}-lock') as f:
+            return int(f.read().strip() or 0) or None
+    except (OSError, ValueError):
+        return None
+
+
 def free_display(pair):
     """The first display number from 100 on that nobody uses, with the next one when pair."""
     for number in range(100, 400):
         numbers = (number, number + 1) if pair else (number,)
-        if all(not os.path.exists(f'/tmp/.X{n}-lock') and not os.path.exists(f'/tmp/.X11-unix/X{n}')
-               for n in numbers):
+        if not any(display_taken(n) for n in numbers):
             return number
     raise Failed('no free X display number')
 
@@ -154,6 +179,8 @@ class Desktop:
         os.makedirs(os.path.join(self.home, '.config'))
         os.mkdir(self.runtime, 0o700)
         self.locks = []
+        # The displays the shell locked (GNOME).
+        self.displays = []
         self.env = {
             'PATH': '/usr/bin:/bin:/usr/sbin:/sbin',
             'HOME': self.home,
@@ -212,7 +239,17 @@ class Desktop:
             self.start_kde()
         if not wait_for(lambda: os.path.exists(os.path.join(self.runtime, self.env['WAYLAND_DISPLAY'])), 30):
             raise Failed(f'{self.kind}: the compositor made no Wayland socket')
-        if not wait_for(lambda: os.path.exists(f'/tmp/.X11-unix/X{self.display}'), 30):
+        if self.kind == 'gnome':
+            # mutter takes the next numbers when another server took the one asked for since it
+            # was found free: the display is the one whose lock names the shell.
+            shell = self.compositor.pid
+            self.display = wait_for(lambda: next((n for n in range(self.display, self.display + 20)
+                                                  if lock_owner(n) == shell), None), 30)
+            if self.display is None:
+                raise Failed('gnome: no Xwayland display locked by the shell')
+            self.displays = [n for n in range(self.display, self.display + 20) if lock_owner(n) == shell]
+            self.env['DISPLAY'] = f':{self.display}'
+        if not wait_for(lambda: x_listening(self.display), 30):
             raise Failed(f'{self.kind}: no Xwayland')
         self.bus = Gio.DBusConnection.new_for_address_sync(
             self.env['DBUS_SESSION_BUS_ADDRESS'],
@@ -236,14 +273,23 @@ class Desktop:
         for _ in range(3):
             if reads():
                 return
+            name = self.name_owner('org.freedesktop.portal.Desktop')
             owner = self.try_call('org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus',
                                   'GetConnectionUnixProcessID',
                                   GLib.Variant('(s)', ('org.freedesktop.portal.Desktop',)))
-            if owner:
+            if name and owner:
                 os.kill(owner.unpack()[0], signal.SIGTERM)
-                time.sleep(1)
+                # Gone from the bus, so that the next call starts another.
+                if not wait_for(lambda: self.name_owner('org.freedesktop.portal.Desktop') != name, 10, 0.05):
+                    raise Failed('the portal that serves no settings did not end')
         if not wait_for(reads, 20, 0.5):
             raise Failed('the settings portal serves no settings')
+
+    def name_owner(self, name):
+        """The unique name that owns name on the session bus, or None; asking starts nothing."""
+        owner = self.try_call('org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus',
+                              'GetNameOwner', GLib.Variant('(s)', (name,)))
+        return owner.unpack()[0] if owner else None
 
     def start_gnome(self):
         self.display = free_display(pair=True)
@@ -257,7 +303,7 @@ class Desktop:
         self.run('gsettings', 'set', 'org.gnome.desktop.notifications', 'show-banners', 'false')
         self.env['WAYLAND_DISPLAY'] = 'brenvik-gnome'
         env = dict(self.env, SHIM_XWAYLAND_DISPLAY=str(self.display), LD_PRELOAD=self.args.shim)
-        self.spawn(['gnome-shell', '--wayland', '--headless', '--virtual-monitor',
+        self.compositor = self.spawn(['gnome-shell', '--wayland', '--headless', '--virtual-monitor',
                     f'{SCREEN[0]}x{SCREEN[1]}', '--wayland-display', 'brenvik-gnome'],
                    'compositor.log', env=env)
         self.env['DISPLAY'] = f':{self.display}'
@@ -278,13 +324,22 @@ class Desktop:
         self.remote = self.remote.unpack()[0]
         self.call('org.gnome.Mutter.RemoteDesktop', self.remote,
                   'org.gnome.Mutter.RemoteDesktop.Session', 'Start')
-        # The shell starts in its overview.
+        # The shell starts in its overview, which Esc leaves.
         wait_for(lambda: self.screenshot() is not None, 20, 0.5)
+        if not wait_for(self.overview_shown, 20, 0.1):
+            raise Failed('gnome: the shell never showed its overview')
         self.key(KEY_ESC)
-        time.sleep(1)
+        if not wait_for(lambda: not self.overview_shown(), 10, 0.05):
+            raise Failed('gnome: Esc did not leave the overview')
+
+    def overview_shown(self):
+        """Whether the shell shows its overview: it says so once the overview is wholly shown
+        and until it is wholly gone."""
+        reply = self.call('org.gnome.Shell', '/org/gnome/Shell', 'org.freedesktop.DBus.Properties',
+                          'Get', GLib.Variant('(ss)', ('org.gnome.Shell', 'OverviewActive')))
+        return reply.unpack()[0]
 
     def start_kde(self):
-        self.display = free_display(pair=False)
         # KWin serves its fake input only to a program whose desktop file asks for it.
         applications = os.path.join(self.home, '.local', 'share', 'applications')
         os.makedirs(applications)
@@ -295,21 +350,17 @@ class Desktop:
         # Installed with a file capability that a container may not grant; a copy has none.
         kwin = os.path.join(self.root, 'kwin_wayland')
         shutil.copy('/usr/bin/kwin_wayland', kwin)
-        # As KWin's own wrapper does: the X display's sockets and lock made here, handed over.
-        lock = f'/tmp/.X{self.display}-lock'
-        fd = os.open(lock, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
-        os.write(fd, b'%10d\n' % os.getpid())
-        os.close(fd)
-        self.locks.append(lock)
-        path = f'/tmp/.X11-unix/X{self.display}'
-        abstract = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        abstract.bind('\0' + path)
-        abstract.listen(1)
-        unix = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        unix.bind(path)
-        unix.listen(1)
-        self.locks.append(path)
-        self.sockets = [abstract, unix]
+        # As KWin's own wrapper does: the X display's sockets and lock made here, handed over;
+        # a number another suite took since it was found free is given up for the next.
+        for _ in range(10):
+            self.display = free_display(pair=False)
+            try:
+                self.sockets = self.take_display()
+                break
+            except OSError:
+                pass
+        else:
+            raise Failed('kde: no X display could be taken')
         fds = [s.fileno() for s in self.sockets]
         command = [kwin, '--virtual', '--width', str(SCREEN[0]), '--height', str(SCREEN[1]),
                    '--socket', 'brenvik-kde', '--xwayland', '--xwayland-display', f':{self.display}']
@@ -322,6 +373,34 @@ class Desktop:
         self.env['DISPLAY'] = f':{self.display}'
         self.kde_scheme('BreezeLight')
 
+    def take_display(self):
+        """The lock and the listening sockets of self.display, or OSError with nothing left."""
+        lock = f'/tmp/.X{self.display}-lock'
+        path = f'/tmp/.X11-unix/X{self.display}'
+        fd = os.open(lock, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
+        try:
+            os.write(fd, b'%10d\n' % os.getpid())
+        finally:
+            os.close(fd)
+        sockets = []
+        try:
+            for name in ('\0' + path, path):
+                sockets.append(socket.socket(socket.AF_UNIX, socket.SOCK_STREAM))
+                sockets[-1].bind(name)
+                sockets[-1].listen(1)
+                if name == path:
+                    self.locks.append(path)
+        except OSError:
+            for made in sockets:
+                made.close()
+            if path in self.locks:
+                os.unlink(path)
+                self.locks.remove(path)
+            os.unlink(lock)
+            raise
+        self.locks.append(lock)
+        return sockets
+
     def stop(self):
         for process in reversed(self.processes):
             if process.poll() is None:
@@ -331,19 +410,21 @@ class Desktop:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
-        # Xwayland ends with its compositor and may leave its lock files behind.
-        for n in ((self.display, self.display + 1) if self.kind == 'gnome' else ()):
-            for stale in (f'/tmp/.X{n}-lock', f'/tmp/.X11-unix/X{n}'):
-                self.locks.append(stale)
+        # Xwayland ends with its compositor and may leave the shell's lock files and sockets
+        # behind; a display another server has taken since keeps its own.
+        for n in self.displays:
+            owner = lock_owner(n)
+            if owner and owner != self.compositor.pid and os.path.exists(f'/proc/{owner}'):
+                continue
+            self.locks += [f'/tmp/.X{n}-lock', f'/tmp/.X11-unix/X{n}']
         for path in self.locks:
             try:
                 if path.endswith('-lock'):
-                    with open(path) as f:
-                        owner = int(f.read().strip() or 0)
+                    owner = lock_owner(int(re.search(r'X(\d+)-lock', path).group(1)))
                     if owner and owner != os.getpid() and os.path.exists(f'/proc/{owner}'):
                         continue
                 os.unlink(path)
-            except (FileNotFoundError, ValueError):
+            except FileNotFoundError:
                 pass
         shutil.rmtree(self.root, ignore_errors=True)
 
@@ -435,22 +516,52 @@ class Desktop:
         self.run('dbus-send', '--session', '--type=signal', '/KGlobalSettings',
                  'org.kde.KGlobalSettings.notifyChange', f'int32:{kind}', 'int32:0')
 
-    def window_captions(self):
-        """Every window's caption as KWin knows it (KDE only)."""
-        script = os.path.join(self.root, 'captions.js')
-        marker = f'BRENVIKCAPTION{time.monotonic_ns()}'
+    def kwin_print(self, body):
+        """What a KWin script prints with out(text), a line each (KDE only). KWin runs a script
+        at once and prints to its log; the script's last line says it has ended."""
+        script = os.path.join(self.root, 'print.js')
+        marker = f'BRENVIKSCRIPT{time.monotonic_ns()}'
         with open(script, 'w') as out:
-            out.write('var cs = workspace.clientList();\n'
-                      f'for (var i = 0; i < cs.length; i++) print("{marker}=" + cs[i].caption);\n')
+            out.write(f'function out(text) {{ print("{marker}=" + text); }}\n{body}\n'
+                      f'print("{marker}.");\n')
         reply = self.call('org.kde.KWin', '/Scripting', 'org.kde.kwin.Scripting', 'loadScript',
                           GLib.Variant('(ss)', (script, marker)))
         number = reply.unpack()[0]
         self.call('org.kde.KWin', f'/{number}', 'org.kde.kwin.Script', 'run')
-        time.sleep(0.5)
+
+        def printed():
+            with open(os.path.join(self.root, 'compositor.log'), errors='replace') as log:
+                lines = [line.rstrip('\n') for line in log if marker in line]
+            if not any(line.endswith(f'{marker}.') for line in lines):
+                return None
+            return [[line.split(f'{marker}=', 1)[1].strip() for line in lines if f'{marker}=' in line]]
+        lines = wait_for(printed, 10, 0.02)
         self.call('org.kde.KWin', '/Scripting', 'org.kde.kwin.Scripting', 'unloadScript',
                   GLib.Variant('(s)', (marker,)))
-        with open(os.path.join(self.root, 'compositor.log'), errors='replace') as log:
-            return [line.split(f'{marker}=', 1)[1].strip() for line in log if f'{marker}=' in line]
+        if lines is None:
+            raise Failed('a KWin script printed nothing')
+        return lines[0]
+
+    def window_captions(self):
+        """Every window's caption as KWin knows it (KDE only)."""
+        return self.kwin_print('var cs = workspace.clientList();\n'
+                               'for (var i = 0; i < cs.length; i++) out(cs[i].caption);')
+
+    def game_active(self, platform):
+        """Whether the desktop gives the game's window the keys, as the compositor shows it:
+        KWin's active window, the X server's active window under GNOME, and under GNOME's Wayland
+        the focused application named in the shell's top bar, empty while no window has the
+        keys (the game is the only application the suite runs)."""
+        if self.kind == 'kde':
+            return self.kwin_print('if (workspace.activeClient) out(workspace.activeClient.caption);') == ['Brenvik']
+        if platform == 'xcb':
+            active = re.search(r'0x[0-9a-f]+', self.run('xprop', '-root', '_NET_ACTIVE_WINDOW', check=False).stdout)
+            return bool(active) and x11_title(self, active.group(0)) == 'Brenvik'
+        shot = self.screenshot()
+        if shot is None:
+            return False
+        menu = shot[APP_MENU[1]:APP_MENU[3], APP_MENU[0]:APP_MENU[2]]
+        return np.count_nonzero(np.any(menu != menu[0, 0], axis=2)) > 100
 
     # -- the game
 
@@ -650,6 +761,29 @@ def pace_ms(game, seconds=4.0):
     return 1000 * (samples[-1][0] - samples[0][0]) / max(1, sum(steps)), len(samples)
 
 
+def faster_than(game, ms, seconds):
+    """Whether the light show steps faster than ms a frame within seconds: once two screenshots
+    show the lit column more steps on than that pace can make between them. A column seen again
+    after whole turns looks fewer steps on, never more; screenshots that come quicker than the
+    show steps are compared with those up to a few tenths of a second before."""
+    samples = []
+    corner = game.desktop.args.board.find(game.desktop.screenshot())
+
+    def look():
+        before = time.monotonic()
+        shot = game.desktop.screenshot()
+        after = time.monotonic()
+        column = lit_column(shot, corner) if shot is not None and corner else None
+        if column is None:
+            return False
+        samples[:] = [s for s in samples if after - s[0] < 0.4]
+        # Each against the longest the show can have run between the two pictures.
+        quicker = any((column - c) % 8 > int(1000 * (after - b) / ms) + 1 for b, c in samples)
+        samples.append((before, column))
+        return quicker
+    return wait_for(look, seconds, 0) is not None
+
+
 def check_motion(desktop, platform):
     reduced_on, reduced_off = ((None, None) if desktop.kind == 'gnome' else
                                (lambda: desktop.kde_setting('KDE', 'AnimationDurationFactor', '0'),
@@ -662,13 +796,15 @@ def check_motion(desktop, platform):
     try:
         game.board()
         slow, shots = pace_ms(game)
-        if slow < 250:
+        if slow < REDUCED_MS:
             raise Failed(f'reduced at the start, yet {slow:.0f} ms a frame')
         note = f'reduced at the start: {slow:.0f} ms a frame over {shots} shots'
         if reduced_off:
-            # KDE's portal does not signal the change; KDE announces it.
+            # KDE's portal does not signal the change; KDE announces it. Measured once the game
+            # has followed it.
             reduced_off()
-            time.sleep(1)
+            if not faster_than(game, REDUCED_MS, 15):
+                raise Failed(f'animations back on, yet the show kept {REDUCED_MS} ms a frame or more')
             fast, shots = pace_ms(game)
             if fast > 150:
                 raise Failed(f'animations back on, yet {fast:.0f} ms a frame')
@@ -680,6 +816,17 @@ def check_motion(desktop, platform):
             reduced_off()
 
 
+def board_cells(shot, corner, columns=8, rows=3):
+    x, y = corner
+    return shot[y:y + CELL * rows, x:x + CELL * columns]
+
+
+def windows_drawn(shot):
+    """How many pixels of the screen are not the desktop's background (its colour as in the
+    screen's bottom right corner, where no window of the game's comes)."""
+    return np.count_nonzero(np.any(shot != shot[-1, -1], axis=2))
+
+
 def check_help(desktop, platform):
     game = desktop.game(f'help-{platform}', platform)
     try:
@@ -687,14 +834,18 @@ def check_help(desktop, platform):
         if corner is None:
             raise Failed('no board')
         before = shot
-        # The window may take the keys a moment after it shows.
-        time.sleep(1)
+        # The keys go to the window the desktop made active, which may come a moment after it
+        # shows.
+        if not wait_for(lambda: desktop.game_active(platform), 10, 0.1):
+            raise Failed('the game never had the keys')
         desktop.key(KEY_F1)
+        last = [None]
 
         def shown():
-            # Shown, and the window settled again around the board.
+            # Shown, and drawn: the screen the same in two screenshots running.
             now = desktop.screenshot()
-            if now is None:
+            previous, last[0] = last[0], now
+            if now is None or previous is None or not np.array_equal(now, previous):
                 return None
             changed = np.count_nonzero(np.any(now != before, axis=2))
             if changed > 40000 and desktop.args.board.find(now, shaded=True) is None:
@@ -702,41 +853,56 @@ def check_help(desktop, platform):
                 return None
             return now if changed > 40000 else None
         hidden = [None]
-        now = wait_for(shown, 8, 0.5)
+        now = wait_for(shown, 8, 0.1)
         if now is None:
             desktop.key(KEY_F1)
-            now = wait_for(shown, 8, 0.5)
+            now = wait_for(shown, 8, 0.1)
         if now is None and hidden[0] is not None:
             Image.fromarray(hidden[0].astype(np.uint8)).save(os.path.join(desktop.args.keep, f'{desktop.kind}-{platform}-help.png'))
             raise Failed('the help hides the board')
         if now is None:
             raise Failed('F1 showed no help')
-        time.sleep(1)
-        now = desktop.screenshot()
-        if desktop.args.board.find(now, shaded=True) is None:
-            Image.fromarray(now.astype(np.uint8)).save(os.path.join(desktop.args.keep, f'{desktop.kind}-{platform}-help.png'))
-            raise Failed('the help hides the board')
         Image.fromarray(now.astype(np.uint8)).save(os.path.join(desktop.args.keep, f'{desktop.kind}-{platform}-help.png'))
         desktop.key(KEY_ESC)
-        time.sleep(1)
+
+        def put_away():
+            # The help gone, and the board every cell as before, in a window the desktop may have
+            # moved back to make way for the help: as many pixels of windows as before it showed.
+            now = desktop.screenshot()
+            found = now is not None and desktop.args.board.find(now)
+            if not found:
+                return False
+            return (np.array_equal(board_cells(now, found), board_cells(before, corner))
+                    and abs(windows_drawn(now) - windows_drawn(before)) < 10000)
+        gone = wait_for(put_away, 8, 0.1)
         if game.process.poll() is not None:
             with open(os.path.join(desktop.root, f'game-help-{platform}.log'), errors='replace') as log:
                 print(log.read()[-2000:])
             raise Failed('Esc in the help ended the game')
+        if not gone:
+            raise Failed('Esc did not put the help away and leave the board as it was')
         return 'the board whole beside the help'
     finally:
         game.end()
 
 
+def x11_title(desktop, window):
+    found = re.search(r'= "(.*)"', desktop.run('xprop', '-id', window, '_NET_WM_NAME', check=False).stdout)
+    return found.group(1) if found else None
+
+
 def x11_titles(desktop):
     listing = desktop.run('xprop', '-root', '_NET_CLIENT_LIST', check=False).stdout
-    titles = []
-    for window in re.findall(r'0x[0-9a-f]+', listing):
-        name = desktop.run('xprop', '-id', window, '_NET_WM_NAME', check=False).stdout
-        found = re.search(r'= "(.*)"', name)
-        if found:
-            titles.append(found.group(1))
-    return titles
+    titles = [x11_title(desktop, window) for window in re.findall(r'0x[0-9a-f]+', listing)]
+    return [title for title in titles if title is not None]
+
+
+def drawn_over(before, now):
+    """How many pixels now shows of windows that were not on the screen before: changed, and
+    not to the desktop's background, which a window gone leaves."""
+    if now is None:
+        return 0
+    return np.count_nonzero(np.any(now != before, axis=2) & np.any(now != before[-1, -1], axis=2))
 
 
 def own_title(title):
@@ -748,21 +914,26 @@ def own_title(title):
 def check_question(desktop, platform):
     game = desktop.game(f'question-{platform}', platform)
     try:
-        if game.board()[1] is None:
+        before, corner = game.board()
+        if corner is None:
             raise Failed('no board')
         # The save is written beside and put in place of Brenvik.dat, which a folder stops.
         os.mkdir(os.path.join(game.folder, 'Brenvik.dat'))
         desktop.key(KEY_ESC)
         readable = desktop.kind == 'kde' or platform == 'xcb'
-        titles = None
+        titles = asked = None
         if desktop.kind == 'kde':
             titles = wait_for(lambda: [t for t in desktop.window_captions() if own_title(t)], 15, 0.5)
         elif platform == 'xcb':
             titles = wait_for(lambda: [t for t in x11_titles(desktop) if own_title(t)], 15, 0.5)
         else:
-            time.sleep(2)
+            # No title to read: the question's window drawn, or the game gone.
+            asked = wait_for(lambda: game.process.poll() is not None or
+                             drawn_over(before, desktop.screenshot()) > 10000, 15, 0.1)
         if game.process.poll() is not None:
             raise Failed('the game ended without asking')
+        if not readable and not asked:
+            raise Failed('no question showed')
         if readable and not titles:
             raise Failed('no question with a title of its own')
         return f'asked in "{titles[0]}"' if titles else 'asked (no way to read a title here)'
@@ -806,6 +977,11 @@ def main():
             desktop.start()
         except (Failed, subprocess.SubprocessError, GLib.Error) as error:
             print(f'{args.desktop}: cannot start the desktop: {error}')
+            try:
+                with open(os.path.join(desktop.root, 'compositor.log'), errors='replace') as log:
+                    print(''.join(log.readlines()[-30:]))
+            except OSError:
+                pass
             return 2
         for platform in ('wayland', 'xcb'):
             for name, check in CHECKS:

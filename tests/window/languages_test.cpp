@@ -43,6 +43,15 @@
 #include "window/panel_layout.h"
 #include "window_test_support.h"
 
+// Qt 6.11 loses the fontconfig patterns of a face loaded with addApplicationFont(), which the
+// tests of a desktop's fonts do (the game itself never loads a face). Only there, and only
+// what was allocated inside fontconfig is let through; with Qt 6.4 and 6.8 nothing is.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 11, 0)
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+#endif
+
 namespace brenvik::testing {
 namespace {
 
@@ -193,7 +202,12 @@ class ApplicationFont {
     }
     QApplication::setFont(chosen);
     if (font.Family != nullptr) {
-      EXPECT_EQ(QFontInfo(QApplication::font()).family().toStdString(), font.Family);
+      // The face in use, and its regular style as the desktop's font names it ("Cantarell 11"):
+      // from a variable font, the instance of its default weight, neither thin nor bold.
+      const QFontInfo used(QApplication::font());
+      EXPECT_EQ(used.family().toStdString(), font.Family);
+      EXPECT_EQ(used.weight(), QFont::Normal) << font.File;
+      EXPECT_EQ(used.style(), QFont::StyleNormal) << font.File;
     }
   }
   ~ApplicationFont() {
