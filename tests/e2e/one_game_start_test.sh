@@ -70,11 +70,14 @@ catches_term() {
   [ -n "$caught" ] && (((16#$caught >> 14) & 1))
 }
 # start_game <folder> [arguments]: the game in the background, once it listens and its signal
-# handlers are set; sets game_pid.
+# handlers are set; sets game_pid. The game runs in a session of its own, as the tests stop it:
+# a stopped process in the test's process group, which nothing outside the session holds, gets
+# SIGHUP and SIGCONT from the kernel whenever another process of the group exits (the rule for
+# a stopped job in an orphaned process group), and the game rightly ends on that hang-up.
 start_game() {
   local folder=$1
   shift
-  (cd "$folder" && exec "$game" "$@") >"$work/game.log" 2>&1 &
+  (cd "$folder" && exec setsid "$game" "$@") >"$work/game.log" 2>&1 &
   game_pid=$!
   pids+=("$game_pid")
   wait_for 20 listening || fail "the game did not start: $(cat "$work/game.log")"

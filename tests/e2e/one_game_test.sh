@@ -11,7 +11,7 @@ set -euo pipefail
 game=$(readlink -f "$1")
 # shellcheck source=tests/support/x_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
-require_tools Xvfb openbox xdotool xprop xmessage cmp
+require_tools Xvfb openbox xdotool xprop xmessage cmp setsid
 # A stopped game hears no signal: it is let go on before the cleanup ends it.
 stopped=
 trap '[ -z "$stopped" ] || kill -CONT "$stopped" 2>/dev/null || true; cleanup' EXIT
@@ -87,9 +87,13 @@ close_with_esc "Esc after two starts at once"
 cmp -s "$work/run/Brenvik.dat" "$work/pressed.dat" || fail "two starts at once lost the game"
 
 # A game that does not answer (stopped): the second start says so in a dialog, and ends with
-# status 1 once it is answered; the file is untouched.
+# status 1 once it is answered; the file is untouched. The stopped game runs in a session of its
+# own: in the test's process group, which nothing outside the session holds, the kernel would
+# send it SIGHUP and SIGCONT as soon as some other process of the group exits (the rule for a
+# stopped job in an orphaned process group), and the game would rightly end on that hang-up,
+# tell the second start it is ending, and leave the save to it.
 fresh_folder run
-start_game "$work/run"
+start_game "$work/run" setsid
 kill -STOP "$game_pid"
 stopped=$game_pid
 (cd "$work/run" && exec "$game") >"$work/second.log" 2>&1 &
