@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/folder_path.h"
 #include "savegame/durable_write.h"
 #include "savegame/save_file.h"
 #include "savegame/save_words.h"
@@ -20,19 +21,6 @@ namespace brenvik {
 namespace {
 
 constexpr unsigned FolderMode = 0700;
-
-bool IsAbsolute(std::string_view path) {
-  return !path.empty() && path.front() == '/';
-}
-
-std::string Join(const std::string& folder, std::string_view name) {
-  std::string path = folder;
-  if (path.empty() || path.back() != '/') {
-    path += '/';
-  }
-  path += name;
-  return path;
-}
 
 // mkdir -p with mode 0700 for every folder it makes; an entry in the way that is not a folder
 // fails with ENOTDIR.

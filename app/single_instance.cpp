@@ -24,6 +24,8 @@
 #include <string_view>
 #include <utility>
 
+#include "app/folder_path.h"
+
 namespace brenvik {
 
 namespace {
@@ -40,15 +42,6 @@ constexpr std::size_t MostRequestBytes = 4096;
 constexpr std::size_t MostTokenBytes = 1024;
 // How often a start looks again while the game's socket is busy or not there yet.
 constexpr auto RetryPause = std::chrono::milliseconds(20);
-
-std::string Join(const std::string& folder, std::string_view name) {
-  std::string path = folder;
-  if (path.empty() || path.back() != '/') {
-    path += '/';
-  }
-  path += name;
-  return path;
-}
 
 bool ValidToken(std::string_view token) {
   return !token.empty() && token.size() <= MostTokenBytes &&
@@ -231,14 +224,14 @@ LaunchToken LaunchTokenFromEnvironment() {
 RuntimeFolder OpenRuntimeFolder(const char* xdgRuntimeDir, const char* tmpDir) {
   std::string path;
   struct stat info = {};
-  if (xdgRuntimeDir != nullptr && xdgRuntimeDir[0] == '/' && lstat(xdgRuntimeDir, &info) == 0 &&
+  if (xdgRuntimeDir != nullptr && IsAbsolute(xdgRuntimeDir) && lstat(xdgRuntimeDir, &info) == 0 &&
       Private(info)) {
     path = Join(xdgRuntimeDir, "brenvik");
   } else {
     // Without a session's runtime folder: a folder of this user's own in the temporary folder,
     // its uid in the name. Another user may make that name first; a sticky base at least keeps
     // them from renaming or removing ours once it is there.
-    const std::string base = tmpDir != nullptr && tmpDir[0] == '/' ? tmpDir : "/tmp";
+    const std::string base = tmpDir != nullptr && IsAbsolute(tmpDir) ? tmpDir : "/tmp";
     if (stat(base.c_str(), &info) != 0) {
       return Refused(base, RuntimeProblem::CannotMake, errno);
     }

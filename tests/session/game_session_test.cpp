@@ -19,6 +19,7 @@
 #include "engine/puzzle_state.h"
 #include "savegame/save_file.h"
 #include "session/game_session.h"
+#include "tests/support/save_folder_fixture.h"
 #include "tests/support/scripted_game.h"
 
 namespace brenvik::testing {
@@ -34,24 +35,8 @@ constexpr char TypeDAtLevel5[] =
 
 // A session with its own save file in a temporary folder and a counting generator, started as
 // the window starts it, with each of its signals written down as it comes.
-class SessionFixture : public ::testing::Test {
+class SessionFixture : public SaveFolderFixture {
  protected:
-  std::string SavePath() const {
-    return dir_.filePath(QStringLiteral("Brenvik.dat")).toStdString();
-  }
-
-  void WriteSaveFile(const std::string& bytes) const {
-    QFile file(QString::fromStdString(SavePath()));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())),
-              static_cast<qint64>(bytes.size()));
-  }
-
-  std::string ReadSaveFile() const {
-    QFile file(QString::fromStdString(SavePath()));
-    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string{};
-  }
-
   // Start-up's steps as the window runs them, with the selectors' choices made while loading.
   GameSession& Start() {
     auto random = std::make_unique<CountingRandom>(7);
@@ -89,7 +74,6 @@ class SessionFixture : public ::testing::Test {
   // What the session said since the last call.
   std::vector<std::string> Heard() { return std::exchange(heard_, {}); }
 
-  QTemporaryDir dir_;
   std::shared_ptr<PuzzleState> record_ = std::make_shared<PuzzleState>();
   std::unique_ptr<GameSession> session_;
   CountingRandom* random_ = nullptr;

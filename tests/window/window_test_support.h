@@ -23,36 +23,15 @@
 
 #include "engine/puzzle_state.h"
 #include "engine/random_source.h"
+#include "tests/support/save_folder_fixture.h"
 #include "tests/support/scripted_game.h"
 #include "tests/window/form1_parts.h"
 #include "window/form1.h"
 
 namespace brenvik::testing {
 
-class FormFixture : public ::testing::Test {
+class FormFixture : public SaveFolderFixture {
  protected:
-  std::string SavePath() const {
-    return dir_.filePath(QStringLiteral("Brenvik.dat")).toStdString();
-  }
-
-  void WriteSaveFile(const std::string& bytes) const {
-    QFile file(QString::fromStdString(SavePath()));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())),
-              static_cast<qint64>(bytes.size()));
-  }
-
-  // Empty when there is no file.
-  std::string ReadSaveFile() const {
-    QFile file(QString::fromStdString(SavePath()));
-    if (!file.open(QIODevice::ReadOnly)) {
-      return {};
-    }
-    return file.readAll().toStdString();
-  }
-
-  bool SaveFileExists() const { return QFile::exists(QString::fromStdString(SavePath())); }
-
   Form1Parts& Start(std::uint64_t seed = 7) {
     auto random = std::make_unique<CountingRandom>(seed);
     random_ = random.get();
@@ -85,7 +64,6 @@ class FormFixture : public ::testing::Test {
   std::string SavePathOverride;
   // Where the next Start's help shows; empty: as the window system makes the game decide.
   std::optional<bool> HelpInside;
-  QTemporaryDir dir_;
   std::unique_ptr<Form1> form_;
   // form_ as the tests reach it.
   std::unique_ptr<Form1Parts> parts_;
