@@ -25,6 +25,9 @@ int main(int argc, char* argv[]) {
   // Before the toolkit starts any thread: an ending signal is the window's thread's alone.
   brenvik::ShutdownWatch::HoldEndingSignals(true);
   brenvik::PaintWithSharedMemoryOnly();
+  // Read before the toolkit starts: Qt's X11 platform takes DESKTOP_STARTUP_ID out of the
+  // environment as it connects, and a second start hands it on to the running game.
+  const brenvik::LaunchToken launchToken = brenvik::LaunchTokenFromEnvironment();
   // A platform Qt cannot start after all ends the game with the same one line.
   brenvik::EndOnPlatformFailure(brenvik::DisplayFailureLine(commandLine));
   QApplication app(argc, argv);
@@ -33,7 +36,8 @@ int main(int argc, char* argv[]) {
   // A start that only meets the running game stays as easy to end as any program.
   brenvik::ShutdownWatch::HoldEndingSignals(false);
   std::unique_ptr<brenvik::SingleInstance> instance;
-  if (const std::optional<int> status = brenvik::TakeSaveFolder(commandLine, instance)) {
+  if (const std::optional<int> status =
+          brenvik::TakeSaveFolder(commandLine, launchToken, instance)) {
     return *status;
   }
   brenvik::ShutdownWatch::HoldEndingSignals(true);

@@ -187,9 +187,8 @@ QString UnguardedLine(const RuntimeFolder& runtime) {
 
 // Another game holds the folder: it is asked to come forward, or the player told why not.
 // Nothing when it ended meanwhile and this start is the game now.
-std::optional<int> MeetRunningGame(SingleInstance& instance) {
+std::optional<int> MeetRunningGame(SingleInstance& instance, const LaunchToken& token) {
   const std::string save = QDir::current().absoluteFilePath(SaveFileName).toStdString();
-  const LaunchToken token = LaunchTokenFromEnvironment();
   switch (instance.AskRunningGame(token)) {
     case SingleInstance::Meeting::BecameFirst:
       return std::nullopt;
@@ -232,7 +231,7 @@ std::optional<int> MeetRunningGame(SingleInstance& instance) {
 
 }  // namespace
 
-std::optional<int> TakeSaveFolder(const CommandLine& commandLine,
+std::optional<int> TakeSaveFolder(const CommandLine& commandLine, const LaunchToken& token,
                                   std::unique_ptr<SingleInstance>& instance) {
   std::string folder;
   const std::string home = HomeFolder();
@@ -255,7 +254,7 @@ std::optional<int> TakeSaveFolder(const CommandLine& commandLine,
     SayLine(line, {instance->Runtime().Path});
   }
   if (!instance->First()) {
-    if (const std::optional<int> status = MeetRunningGame(*instance)) {
+    if (const std::optional<int> status = MeetRunningGame(*instance, token)) {
       return status;
     }
   }

@@ -15,7 +15,8 @@ namespace brenvik {
 // running game cannot be reached, a dialog): 0 when the game that already runs with this save
 // was brought forward, 1 when the data folder cannot be used, the old save cannot be moved, or
 // the running game does not answer. Otherwise instance holds this game's claim on the folder.
-std::optional<int> TakeSaveFolder(const CommandLine& commandLine,
+// token is this start's launch token, handed on to a game that already runs.
+std::optional<int> TakeSaveFolder(const CommandLine& commandLine, const LaunchToken& token,
                                   std::unique_ptr<SingleInstance>& instance);
 
 }  // namespace brenvik

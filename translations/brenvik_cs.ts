@@ -874,19 +874,19 @@ Dříve uložená hra, pokud nějaká je, zůstává, jak byla.</translation>
         <translation>brenvik: %1; tato hra nemůže zjistit, zda se stejnou uloženou hrou neběží jiná</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="200"/>
+        <location filename="../app/save_folder.cpp" line="199"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward, but this start has no launch token (XDG_ACTIVATION_TOKEN or DESKTOP_STARTUP_ID), so the desktop may only mark the window as wanting attention</source>
         <extracomment>%1 is the save file&apos;s full path. XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID are names of environment variables and stay as they are.</extracomment>
         <translation>brenvik: hra už běží s %1; byla požádána, aby přenesla své okno do popředí, ale toto spuštění nemá spouštěcí token (XDG_ACTIVATION_TOKEN nebo DESKTOP_STARTUP_ID), takže pracovní prostředí může okno jen označit jako vyžadující pozornost</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="210"/>
+        <location filename="../app/save_folder.cpp" line="209"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>brenvik: hra už běží s %1; byla požádána, aby přenesla své okno do popředí</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="222"/>
+        <location filename="../app/save_folder.cpp" line="221"/>
         <source>Brenvik is already running with the saved game %1, but it does not answer. Close that game, or end it, before you start another one with this saved game.</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>Brenvik už běží s uloženou hrou %1, ale neodpovídá. Zavřete nebo ukončete tu hru, než s touto uloženou hrou spustíte další.</translation>

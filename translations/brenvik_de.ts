@@ -874,19 +874,19 @@ Das zuvor gespeicherte Spiel, falls vorhanden, bleibt, wie es war.</translation>
         <translation>brenvik: %1; dieses Spiel kann nicht erkennen, ob ein weiteres mit demselben gespeicherten Spiel läuft</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="200"/>
+        <location filename="../app/save_folder.cpp" line="199"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward, but this start has no launch token (XDG_ACTIVATION_TOKEN or DESKTOP_STARTUP_ID), so the desktop may only mark the window as wanting attention</source>
         <extracomment>%1 is the save file&apos;s full path. XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID are names of environment variables and stay as they are.</extracomment>
         <translation>brenvik: das Spiel läuft bereits mit %1; es wurde gebeten, sein Fenster nach vorn zu holen, doch dieser Start hat kein Start-Token (XDG_ACTIVATION_TOKEN oder DESKTOP_STARTUP_ID), daher zeigt der Desktop womöglich nur an, dass das Fenster Aufmerksamkeit verlangt</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="210"/>
+        <location filename="../app/save_folder.cpp" line="209"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>brenvik: das Spiel läuft bereits mit %1; es wurde gebeten, sein Fenster nach vorn zu holen</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="222"/>
+        <location filename="../app/save_folder.cpp" line="221"/>
         <source>Brenvik is already running with the saved game %1, but it does not answer. Close that game, or end it, before you start another one with this saved game.</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>Brenvik läuft bereits mit dem gespeicherten Spiel %1, antwortet aber nicht. Schließen oder beenden Sie dieses Spiel, bevor Sie mit diesem gespeicherten Spiel ein weiteres starten.</translation>

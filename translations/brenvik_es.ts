@@ -874,19 +874,19 @@ La partida guardada antes, si la hay, queda como estaba.</translation>
         <translation>brenvik: %1; este juego no puede saber si hay otro abierto con la misma partida guardada</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="200"/>
+        <location filename="../app/save_folder.cpp" line="199"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward, but this start has no launch token (XDG_ACTIVATION_TOKEN or DESKTOP_STARTUP_ID), so the desktop may only mark the window as wanting attention</source>
         <extracomment>%1 is the save file&apos;s full path. XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID are names of environment variables and stay as they are.</extracomment>
         <translation>brenvik: el juego ya está abierto con %1; se le pidió que trajera su ventana al frente, pero este arranque no trae token de inicio (XDG_ACTIVATION_TOKEN o DESKTOP_STARTUP_ID), así que puede que el escritorio solo marque la ventana como que pide atención</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="210"/>
+        <location filename="../app/save_folder.cpp" line="209"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>brenvik: el juego ya está abierto con %1; se le pidió que trajera su ventana al frente</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="222"/>
+        <location filename="../app/save_folder.cpp" line="221"/>
         <source>Brenvik is already running with the saved game %1, but it does not answer. Close that game, or end it, before you start another one with this saved game.</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>Brenvik ya está abierto con la partida guardada %1, pero no responde. Cierra o termina ese juego antes de abrir otro con esta partida guardada.</translation>

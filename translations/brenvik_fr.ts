@@ -874,19 +874,19 @@ La partie sauvegardée auparavant, s’il y en a une, reste telle quelle.</trans
         <translation>brenvik&#xa0;: %1&#x202f;; ce jeu ne peut pas savoir si un autre tourne avec la même partie sauvegardée</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="200"/>
+        <location filename="../app/save_folder.cpp" line="199"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward, but this start has no launch token (XDG_ACTIVATION_TOKEN or DESKTOP_STARTUP_ID), so the desktop may only mark the window as wanting attention</source>
         <extracomment>%1 is the save file&apos;s full path. XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID are names of environment variables and stay as they are.</extracomment>
         <translation>brenvik&#xa0;: le jeu tourne déjà avec %1&#x202f;; on lui a demandé de ramener sa fenêtre au premier plan, mais ce démarrage n’a reçu aucun jeton de lancement (XDG_ACTIVATION_TOKEN ou DESKTOP_STARTUP_ID), si bien que le bureau se contentera peut-être de signaler que la fenêtre demande votre attention</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="210"/>
+        <location filename="../app/save_folder.cpp" line="209"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>brenvik&#xa0;: le jeu tourne déjà avec %1&#x202f;; on lui a demandé de ramener sa fenêtre au premier plan</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="222"/>
+        <location filename="../app/save_folder.cpp" line="221"/>
         <source>Brenvik is already running with the saved game %1, but it does not answer. Close that game, or end it, before you start another one with this saved game.</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>Brenvik tourne déjà avec la partie sauvegardée %1, mais ne répond pas. Fermez ou arrêtez ce jeu avant d’en lancer un autre avec cette partie sauvegardée.</translation>

@@ -874,19 +874,19 @@ La partita salvata in precedenza, se c’è, resta com’era.</translation>
         <translation>brenvik: %1; questo gioco non può sapere se un altro è aperto con la stessa partita salvata</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="200"/>
+        <location filename="../app/save_folder.cpp" line="199"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward, but this start has no launch token (XDG_ACTIVATION_TOKEN or DESKTOP_STARTUP_ID), so the desktop may only mark the window as wanting attention</source>
         <extracomment>%1 is the save file&apos;s full path. XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID are names of environment variables and stay as they are.</extracomment>
         <translation>brenvik: il gioco è già aperto con %1; gli è stato chiesto di portare la sua finestra in primo piano, ma questo avvio non dispone di un token di avvio (XDG_ACTIVATION_TOKEN o DESKTOP_STARTUP_ID), quindi il desktop potrebbe limitarsi a segnalare che la finestra richiede attenzione</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="210"/>
+        <location filename="../app/save_folder.cpp" line="209"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>brenvik: il gioco è già aperto con %1; gli è stato chiesto di portare la sua finestra in primo piano</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="222"/>
+        <location filename="../app/save_folder.cpp" line="221"/>
         <source>Brenvik is already running with the saved game %1, but it does not answer. Close that game, or end it, before you start another one with this saved game.</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>Brenvik è già aperto con la partita salvata %1, ma non risponde. Chiudi o termina quel gioco prima di avviarne un altro con questa partita salvata.</translation>

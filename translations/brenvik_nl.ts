@@ -874,19 +874,19 @@ Het eerder opgeslagen spel, als dat er is, blijft zoals het was.</translation>
         <translation>brenvik: %1; dit spel kan niet nagaan of er nog een draait met hetzelfde opgeslagen spel</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="200"/>
+        <location filename="../app/save_folder.cpp" line="199"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward, but this start has no launch token (XDG_ACTIVATION_TOKEN or DESKTOP_STARTUP_ID), so the desktop may only mark the window as wanting attention</source>
         <extracomment>%1 is the save file&apos;s full path. XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID are names of environment variables and stay as they are.</extracomment>
         <translation>brenvik: het spel draait al met %1; het heeft het verzoek gekregen zijn venster naar voren te halen, maar deze start heeft geen starttoken (XDG_ACTIVATION_TOKEN of DESKTOP_STARTUP_ID), dus het bureaublad laat misschien alleen zien dat het venster om aandacht vraagt</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="210"/>
+        <location filename="../app/save_folder.cpp" line="209"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>brenvik: het spel draait al met %1; het heeft het verzoek gekregen zijn venster naar voren te halen</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="222"/>
+        <location filename="../app/save_folder.cpp" line="221"/>
         <source>Brenvik is already running with the saved game %1, but it does not answer. Close that game, or end it, before you start another one with this saved game.</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>Brenvik draait al met het opgeslagen spel %1, maar reageert niet. Sluit of beëindig dat spel voordat je er nog een start met dit opgeslagen spel.</translation>

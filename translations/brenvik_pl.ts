@@ -874,19 +874,19 @@ Wcześniej zapisana gra, jeśli jest, pozostaje bez zmian.</translation>
         <translation>brenvik: %1; ta gra nie może stwierdzić, czy z tą samą zapisaną grą działa inna</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="200"/>
+        <location filename="../app/save_folder.cpp" line="199"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward, but this start has no launch token (XDG_ACTIVATION_TOKEN or DESKTOP_STARTUP_ID), so the desktop may only mark the window as wanting attention</source>
         <extracomment>%1 is the save file&apos;s full path. XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID are names of environment variables and stay as they are.</extracomment>
         <translation>brenvik: gra jest już uruchomiona z %1; poproszono ją, by przywołała swoje okno na wierzch, ale przy tym uruchomieniu brakuje tokenu startowego (XDG_ACTIVATION_TOKEN lub DESKTOP_STARTUP_ID), więc pulpit może tylko oznaczyć okno jako wymagające uwagi</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="210"/>
+        <location filename="../app/save_folder.cpp" line="209"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>brenvik: gra jest już uruchomiona z %1; poproszono ją, by przywołała swoje okno na wierzch</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="222"/>
+        <location filename="../app/save_folder.cpp" line="221"/>
         <source>Brenvik is already running with the saved game %1, but it does not answer. Close that game, or end it, before you start another one with this saved game.</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>Brenvik jest już uruchomiony z zapisaną grą %1, ale nie odpowiada. Zamknij lub zakończ tamtą grę, zanim uruchomisz kolejną z tą zapisaną grą.</translation>

@@ -874,19 +874,19 @@ O jogo salvo antes, se houver, continua como estava.</translation>
         <translation>brenvik: %1; este jogo não tem como saber se há outro aberto com o mesmo jogo salvo</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="200"/>
+        <location filename="../app/save_folder.cpp" line="199"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward, but this start has no launch token (XDG_ACTIVATION_TOKEN or DESKTOP_STARTUP_ID), so the desktop may only mark the window as wanting attention</source>
         <extracomment>%1 is the save file&apos;s full path. XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID are names of environment variables and stay as they are.</extracomment>
         <translation>brenvik: o jogo já está aberto com %1; foi solicitado que ele trouxesse a janela para a frente, mas esta abertura veio sem token de inicialização (XDG_ACTIVATION_TOKEN ou DESKTOP_STARTUP_ID), então a área de trabalho talvez só sinalize que a janela pede atenção</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="210"/>
+        <location filename="../app/save_folder.cpp" line="209"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>brenvik: o jogo já está aberto com %1; foi solicitado que ele trouxesse a janela para a frente</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="222"/>
+        <location filename="../app/save_folder.cpp" line="221"/>
         <source>Brenvik is already running with the saved game %1, but it does not answer. Close that game, or end it, before you start another one with this saved game.</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>O Brenvik já está aberto com o jogo salvo %1, mas não responde. Feche ou encerre esse jogo antes de abrir outro com este jogo salvo.</translation>

@@ -874,19 +874,19 @@ The game saved before, if any, is left as it was.</source>
         <translation>brenvik: %1; эта игра не может определить, не запущена ли другая с той же сохранённой игрой</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="200"/>
+        <location filename="../app/save_folder.cpp" line="199"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward, but this start has no launch token (XDG_ACTIVATION_TOKEN or DESKTOP_STARTUP_ID), so the desktop may only mark the window as wanting attention</source>
         <extracomment>%1 is the save file&apos;s full path. XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID are names of environment variables and stay as they are.</extracomment>
         <translation>brenvik: игра уже запущена с %1; её попросили вывести своё окно на передний план, но при этом старте нет токена запуска (XDG_ACTIVATION_TOKEN или DESKTOP_STARTUP_ID), поэтому окружение рабочего стола может лишь пометить окно как требующее внимания</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="210"/>
+        <location filename="../app/save_folder.cpp" line="209"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>brenvik: игра уже запущена с %1; её попросили вывести своё окно на передний план</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="222"/>
+        <location filename="../app/save_folder.cpp" line="221"/>
         <source>Brenvik is already running with the saved game %1, but it does not answer. Close that game, or end it, before you start another one with this saved game.</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>Brenvik уже запущен с сохранённой игрой %1, но не отвечает. Закройте или завершите ту игру, прежде чем запускать другую с этой сохранённой игрой.</translation>

@@ -874,19 +874,19 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
         <translation>brenvik: %1; det här spelet kan inte avgöra om ett annat körs med samma sparade spel</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="200"/>
+        <location filename="../app/save_folder.cpp" line="199"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward, but this start has no launch token (XDG_ACTIVATION_TOKEN or DESKTOP_STARTUP_ID), so the desktop may only mark the window as wanting attention</source>
         <extracomment>%1 is the save file&apos;s full path. XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID are names of environment variables and stay as they are.</extracomment>
         <translation>brenvik: spelet körs redan med %1; det ombads ta fram sitt fönster, men den här starten har ingen starttoken (XDG_ACTIVATION_TOKEN eller DESKTOP_STARTUP_ID), så skrivbordsmiljön kanske bara markerar att fönstret vill ha uppmärksamhet</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="210"/>
+        <location filename="../app/save_folder.cpp" line="209"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>brenvik: spelet körs redan med %1; det ombads ta fram sitt fönster</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="222"/>
+        <location filename="../app/save_folder.cpp" line="221"/>
         <source>Brenvik is already running with the saved game %1, but it does not answer. Close that game, or end it, before you start another one with this saved game.</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>Brenvik körs redan med det sparade spelet %1, men svarar inte. Stäng eller avsluta det spelet innan du startar ett till med det här sparade spelet.</translation>

@@ -63,6 +63,14 @@ kill -0 "$game_pid" 2>/dev/null || fail "the first game ended"
 [ "$(game_windows)" -eq 1 ] || fail "$(game_windows) game windows"
 forward() { [ "$(active_window)" = "$(printf '0x%x' "$window")" ]; }
 wait_for 20 forward || fail "the running game's window did not come forward"
+# Qt's X11 platform takes DESKTOP_STARTUP_ID out of the environment as it connects: the second
+# start must have read its launch token before that, and hand it on.
+(cd "$work/run" && exec env DESKTOP_STARTUP_ID=launch-1_TIME4242 timeout 30 "$game") \
+  >"$work/second.log" 2>&1 || fail "the second start with a startup id: $(cat "$work/second.log")"
+if ! grep -q 'asked to bring its window forward' "$work/second.log" ||
+  grep -q 'may only mark' "$work/second.log"; then
+  fail "with a startup id under X11 the second start said: $(cat "$work/second.log")"
+fi
 close_with_esc "Esc after a second start"
 cmp -s "$work/run/Brenvik.dat" "$work/pressed.dat" ||
   fail "the first game's progress was lost: $(od -c "$work/run/Brenvik.dat")"
