@@ -32,9 +32,10 @@ if [ "${1:-}" != --inside ]; then
   install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
   # The desktop suite runs where its desktops are the ones it starts headless; elsewhere it is
   # not registered, and configuring the build says why.
-  if [ "$(debian_release)" = bookworm ]; then
-    install_missing "${DESKTOP_PACKAGES[@]}"
-  fi
+  case $(debian_release) in
+    bookworm) install_missing "${DESKTOP_PACKAGES[@]}" "${GNOME_DESKTOP_PACKAGES[@]}" "${KDE_DESKTOP_PACKAGES[@]}" ;;
+    trixie) install_missing "${DESKTOP_PACKAGES[@]}" "${GNOME_DESKTOP_PACKAGES[@]}" ;;
+  esac
   # Open to every user, as /tmp is: some tests work there as another user.
   scratch=$(mktemp -d)
   chmod 1777 "$scratch"

@@ -28,15 +28,18 @@ TEST_PACKAGES=(xvfb xauth openbox xdotool wmctrl x11-utils imagemagick pkg-confi
   weston qt6-wayland 'libweston-10-dev|weston-dev' locales libc-l10n llvm
   fonts-noto-core fonts-cantarell qt6ct clang-format shellcheck)
 
-# The desktop suite, on Debian 12 only, whose GNOME Shell 43 and KWin 5.27 it starts headless
-# (tests/desktop): the compositors with their Xwayland, the settings portal with its GNOME, GTK
-# and KDE parts as a desktop installs them, KDE's colour schemes and the tool that applies one,
-# Breeze's frame, the fake-input protocol for the keys, and the system Python's GObject, image
-# and array modules that take the screenshots and read them.
-DESKTOP_PACKAGES=(mutter gnome-shell gsettings-desktop-schemas libglib2.0-bin kwin-wayland breeze
-  plasma-workspace xwayland dbus-bin dbus-x11 xdg-desktop-portal xdg-desktop-portal-gnome
-  xdg-desktop-portal-gtk xdg-desktop-portal-kde plasma-wayland-protocols libwayland-dev
-  python3-gi python3-pil python3-numpy x11-utils fonts-dejavu-core)
+# The desktop suite (tests/desktop), which starts GNOME Shell 43 and KWin 5.27 headless on Debian
+# 12 and GNOME Shell 48 on Debian 13: what both desktops need, Xwayland, the settings portal and
+# the system Python's GObject, image and array modules that take the screenshots and read them;
+# GNOME's compositor and shell with the portal's GNOME and GTK parts as the desktop installs them;
+# KDE's compositor with the portal's KDE part, KDE's colour schemes and the tool that applies one,
+# Breeze's frame, and the fake-input protocol for the keys.
+DESKTOP_PACKAGES=(xwayland dbus-bin dbus-x11 xdg-desktop-portal python3-gi python3-pil
+  python3-numpy x11-utils fonts-dejavu-core)
+GNOME_DESKTOP_PACKAGES=(mutter gnome-shell gsettings-desktop-schemas libglib2.0-bin
+  xdg-desktop-portal-gnome xdg-desktop-portal-gtk)
+KDE_DESKTOP_PACKAGES=(kwin-wayland breeze plasma-workspace xdg-desktop-portal-kde
+  plasma-wayland-protocols libwayland-dev)
 
 # The Debian release's code name ("bookworm" for 12).
 debian_release() {

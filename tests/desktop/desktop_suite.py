@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""The game under a real desktop, headless: GNOME Shell 43 (mutter) or KWin 5.27, each with its
-Xwayland, a session bus of its own that starts the settings portal as a login does, a home, a
+"""The game under a real desktop, headless: GNOME Shell 43 or 48 (mutter 11 or 16) or KWin 5.27,
+each with its Xwayland, a session bus of its own that starts the settings portal as a login does, a home, a
 runtime folder and fonts of the suite's own. The game runs under Wayland and under Xwayland, and
 each check looks at the screen as a player would:
 
@@ -41,8 +41,9 @@ CELL = 32
 FITTED = (359, 249)
 KEY_ESC, KEY_F1 = 1, 59
 # Where GNOME Shell's top bar names the focused application, between Activities and the clock:
-# left, top, right, bottom.
+# left, top, right, bottom. The shell has no such name from GNOME 45 on.
 APP_MENU = (110, 4, 440, 28)
+APP_MENU_UNTIL = 45
 # A saved type A game solved with exactly the hidden switch: its light show runs at once, a lit
 # column running along the goal row, one column a frame.
 CELEBRATING_SAVE = b"1,1,1,8,4,1,1,3,0\r\n0712071202560256\r\n"
@@ -200,6 +201,8 @@ class Desktop:
                             KDE_FULL_SESSION='true', KDE_SESSION_VERSION='5')
         self.bus = None
         self.remote = None
+        # GNOME Shell's major version, once it runs.
+        self.shell = None
 
     def fonts(self):
         # DejaVu Sans whatever else the machine has, as the panel's rectangles were drawn for.
@@ -292,6 +295,13 @@ class Desktop:
         return owner.unpack()[0] if owner else None
 
     def start_gnome(self):
+        # mutter makes the X sockets' folder when there is none, but with the umask's mode, which
+        # mutter 16 then refuses as not writable for everyone: made here as an X server makes it.
+        try:
+            os.mkdir('/tmp/.X11-unix', 0o1777)
+            os.chmod('/tmp/.X11-unix', 0o1777)
+        except FileExistsError:
+            pass
         self.display = free_display(pair=True)
         system_bus = f'{self.runtime}/system_bus'
         self.spawn(['dbus-daemon', '--config-file=/usr/share/dbus-1/session.conf', '--nofork',
@@ -331,6 +341,9 @@ class Desktop:
         self.key(KEY_ESC)
         if not wait_for(lambda: not self.overview_shown(), 10, 0.05):
             raise Failed('gnome: Esc did not leave the overview')
+        version = self.call('org.gnome.Shell', '/org/gnome/Shell', 'org.freedesktop.DBus.Properties',
+                            'Get', GLib.Variant('(ss)', ('org.gnome.Shell', 'ShellVersion')))
+        self.shell = int(version.unpack()[0].split('.')[0])
 
     def overview_shown(self):
         """Whether the shell shows its overview: it says so once the overview is wholly shown
@@ -547,16 +560,29 @@ class Desktop:
         return self.kwin_print('var cs = workspace.clientList();\n'
                                'for (var i = 0; i < cs.length; i++) out(cs[i].caption);')
 
-    def game_active(self, platform):
+    def focus_env(self, platform):
+        """What the game's environment needs for game_active to see its keys come: under the
+        Wayland of a GNOME Shell without the top bar's application name, the game's own log of
+        the protocol, where the compositor's keyboard enters and leaves the game's window."""
+        if self.kind == 'gnome' and platform == 'wayland' and self.shell >= APP_MENU_UNTIL:
+            return {'WAYLAND_DEBUG': 'client'}
+        return {}
+
+    def game_active(self, game):
         """Whether the desktop gives the game's window the keys, as the compositor shows it:
         KWin's active window, the X server's active window under GNOME, and under GNOME's Wayland
         the focused application named in the shell's top bar, empty while no window has the
-        keys (the game is the only application the suite runs)."""
+        keys (the game is the only application the suite runs), or from GNOME 45 on, the last
+        the compositor told the game of its keyboard (the game started with focus_env)."""
         if self.kind == 'kde':
             return self.kwin_print('if (workspace.activeClient) out(workspace.activeClient.caption);') == ['Brenvik']
-        if platform == 'xcb':
+        if game.platform == 'xcb':
             active = re.search(r'0x[0-9a-f]+', self.run('xprop', '-root', '_NET_ACTIVE_WINDOW', check=False).stdout)
             return bool(active) and x11_title(self, active.group(0)) == 'Brenvik'
+        if self.shell >= APP_MENU_UNTIL:
+            with open(game.log, errors='replace') as log:
+                told = re.findall(r'wl_keyboard[#@]\d+\.(enter|leave)\(', log.read())
+            return bool(told) and told[-1] == 'enter'
         shot = self.screenshot()
         if shot is None:
             return False
@@ -573,15 +599,17 @@ class Desktop:
                 out.write(save)
         env = dict(self.env, QT_QPA_PLATFORM=platform, **(extra or {}))
         process = self.spawn([self.args.game], f'game-{name}.log', env=env, cwd=folder)
-        return Game(self, process, folder, platform)
+        return Game(self, process, folder, platform, os.path.join(self.root, f'game-{name}.log'))
 
 
 class Game:
-    def __init__(self, desktop, process, folder, platform):
+    def __init__(self, desktop, process, folder, platform, log):
         self.desktop = desktop
         self.process = process
         self.folder = folder
         self.platform = platform
+        # What the game writes to its standard output and error.
+        self.log = log
 
     def board(self, seconds=20):
         """The screenshot and the board's corner once the board is on the screen."""
@@ -790,7 +818,7 @@ def check_motion(desktop, platform):
                                 lambda: desktop.kde_setting('KDE', 'AnimationDurationFactor', '1')))
     if reduced_on:
         reduced_on()
-    # gnome-shell 43 without hardware rendering turns its animations off for good, and its
+    # gnome-shell 43 and 48 without hardware rendering turn their animations off for good, and the
     # portal then says so: there the show keeps its reduced pace throughout.
     game = desktop.game(f'motion-{platform}', platform, CELEBRATING_SAVE)
     try:
@@ -828,7 +856,7 @@ def windows_drawn(shot):
 
 
 def check_help(desktop, platform):
-    game = desktop.game(f'help-{platform}', platform)
+    game = desktop.game(f'help-{platform}', platform, extra=desktop.focus_env(platform))
     try:
         shot, corner = game.board()
         if corner is None:
@@ -836,7 +864,7 @@ def check_help(desktop, platform):
         before = shot
         # The keys go to the window the desktop made active, which may come a moment after it
         # shows.
-        if not wait_for(lambda: desktop.game_active(platform), 10, 0.1):
+        if not wait_for(lambda: desktop.game_active(game), 10, 0.1):
             raise Failed('the game never had the keys')
         desktop.key(KEY_F1)
         last = [None]
