@@ -33,8 +33,9 @@ if [ "${1:-}" != --inside ]; then
   # The desktop suite runs where its desktops are the ones it starts headless; elsewhere it is
   # not registered, and configuring the build says why.
   case $(debian_release) in
-    bookworm) install_missing "${DESKTOP_PACKAGES[@]}" "${GNOME_DESKTOP_PACKAGES[@]}" "${KDE_DESKTOP_PACKAGES[@]}" ;;
-    trixie) install_missing "${DESKTOP_PACKAGES[@]}" "${GNOME_DESKTOP_PACKAGES[@]}" ;;
+    bookworm | trixie)
+      install_missing "${DESKTOP_PACKAGES[@]}" "${GNOME_DESKTOP_PACKAGES[@]}" "${KDE_DESKTOP_PACKAGES[@]}"
+      ;;
   esac
   # Open to every user, as /tmp is: some tests work there as another user.
   scratch=$(mktemp -d)

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""The game under a real desktop, headless: GNOME Shell 43 or 48 (mutter 11 or 16) or KWin 5.27,
-each with its Xwayland, a session bus of its own that starts the settings portal as a login does, a home, a
-runtime folder and fonts of the suite's own. The game runs under Wayland and under Xwayland, and
-each check looks at the screen as a player would:
+"""The game under a real desktop, headless: GNOME Shell 43 or 48 (mutter 11 or 16) or KWin 5.27
+or 6.3, each with its Xwayland, a session bus of its own that starts the settings portal as a
+login does, a home, a runtime folder and fonts of the suite's own (KWin 6's output a window on an
+X server of its own too). The game runs under Wayland and under Xwayland, and each check looks at
+the screen as a player would:
 
   place     the window wholly on the screen, its interior the fitted size, every cell of the
             board as the sprites draw it
@@ -22,6 +23,7 @@ import argparse
 import configparser
 import os
 import re
+import select
 import shutil
 import signal
 import socket
@@ -32,7 +34,7 @@ import threading
 import time
 
 import numpy as np
-from PIL import Image
+from PIL import Image, ImageGrab
 from gi.repository import Gio, GLib
 
 SCREEN = (1024, 768)
@@ -40,6 +42,8 @@ CELL = 32
 # The interior of the English panel in DejaVu Sans beside the default board.
 FITTED = (359, 249)
 KEY_ESC, KEY_F1 = 1, 59
+# Their names on an X keyboard.
+KEY_NAMES = {KEY_ESC: 'Escape', KEY_F1: 'F1'}
 # Where GNOME Shell's top bar names the focused application, between Activities and the clock:
 # left, top, right, bottom. The shell has no such name from GNOME 45 on.
 APP_MENU = (110, 4, 440, 28)
@@ -198,11 +202,14 @@ class Desktop:
             self.env.update(XDG_CURRENT_DESKTOP='GNOME', XDG_SESSION_DESKTOP='gnome')
         else:
             self.env.update(XDG_CURRENT_DESKTOP='KDE', XDG_SESSION_DESKTOP='KDE',
-                            KDE_FULL_SESSION='true', KDE_SESSION_VERSION='5')
+                            KDE_FULL_SESSION='true')
         self.bus = None
         self.remote = None
-        # GNOME Shell's major version, once it runs.
+        # GNOME Shell's major version, once it runs; KWin's, once copied.
         self.shell = None
+        self.kwin = None
+        # KWin 6's screen: the X display that its output is a window on.
+        self.screen = None
 
     def fonts(self):
         # DejaVu Sans whatever else the machine has, as the panel's rectangles were drawn for.
@@ -363,6 +370,16 @@ class Desktop:
         # Installed with a file capability that a container may not grant; a copy has none.
         kwin = os.path.join(self.root, 'kwin_wayland')
         shutil.copy('/usr/bin/kwin_wayland', kwin)
+        version = re.search(r'(\d+)\.', self.run(kwin, '--version').stdout)
+        if not version:
+            raise Failed('kde: kwin_wayland --version says no version')
+        self.kwin = int(version.group(1))
+        self.env['KDE_SESSION_VERSION'] = str(self.kwin)
+        if self.kwin >= 6:
+            # KWin 6 composites with OpenGL only on a GPU's render node, and without OpenGL has
+            # no screenshots: its output is a window on an X server of the suite's own, whose
+            # screen is then what KWin shows.
+            self.screen = self.start_screen()
         # As KWin's own wrapper does: the X display's sockets and lock made here, handed over;
         # a number another suite took since it was found free is given up for the next.
         for _ in range(10):
@@ -375,16 +392,41 @@ class Desktop:
         else:
             raise Failed('kde: no X display could be taken')
         fds = [s.fileno() for s in self.sockets]
-        command = [kwin, '--virtual', '--width', str(SCREEN[0]), '--height', str(SCREEN[1]),
+        output = ['--x11-display', f':{self.screen}'] if self.screen is not None else ['--virtual']
+        command = [kwin, *output, '--width', str(SCREEN[0]), '--height', str(SCREEN[1]),
                    '--socket', 'brenvik-kde', '--xwayland', '--xwayland-display', f':{self.display}']
         for f in fds:
             command += ['--xwayland-fd', str(f)]
         env = dict(self.env, KWIN_SCREENSHOT_NO_PERMISSION_CHECKS='1',
                    QT_LOGGING_RULES='kwin_scripting=true')
+        if self.screen is not None:
+            env['XAUTHORITY'] = self.screen_auth
         self.spawn(command, 'compositor.log', env=env, pass_fds=fds)
         self.env['WAYLAND_DISPLAY'] = 'brenvik-kde'
         self.env['DISPLAY'] = f':{self.display}'
         self.kde_scheme('BreezeLight')
+
+    def start_screen(self):
+        """An X server with a screen of SCREEN's size for KWin's output, which only the holders
+        of its cookie may reach; its display number."""
+        self.screen_auth = os.path.join(self.root, 'screen.xauth')
+        cookie = os.urandom(16)
+        field = lambda data: len(data).to_bytes(2, 'big') + data
+        with open(os.open(self.screen_auth, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o600), 'wb') as out:
+            # One entry for any display (family 0xffff).
+            out.write(b'\xff\xff' + field(b'') + field(b'') + field(b'MIT-MAGIC-COOKIE-1') + field(cookie))
+        read, write = os.pipe()
+        self.spawn(['Xvfb', '-displayfd', str(write), '-auth', self.screen_auth, '-nolisten', 'tcp',
+                    '-screen', '0', f'{SCREEN[0]}x{SCREEN[1]}x24'], 'screen.log', pass_fds=[write])
+        os.close(write)
+        with os.fdopen(read) as number:
+            # It writes the number once it takes clients, and nothing if it ends.
+            line = number.readline().strip() if select.select([number], [], [], 20)[0] else ''
+        if not line:
+            raise Failed('kde: the X server for KWin\'s output did not start')
+        # The screenshots' connection (Pillow's) takes the cookie from this process's environment.
+        os.environ['XAUTHORITY'] = self.screen_auth
+        return int(line)
 
     def take_display(self):
         """The lock and the listening sockets of self.display, or OSError with nothing left."""
@@ -462,6 +504,8 @@ class Desktop:
                           'org.gnome.Shell.Screenshot', 'Screenshot',
                           GLib.Variant('(bbs)', (False, False, out)))
                 return np.asarray(Image.open(out).convert('RGB')).astype(np.int16)
+            if self.screen is not None:
+                return np.asarray(ImageGrab.grab(xdisplay=f':{self.screen}').convert('RGB')).astype(np.int16)
             return self.kde_screenshot()
         except (GLib.Error, OSError):
             return None
@@ -498,6 +542,11 @@ class Desktop:
             for down in (True, False):
                 self.call('org.gnome.Mutter.RemoteDesktop', self.remote, session,
                           'NotifyKeyboardKeycode', GLib.Variant('(ub)', (code, down)))
+        elif self.screen is not None:
+            # KWin 6 offers the suite's own program no fake input; the keys are typed on the X
+            # server that KWin's output is a window on, and reach KWin as from a keyboard.
+            subprocess.run(['xdotool', 'key', KEY_NAMES[code]], check=True, timeout=20,
+                           env=dict(self.env, DISPLAY=f':{self.screen}', XAUTHORITY=self.screen_auth))
         else:
             subprocess.run([self.args.keys], input=f'{code}\n', env=self.env, check=True,
                            timeout=20, text=True)
@@ -540,7 +589,9 @@ class Desktop:
         reply = self.call('org.kde.KWin', '/Scripting', 'org.kde.kwin.Scripting', 'loadScript',
                           GLib.Variant('(ss)', (script, marker)))
         number = reply.unpack()[0]
-        self.call('org.kde.KWin', f'/{number}', 'org.kde.kwin.Script', 'run')
+        # KWin 6 puts a loaded script under /Scripting.
+        path = f'/Scripting/Script{number}' if self.kwin >= 6 else f'/{number}'
+        self.call('org.kde.KWin', path, 'org.kde.kwin.Script', 'run')
 
         def printed():
             with open(os.path.join(self.root, 'compositor.log'), errors='replace') as log:
@@ -557,7 +608,9 @@ class Desktop:
 
     def window_captions(self):
         """Every window's caption as KWin knows it (KDE only)."""
-        return self.kwin_print('var cs = workspace.clientList();\n'
+        # KWin 6 calls its clients windows.
+        windows = 'windowList' if self.kwin >= 6 else 'clientList'
+        return self.kwin_print(f'var cs = workspace.{windows}();\n'
                                'for (var i = 0; i < cs.length; i++) out(cs[i].caption);')
 
     def focus_env(self, platform):
@@ -575,7 +628,8 @@ class Desktop:
         keys (the game is the only application the suite runs), or from GNOME 45 on, the last
         the compositor told the game of its keyboard (the game started with focus_env)."""
         if self.kind == 'kde':
-            return self.kwin_print('if (workspace.activeClient) out(workspace.activeClient.caption);') == ['Brenvik']
+            active = 'activeWindow' if self.kwin >= 6 else 'activeClient'
+            return self.kwin_print(f'if (workspace.{active}) out(workspace.{active}.caption);') == ['Brenvik']
         if game.platform == 'xcb':
             active = re.search(r'0x[0-9a-f]+', self.run('xprop', '-root', '_NET_ACTIVE_WINDOW', check=False).stdout)
             return bool(active) and x11_title(self, active.group(0)) == 'Brenvik'
