@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -65,6 +66,15 @@ constexpr bool DrawsBeforeReportingTheState = QT_VERSION >= QT_VERSION_CHECK(6, 
 // new surface and are left as they were, and so is every other platform.
 constexpr bool LosesFocusAfterShowingAnew = QT_VERSION >= QT_VERSION_CHECK(6, 11, 0);
 
+// A configure of the compositor's may carry a size the window no longer has: mutter 16 sends
+// one with the activated state as the window first takes the keyboard, with the size it last
+// knew of, and when the window has just grown (the desktop's text size changed as it first
+// showed) that size is the old, smaller one. Qt 6.8 takes it past the window's fixed size, and
+// the panel and the board are cut off for good. A native window smaller than the window can be,
+// in the normal state, is given the window's own size again, once for each size the window is
+// fitted to while it is shown, so that a compositor that insists on a smaller one is left with
+// it.
+
 // How long a hidden window waits for that loss before it shows again all the same, for a
 // compositor that never takes the keyboard from a hidden window.
 constexpr int FocusLossWaitMs = 1000;
@@ -87,8 +97,20 @@ class NormalStateGuard final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == native_ && event->type() == QEvent::Resize && UndergrowsItself() &&
+        !(native_->windowStates() & (Unfillable | Qt::WindowMinimized)) &&
+        correctedFor_ != window_.minimumSize()) {
+      correctedFor_ = window_.minimumSize();
+      // Once Qt has done with the report, which it is still handling.
+      QTimer::singleShot(0, this, [this] {
+        if (native_ && UndergrowsItself() && !(native_->windowStates() & Unfillable)) {
+          window_.resize(window_.minimumSize());
+        }
+      });
+    }
     if (watched == &window_ && event->type() == QEvent::Show) {
       drawnAtOwnSize_ = false;
+      correctedFor_ = QSize();
       QWindow* native = window_.windowHandle();
       if (native && native_ != native) {
         native_ = native;
@@ -155,6 +177,14 @@ class NormalStateGuard final : public QObject {
     return size.width() > most.width() || size.height() > most.height();
   }
 
+  // The native window is smaller than the window can be: a size the window had before it was
+  // last fitted.
+  bool UndergrowsItself() const {
+    const QSize size = native_->geometry().size();
+    const QSize least = window_.minimumSize();
+    return size.width() < least.width() || size.height() < least.height();
+  }
+
   // GNOME's session names itself so (also with a desktop of its own before it, as in
   // "Budgie:GNOME"), as Qt reads it to choose the desktop's theme.
   static bool AnswersLeavingMaximised() { return RunningDesktopNamed(QStringLiteral("GNOME")); }
@@ -205,6 +235,8 @@ class NormalStateGuard final : public QObject {
   bool drawnAtOwnSize_ = false;
   // Drawing nothing since the native window grew past the window's size.
   bool outgrown_ = false;
+  // The fitted size the native window was last given back after it came smaller.
+  QSize correctedFor_;
 };
 
 }  // namespace

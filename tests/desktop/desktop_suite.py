@@ -792,6 +792,9 @@ def check_text(desktop, platform):
                 notes.append(f'{name}: interior {grown[0]}x{grown[1]}')
         finally:
             game.end()
+            # Usual again also after a failure, so that the later checks see the usual panel.
+            for _, key, _, usual in cases:
+                desktop.gsettings(key, usual)
         return '; '.join(notes)
     desktop.kdeglobals('General', 'font', 'DejaVu Sans,14,-1,5,50,0,0,0,0,0')
     game = desktop.game(f'text-{platform}', platform)

@@ -2,7 +2,9 @@
 // what the window asks of the window system's title bar.
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QRect>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSize>
 #include <QTest>
@@ -10,9 +12,11 @@
 #include <QWindow>
 #include <ostream>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -238,6 +242,57 @@ TEST(NormalStateGuard, LeavesAStateTheCompositorImposesAsTheWindowAppears) {
   EXPECT_EQ(guarded.Native().windowStates(), Qt::WindowFullScreen);
   EXPECT_EQ(guarded.Shows(), 0);
   EXPECT_TRUE(guarded.Widget().isVisible());
+}
+
+// The sizes the native window is resized to, in order.
+class Resizes final : public QObject {
+ public:
+  int Count(QSize size) const {
+    return static_cast<int>(std::count(seen_.begin(), seen_.end(), size));
+  }
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Resize) {
+      seen_.push_back(static_cast<QResizeEvent*>(event)->size());
+    }
+    return false;
+  }
+
+ private:
+  std::vector<QSize> seen_;
+};
+
+// mutter 16 sends the size it last knew of with the activated state, and Qt 6.8 takes it: a
+// window just fitted larger (the text size changed as it first showed) gets the older, smaller
+// size, here as the offscreen platform reports a resize. The window is given its fitted size
+// again; a compositor that insists keeps its size, asked once only.
+TEST(NormalStateGuard, GivesBackTheFittedSizeAfterAnOlderSmallerOne) {
+  GuardedWindow guarded;
+  guarded.Widget().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&guarded.Widget()));
+  const QSize before(356, 249);
+  const QSize fitted(384, 317);
+  guarded.Widget().setFixedSize(fitted);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return guarded.Native().size() == fitted; }, 5000));
+  Resizes resizes;
+  guarded.Native().installEventFilter(&resizes);
+
+  guarded.Native().resize(before);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return resizes.Count(before) == 1 && guarded.Native().size() == fitted &&
+               guarded.Widget().size() == fitted;
+      },
+      5000));
+
+  const int givenBack = resizes.Count(fitted);
+  guarded.Native().resize(before);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return resizes.Count(before) == 2; }, 5000));
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(guarded.Native().size(), before);
+  EXPECT_EQ(resizes.Count(fitted), givenBack);
 }
 
 // A frameless window would give up the compositor's title bar and Qt's own alike, and with
