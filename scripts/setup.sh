@@ -31,12 +31,13 @@ TEST_PACKAGES=(xvfb xauth openbox xdotool wmctrl x11-utils imagemagick pkg-confi
 # The desktop suite, on Debian 12 only, whose GNOME Shell 43 and KWin 5.27 it starts headless
 # (tests/desktop): the compositors with their Xwayland, the settings portal with its GNOME, GTK
 # and KDE parts as a desktop installs them, KDE's colour schemes and the tool that applies one,
-# Breeze's frame, the fake-input protocol for the keys, and the system Python's GObject, image
-# and array modules that take the screenshots and read them.
+# Breeze's frame, the fake-input protocol for the keys, the system Python's GObject, image
+# and array modules that take the screenshots and read them, and GTK 3 for the launcher window
+# that asks the desktop for launch tokens.
 DESKTOP_PACKAGES=(mutter gnome-shell gsettings-desktop-schemas libglib2.0-bin kwin-wayland breeze
   plasma-workspace xwayland dbus-bin dbus-x11 xdg-desktop-portal xdg-desktop-portal-gnome
   xdg-desktop-portal-gtk xdg-desktop-portal-kde plasma-wayland-protocols libwayland-dev
-  python3-gi python3-pil python3-numpy x11-utils fonts-dejavu-core)
+  python3-gi gir1.2-gtk-3.0 python3-pil python3-numpy x11-utils fonts-dejavu-core)
 
 # The Debian release's code name ("bookworm" for 12).
 debian_release() {
