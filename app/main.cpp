@@ -51,9 +51,7 @@ int main(int argc, char* argv[]) {
       [&form](const brenvik::LaunchToken& token) {
         brenvik::BringWindowForward(form, token.ActivationToken, token.StartupId);
       },
-      [&form] {
-        return form.Session().Keeper().Ended() || brenvik::ShutdownWatch::EndingSignalArrived();
-      });
+      [&form] { return brenvik::ShutdownWatch::GameEnding(form.Session().Keeper()); });
   // Made after the window and gone before it: a signal, a logout or a lost display save the game,
   // and so does an event loop that ends without a close. A game that ends unsaved (the save
   // failed, or the player closed without it) says so in its status.

@@ -15,6 +15,7 @@
 #include "app/data_dir.h"
 #include "app/display_check.h"
 #include "app/terminal_words.h"
+#include "platform/activation.h"
 #include "savegame/save_file.h"
 
 namespace brenvik {
@@ -193,6 +194,9 @@ std::optional<int> MeetRunningGame(SingleInstance& instance, const LaunchToken& 
     case SingleInstance::Meeting::BecameFirst:
       return std::nullopt;
     case SingleInstance::Meeting::Forwarded:
+      // This start shows no window, which is where the toolkit would end its launch: the
+      // running game has used the startup id, and the desktop can stop showing it as busy.
+      CompleteStartup(token.StartupId);
       if (token.Empty()) {
         //: %1 is the save file's full path. XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID are
         //: names of environment variables and stay as they are.

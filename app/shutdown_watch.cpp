@@ -260,6 +260,10 @@ bool ShutdownWatch::EndingSignalArrived() {
   return false;
 }
 
+bool ShutdownWatch::GameEnding(const SaveKeeper& keeper) {
+  return keeper.Ended() || EndingSignalArrived();
+}
+
 int ShutdownWatch::RunEventLoop() {
   const int status = QGuiApplication::exec();
   // Every handler has run to its end: the record is whole, and the window still stands.

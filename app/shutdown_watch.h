@@ -51,6 +51,11 @@ class ShutdownWatch final : public QObject {
   // has read it: the game is ending, whatever else is waiting to be handled first.
   static bool EndingSignalArrived();
 
+  // True when the game is ending: its end is settled through keeper, or an ending signal was
+  // sent and not read yet. Another start told so waits to be the game instead of calling this
+  // window forward.
+  static bool GameEnding(const SaveKeeper& keeper);
+
   // Runs the event loop to its end, however it ends, and saves the game through the keeper once
   // it has: after the player's close that is settled already and writes nothing. Returns the
   // program's status: the loop's own when the game ended saved, else 1.

@@ -43,11 +43,13 @@ constexpr std::size_t MostTokenBytes = 1024;
 // How often a start looks again while the game's socket is busy or not there yet.
 constexpr auto RetryPause = std::chrono::milliseconds(20);
 
+// A blank may be in a token: a launcher's startup id can hold the program's path. A control
+// character may not, as a line of the request ends at a line break.
 bool ValidToken(std::string_view token) {
   return !token.empty() && token.size() <= MostTokenBytes &&
          std::all_of(token.begin(), token.end(), [](char c) {
            const auto byte = static_cast<unsigned char>(c);
-           return byte > ' ' && byte != 0x7f;
+           return byte >= ' ' && byte != 0x7f;
          });
 }
 

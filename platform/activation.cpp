@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -76,7 +77,61 @@ bool ActivateWithTime(QWidget& target, std::uint32_t time) {
   xcb_send_event(connection, 0, tree->root,
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&message));
-  xcb_flush(connection);
+  // A round trip: the request has reached the server, and the window manager, before the game
+  // answers the start that asked, which then ends its launch.
+  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+  return true;
+}
+
+// The root window of the screen DISPLAY names (":0.1" is screen 1), where the desktop listens
+// for startup notification.
+xcb_window_t DefaultRoot(xcb_connection_t* connection) {
+  int screen = 0;
+  if (const char* display = std::getenv("DISPLAY")) {
+    const std::string_view name(display);
+    const std::size_t colon = name.rfind(':');
+    const std::size_t dot = name.find('.', colon == std::string_view::npos ? 0 : colon);
+    if (dot != std::string_view::npos) {
+      screen = std::atoi(display + dot + 1);
+    }
+  }
+  xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(connection));
+  for (int i = 0; i < screen && roots.rem > 1; ++i) {
+    xcb_screen_next(&roots);
+  }
+  return roots.data != nullptr ? roots.data->root : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+// A message of the startup notification protocol: 20 bytes a client message to the root window,
+// the first typed _NET_STARTUP_INFO_BEGIN, the rest _NET_STARTUP_INFO, up to and with its NUL.
+// Each carries a window of the sender's own, by which the desktop keeps one sender's pieces
+// apart from another's.
+bool SendStartupMessage(xcb_connection_t* connection, const std::string& text) {
+  const xcb_atom_t begin = Atom(connection, "_NET_STARTUP_INFO_BEGIN");
+  const xcb_atom_t more = Atom(connection, "_NET_STARTUP_INFO");
+  const xcb_window_t root = DefaultRoot(connection);
+  if (begin == XCB_ATOM_NONE || more == XCB_ATOM_NONE || root == XCB_WINDOW_NONE) {
+    return false;
+  }
+  const xcb_window_t sender = xcb_generate_id(connection);
+  const std::uint32_t overrideRedirect = 1;
+  xcb_create_window(connection, XCB_COPY_FROM_PARENT, sender, root, -100, -100, 1, 1, 0,
+                    XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT,
+                    &overrideRedirect);
+  const std::size_t length = text.size() + 1;
+  for (std::size_t sent = 0; sent < length; sent += 20) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 8;
+    message.window = sender;
+    message.type = sent == 0 ? begin : more;
+    std::memcpy(message.data.data8, text.c_str() + sent, std::min<std::size_t>(20, length - sent));
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE,
+                   reinterpret_cast<const char*>(&message));
+  }
+  xcb_destroy_window(connection, sender);
+  // Delivered before this start ends and its connection goes.
+  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
   return true;
 }
 
@@ -146,6 +201,36 @@ void BringWindowForward(QWidget& window, const std::string& activationToken,
     }
   }
   target->activateWindow();
+}
+
+std::string StartupRemoveMessage(std::string_view startupId) {
+  const bool quoted = startupId.find_first_of(" \"\\") != std::string_view::npos;
+  std::string message = "remove: ID=";
+  if (quoted) {
+    message += '"';
+  }
+  for (const char c : startupId) {
+    if (quoted && (c == '"' || c == '\\')) {
+      message += '\\';
+    }
+    message += c;
+  }
+  if (quoted) {
+    message += '"';
+  }
+  return message;
+}
+
+void CompleteStartup(const std::string& startupId) {
+  if (startupId.empty() || QGuiApplication::platformName() != QLatin1String("xcb")) {
+    return;
+  }
+#ifdef BRENVIK_HAS_XCB
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 != nullptr && x11->connection() != nullptr) {
+    SendStartupMessage(x11->connection(), StartupRemoveMessage(startupId));
+  }
+#endif
 }
 
 }  // namespace brenvik

@@ -25,4 +25,14 @@ std::optional<std::uint32_t> StartupIdTime(std::string_view startupId);
 void BringWindowForward(QWidget& window, const std::string& activationToken,
                         const std::string& startupId);
 
+// The startup notification message that ends the launch startupId: "remove: ID=...", the id
+// quoted where it holds a blank, a quote or a backslash.
+std::string StartupRemoveMessage(std::string_view startupId);
+
+// Ends the desktop's launch feedback (its busy cursor, a launching entry) for a start that shows
+// no window of its own and hands its startup id to the running game: under X11 the "remove"
+// message on the root window, as Qt sends it when a program's first window shows. Under Wayland
+// nothing: the token is used up by the activation it is handed to.
+void CompleteStartup(const std::string& startupId);
+
 }  // namespace brenvik

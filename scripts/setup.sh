@@ -29,14 +29,15 @@ TEST_PACKAGES=(xvfb xauth openbox xdotool wmctrl x11-utils imagemagick pkg-confi
   fonts-noto-core fonts-cantarell qt6ct clang-format shellcheck)
 
 # The desktop suite (tests/desktop), which starts GNOME Shell 43 and KWin 5.27 headless on Debian
-# 12 and GNOME Shell 48 and KWin 6.3 on Debian 13: what both desktops need, Xwayland, the settings portal and
-# the system Python's GObject, image and array modules that take the screenshots and read them;
-# GNOME's compositor and shell with the portal's GNOME and GTK parts as the desktop installs them;
-# KDE's compositor with the portal's KDE part, KDE's colour schemes and the tool that applies one,
-# Breeze's frame, and the fake-input protocol for KWin 5's keys (KWin 6's come through Xvfb and
-# xdotool, which the tests install).
-DESKTOP_PACKAGES=(xwayland dbus-bin dbus-x11 xdg-desktop-portal python3-gi python3-pil
-  python3-numpy x11-utils fonts-dejavu-core)
+# 12 and GNOME Shell 48 and KWin 6.3 on Debian 13: what both desktops need, Xwayland, the
+# settings portal, the system Python's GObject, image and array modules that take the
+# screenshots and read them, and GTK 3 for the launcher window that asks the desktop for launch
+# tokens; GNOME's compositor and shell with the portal's GNOME and GTK parts as the desktop
+# installs them; KDE's compositor with the portal's KDE part, KDE's colour schemes and the tool
+# that applies one, Breeze's frame, and the fake-input protocol for KWin 5's keys (KWin 6's come
+# through Xvfb and xdotool, which the tests install).
+DESKTOP_PACKAGES=(xwayland dbus-bin dbus-x11 xdg-desktop-portal python3-gi gir1.2-gtk-3.0
+  python3-pil python3-numpy x11-utils fonts-dejavu-core)
 GNOME_DESKTOP_PACKAGES=(mutter gnome-shell gsettings-desktop-schemas libglib2.0-bin
   xdg-desktop-portal-gnome xdg-desktop-portal-gtk)
 KDE_DESKTOP_PACKAGES=(kwin-wayland breeze plasma-workspace xdg-desktop-portal-kde

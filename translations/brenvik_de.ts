@@ -792,101 +792,101 @@ Das zuvor gespeicherte Spiel, falls vorhanden, bleibt, wie es war.</translation>
 <context>
     <name>brenvik::SaveFolder</name>
     <message>
-        <location filename="../app/save_folder.cpp" line="74"/>
+        <location filename="../app/save_folder.cpp" line="75"/>
         <source>it cannot be read (%1)</source>
         <translation>sie kann nicht gelesen werden (%1)</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="78"/>
+        <location filename="../app/save_folder.cpp" line="79"/>
         <source>it is not a saved game</source>
         <translation>sie ist kein gespeichertes Spiel</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="83"/>
+        <location filename="../app/save_folder.cpp" line="84"/>
         <source>it is not a file, or a link that leads to one</source>
         <translation>sie ist weder eine Datei noch ein Verweis auf eine</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="96"/>
+        <location filename="../app/save_folder.cpp" line="97"/>
         <source>brenvik: the data folder %1 belongs to another user (user %2), who could replace the saved game in it; it is not used</source>
         <extracomment>%1 is the data folder, %2 the number of the user who owns it.</extracomment>
         <translation>brenvik: der Datenordner %1 gehört einem anderen Benutzer (Benutzer %2), der das gespeicherte Spiel darin ersetzen könnte; er wird nicht verwendet</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="105"/>
+        <location filename="../app/save_folder.cpp" line="106"/>
         <source>brenvik: the data folder %1 can be written by other users (mode %2), who could replace the saved game in it; it is not used (chmod go-w %1 makes it yours alone)</source>
         <extracomment>%1 is the data folder, %2 its permissions in octal, such as 0777. &quot;chmod go-w&quot; is a command and stays as it is.</extracomment>
         <translation>brenvik: der Datenordner %1 ist für andere Benutzer beschreibbar (Modus %2), die das gespeicherte Spiel darin ersetzen könnten; er wird nicht verwendet (mit chmod go-w %1 gehört er nur noch Ihnen)</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="123"/>
+        <location filename="../app/save_folder.cpp" line="124"/>
         <source>brenvik: moved the saved game from %1 to %2</source>
         <translation>brenvik: das gespeicherte Spiel wurde von %1 nach %2 verschoben</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="127"/>
+        <location filename="../app/save_folder.cpp" line="128"/>
         <source>brenvik: copied the saved game that the link %1 leads to into %2; the link and its file are left as they are</source>
         <translation>brenvik: das gespeicherte Spiel, auf das der Verweis %1 zeigt, wurde nach %2 kopiert; der Verweis und seine Datei bleiben, wie sie sind</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="133"/>
+        <location filename="../app/save_folder.cpp" line="134"/>
         <source>brenvik: %1 is left where it is: %2; the game starts from the data folder</source>
         <extracomment>%1 is the old place of the save in the home folder, %2 why it was not moved.</extracomment>
         <translation>brenvik: %1 bleibt, wo sie ist: %2; das Spiel startet aus dem Datenordner</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="138"/>
+        <location filename="../app/save_folder.cpp" line="139"/>
         <source>brenvik: the saved game in %1 is used; the older one in %2 is left alone</source>
         <translation>brenvik: das gespeicherte Spiel in %1 wird verwendet; das ältere in %2 bleibt unberührt</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="143"/>
+        <location filename="../app/save_folder.cpp" line="144"/>
         <source>brenvik: cannot move the saved game %1 to %2: %3; it is still in %4</source>
         <translation>brenvik: das gespeicherte Spiel %1 kann nicht nach %2 verschoben werden: %3; es liegt weiterhin in %4</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="160"/>
+        <location filename="../app/save_folder.cpp" line="161"/>
         <source>other users may rename what is in %1</source>
         <extracomment>%1 is a folder such as /tmp.</extracomment>
         <translation>andere Benutzer können umbenennen, was in %1 liegt</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="166"/>
+        <location filename="../app/save_folder.cpp" line="167"/>
         <source>%1 cannot be used (%2)</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
         <translation>%1 kann nicht verwendet werden (%2)</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="170"/>
+        <location filename="../app/save_folder.cpp" line="171"/>
         <source>%1 is not a folder, or is a link</source>
         <translation>%1 ist kein Ordner oder ist ein Verweis</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="176"/>
+        <location filename="../app/save_folder.cpp" line="177"/>
         <source>%1 belongs to another user (user %2)</source>
         <extracomment>%1 is a folder, %2 the number of the user who made it.</extracomment>
         <translation>%1 gehört einem anderen Benutzer (Benutzer %2)</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="182"/>
+        <location filename="../app/save_folder.cpp" line="183"/>
         <source>brenvik: %1; this game cannot tell whether another one runs with the same saved game</source>
         <extracomment>%1 says why, such as &quot;/tmp/brenvik-1000 belongs to another user (user 1001)&quot;.</extracomment>
         <translation>brenvik: %1; dieses Spiel kann nicht erkennen, ob ein weiteres mit demselben gespeicherten Spiel läuft</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="199"/>
+        <location filename="../app/save_folder.cpp" line="203"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward, but this start has no launch token (XDG_ACTIVATION_TOKEN or DESKTOP_STARTUP_ID), so the desktop may only mark the window as wanting attention</source>
         <extracomment>%1 is the save file&apos;s full path. XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID are names of environment variables and stay as they are.</extracomment>
         <translation>brenvik: das Spiel läuft bereits mit %1; es wurde gebeten, sein Fenster nach vorn zu holen, doch dieser Start hat kein Start-Token (XDG_ACTIVATION_TOKEN oder DESKTOP_STARTUP_ID), daher zeigt der Desktop womöglich nur an, dass das Fenster Aufmerksamkeit verlangt</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="209"/>
+        <location filename="../app/save_folder.cpp" line="213"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>brenvik: das Spiel läuft bereits mit %1; es wurde gebeten, sein Fenster nach vorn zu holen</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="221"/>
+        <location filename="../app/save_folder.cpp" line="225"/>
         <source>Brenvik is already running with the saved game %1, but it does not answer. Close that game, or end it, before you start another one with this saved game.</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>Brenvik läuft bereits mit dem gespeicherten Spiel %1, antwortet aber nicht. Schließen oder beenden Sie dieses Spiel, bevor Sie mit diesem gespeicherten Spiel ein weiteres starten.</translation>

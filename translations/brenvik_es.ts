@@ -792,101 +792,101 @@ La partida guardada antes, si la hay, queda como estaba.</translation>
 <context>
     <name>brenvik::SaveFolder</name>
     <message>
-        <location filename="../app/save_folder.cpp" line="74"/>
+        <location filename="../app/save_folder.cpp" line="75"/>
         <source>it cannot be read (%1)</source>
         <translation>no se puede leer (%1)</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="78"/>
+        <location filename="../app/save_folder.cpp" line="79"/>
         <source>it is not a saved game</source>
         <translation>no es una partida guardada</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="83"/>
+        <location filename="../app/save_folder.cpp" line="84"/>
         <source>it is not a file, or a link that leads to one</source>
         <translation>no es un archivo ni un enlace a uno</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="96"/>
+        <location filename="../app/save_folder.cpp" line="97"/>
         <source>brenvik: the data folder %1 belongs to another user (user %2), who could replace the saved game in it; it is not used</source>
         <extracomment>%1 is the data folder, %2 the number of the user who owns it.</extracomment>
         <translation>brenvik: la carpeta de datos %1 pertenece a otro usuario (usuario %2), que podría sustituir la partida guardada en ella; no se usa</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="105"/>
+        <location filename="../app/save_folder.cpp" line="106"/>
         <source>brenvik: the data folder %1 can be written by other users (mode %2), who could replace the saved game in it; it is not used (chmod go-w %1 makes it yours alone)</source>
         <extracomment>%1 is the data folder, %2 its permissions in octal, such as 0777. &quot;chmod go-w&quot; is a command and stays as it is.</extracomment>
         <translation>brenvik: otros usuarios pueden escribir en la carpeta de datos %1 (modo %2) y podrían sustituir la partida guardada en ella; no se usa (chmod go-w %1 la deja solo para ti)</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="123"/>
+        <location filename="../app/save_folder.cpp" line="124"/>
         <source>brenvik: moved the saved game from %1 to %2</source>
         <translation>brenvik: partida guardada movida de %1 a %2</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="127"/>
+        <location filename="../app/save_folder.cpp" line="128"/>
         <source>brenvik: copied the saved game that the link %1 leads to into %2; the link and its file are left as they are</source>
         <translation>brenvik: se copió a %2 la partida guardada a la que apunta el enlace %1; el enlace y su archivo quedan como estaban</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="133"/>
+        <location filename="../app/save_folder.cpp" line="134"/>
         <source>brenvik: %1 is left where it is: %2; the game starts from the data folder</source>
         <extracomment>%1 is the old place of the save in the home folder, %2 why it was not moved.</extracomment>
         <translation>brenvik: %1 se queda donde está: %2; el juego empieza desde la carpeta de datos</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="138"/>
+        <location filename="../app/save_folder.cpp" line="139"/>
         <source>brenvik: the saved game in %1 is used; the older one in %2 is left alone</source>
         <translation>brenvik: se usa la partida guardada de %1; la anterior, en %2, no se toca</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="143"/>
+        <location filename="../app/save_folder.cpp" line="144"/>
         <source>brenvik: cannot move the saved game %1 to %2: %3; it is still in %4</source>
         <translation>brenvik: no se puede mover la partida guardada %1 a %2: %3; sigue en %4</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="160"/>
+        <location filename="../app/save_folder.cpp" line="161"/>
         <source>other users may rename what is in %1</source>
         <extracomment>%1 is a folder such as /tmp.</extracomment>
         <translation>otros usuarios pueden cambiar el nombre de lo que hay en %1</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="166"/>
+        <location filename="../app/save_folder.cpp" line="167"/>
         <source>%1 cannot be used (%2)</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
         <translation>%1 no se puede usar (%2)</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="170"/>
+        <location filename="../app/save_folder.cpp" line="171"/>
         <source>%1 is not a folder, or is a link</source>
         <translation>%1 no es una carpeta, o es un enlace</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="176"/>
+        <location filename="../app/save_folder.cpp" line="177"/>
         <source>%1 belongs to another user (user %2)</source>
         <extracomment>%1 is a folder, %2 the number of the user who made it.</extracomment>
         <translation>%1 pertenece a otro usuario (usuario %2)</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="182"/>
+        <location filename="../app/save_folder.cpp" line="183"/>
         <source>brenvik: %1; this game cannot tell whether another one runs with the same saved game</source>
         <extracomment>%1 says why, such as &quot;/tmp/brenvik-1000 belongs to another user (user 1001)&quot;.</extracomment>
         <translation>brenvik: %1; este juego no puede saber si hay otro abierto con la misma partida guardada</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="199"/>
+        <location filename="../app/save_folder.cpp" line="203"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward, but this start has no launch token (XDG_ACTIVATION_TOKEN or DESKTOP_STARTUP_ID), so the desktop may only mark the window as wanting attention</source>
         <extracomment>%1 is the save file&apos;s full path. XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID are names of environment variables and stay as they are.</extracomment>
         <translation>brenvik: el juego ya está abierto con %1; se le pidió que trajera su ventana al frente, pero este arranque no trae token de inicio (XDG_ACTIVATION_TOKEN o DESKTOP_STARTUP_ID), así que puede que el escritorio solo marque la ventana como que pide atención</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="209"/>
+        <location filename="../app/save_folder.cpp" line="213"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>brenvik: el juego ya está abierto con %1; se le pidió que trajera su ventana al frente</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="221"/>
+        <location filename="../app/save_folder.cpp" line="225"/>
         <source>Brenvik is already running with the saved game %1, but it does not answer. Close that game, or end it, before you start another one with this saved game.</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>Brenvik ya está abierto con la partida guardada %1, pero no responde. Cierra o termina ese juego antes de abrir otro con esta partida guardada.</translation>

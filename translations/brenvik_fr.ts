@@ -792,101 +792,101 @@ La partie sauvegardée auparavant, s’il y en a une, reste telle quelle.</trans
 <context>
     <name>brenvik::SaveFolder</name>
     <message>
-        <location filename="../app/save_folder.cpp" line="74"/>
+        <location filename="../app/save_folder.cpp" line="75"/>
         <source>it cannot be read (%1)</source>
         <translation>il est illisible (%1)</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="78"/>
+        <location filename="../app/save_folder.cpp" line="79"/>
         <source>it is not a saved game</source>
         <translation>ce n’est pas une partie sauvegardée</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="83"/>
+        <location filename="../app/save_folder.cpp" line="84"/>
         <source>it is not a file, or a link that leads to one</source>
         <translation>ce n’est ni un fichier ni un lien vers un fichier</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="96"/>
+        <location filename="../app/save_folder.cpp" line="97"/>
         <source>brenvik: the data folder %1 belongs to another user (user %2), who could replace the saved game in it; it is not used</source>
         <extracomment>%1 is the data folder, %2 the number of the user who owns it.</extracomment>
         <translation>brenvik&#xa0;: le dossier de données %1 appartient à un autre utilisateur (utilisateur %2), qui pourrait y remplacer la partie sauvegardée&#x202f;; il n’est pas utilisé</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="105"/>
+        <location filename="../app/save_folder.cpp" line="106"/>
         <source>brenvik: the data folder %1 can be written by other users (mode %2), who could replace the saved game in it; it is not used (chmod go-w %1 makes it yours alone)</source>
         <extracomment>%1 is the data folder, %2 its permissions in octal, such as 0777. &quot;chmod go-w&quot; is a command and stays as it is.</extracomment>
         <translation>brenvik&#xa0;: d’autres utilisateurs peuvent écrire dans le dossier de données %1 (mode %2) et pourraient y remplacer la partie sauvegardée&#x202f;; il n’est pas utilisé (avec chmod go-w %1, il n’appartient plus qu’à vous)</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="123"/>
+        <location filename="../app/save_folder.cpp" line="124"/>
         <source>brenvik: moved the saved game from %1 to %2</source>
         <translation>brenvik&#xa0;: partie sauvegardée déplacée de %1 vers %2</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="127"/>
+        <location filename="../app/save_folder.cpp" line="128"/>
         <source>brenvik: copied the saved game that the link %1 leads to into %2; the link and its file are left as they are</source>
         <translation>brenvik&#xa0;: la partie sauvegardée vers laquelle pointe le lien %1 a été copiée dans %2&#x202f;; le lien et son fichier restent tels quels</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="133"/>
+        <location filename="../app/save_folder.cpp" line="134"/>
         <source>brenvik: %1 is left where it is: %2; the game starts from the data folder</source>
         <extracomment>%1 is the old place of the save in the home folder, %2 why it was not moved.</extracomment>
         <translation>brenvik&#xa0;: %1 reste où il est&#xa0;: %2&#x202f;; le jeu démarre depuis le dossier de données</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="138"/>
+        <location filename="../app/save_folder.cpp" line="139"/>
         <source>brenvik: the saved game in %1 is used; the older one in %2 is left alone</source>
         <translation>brenvik&#xa0;: la partie sauvegardée dans %1 est utilisée&#x202f;; l’ancienne, dans %2, n’est pas touchée</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="143"/>
+        <location filename="../app/save_folder.cpp" line="144"/>
         <source>brenvik: cannot move the saved game %1 to %2: %3; it is still in %4</source>
         <translation>brenvik&#xa0;: impossible de déplacer la partie sauvegardée %1 vers %2&#xa0;: %3&#x202f;; elle est toujours dans %4</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="160"/>
+        <location filename="../app/save_folder.cpp" line="161"/>
         <source>other users may rename what is in %1</source>
         <extracomment>%1 is a folder such as /tmp.</extracomment>
         <translation>d’autres utilisateurs peuvent renommer ce qui se trouve dans %1</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="166"/>
+        <location filename="../app/save_folder.cpp" line="167"/>
         <source>%1 cannot be used (%2)</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
         <translation>%1 est inutilisable (%2)</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="170"/>
+        <location filename="../app/save_folder.cpp" line="171"/>
         <source>%1 is not a folder, or is a link</source>
         <translation>%1 n’est pas un dossier, ou bien c’est un lien</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="176"/>
+        <location filename="../app/save_folder.cpp" line="177"/>
         <source>%1 belongs to another user (user %2)</source>
         <extracomment>%1 is a folder, %2 the number of the user who made it.</extracomment>
         <translation>%1 appartient à un autre utilisateur (utilisateur %2)</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="182"/>
+        <location filename="../app/save_folder.cpp" line="183"/>
         <source>brenvik: %1; this game cannot tell whether another one runs with the same saved game</source>
         <extracomment>%1 says why, such as &quot;/tmp/brenvik-1000 belongs to another user (user 1001)&quot;.</extracomment>
         <translation>brenvik&#xa0;: %1&#x202f;; ce jeu ne peut pas savoir si un autre tourne avec la même partie sauvegardée</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="199"/>
+        <location filename="../app/save_folder.cpp" line="203"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward, but this start has no launch token (XDG_ACTIVATION_TOKEN or DESKTOP_STARTUP_ID), so the desktop may only mark the window as wanting attention</source>
         <extracomment>%1 is the save file&apos;s full path. XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID are names of environment variables and stay as they are.</extracomment>
         <translation>brenvik&#xa0;: le jeu tourne déjà avec %1&#x202f;; on lui a demandé de ramener sa fenêtre au premier plan, mais ce démarrage n’a reçu aucun jeton de lancement (XDG_ACTIVATION_TOKEN ou DESKTOP_STARTUP_ID), si bien que le bureau se contentera peut-être de signaler que la fenêtre demande votre attention</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="209"/>
+        <location filename="../app/save_folder.cpp" line="213"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>brenvik&#xa0;: le jeu tourne déjà avec %1&#x202f;; on lui a demandé de ramener sa fenêtre au premier plan</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="221"/>
+        <location filename="../app/save_folder.cpp" line="225"/>
         <source>Brenvik is already running with the saved game %1, but it does not answer. Close that game, or end it, before you start another one with this saved game.</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>Brenvik tourne déjà avec la partie sauvegardée %1, mais ne répond pas. Fermez ou arrêtez ce jeu avant d’en lancer un autre avec cette partie sauvegardée.</translation>

@@ -792,101 +792,101 @@ Het eerder opgeslagen spel, als dat er is, blijft zoals het was.</translation>
 <context>
     <name>brenvik::SaveFolder</name>
     <message>
-        <location filename="../app/save_folder.cpp" line="74"/>
+        <location filename="../app/save_folder.cpp" line="75"/>
         <source>it cannot be read (%1)</source>
         <translation>het kan niet worden gelezen (%1)</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="78"/>
+        <location filename="../app/save_folder.cpp" line="79"/>
         <source>it is not a saved game</source>
         <translation>het is geen opgeslagen spel</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="83"/>
+        <location filename="../app/save_folder.cpp" line="84"/>
         <source>it is not a file, or a link that leads to one</source>
         <translation>het is geen bestand en geen koppeling naar een bestand</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="96"/>
+        <location filename="../app/save_folder.cpp" line="97"/>
         <source>brenvik: the data folder %1 belongs to another user (user %2), who could replace the saved game in it; it is not used</source>
         <extracomment>%1 is the data folder, %2 the number of the user who owns it.</extracomment>
         <translation>brenvik: de gegevensmap %1 is van een andere gebruiker (gebruiker %2), die het opgeslagen spel erin zou kunnen vervangen; hij wordt niet gebruikt</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="105"/>
+        <location filename="../app/save_folder.cpp" line="106"/>
         <source>brenvik: the data folder %1 can be written by other users (mode %2), who could replace the saved game in it; it is not used (chmod go-w %1 makes it yours alone)</source>
         <extracomment>%1 is the data folder, %2 its permissions in octal, such as 0777. &quot;chmod go-w&quot; is a command and stays as it is.</extracomment>
         <translation>brenvik: andere gebruikers kunnen schrijven in de gegevensmap %1 (modus %2) en het opgeslagen spel erin vervangen; hij wordt niet gebruikt (met chmod go-w %1 is hij alleen nog van jou)</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="123"/>
+        <location filename="../app/save_folder.cpp" line="124"/>
         <source>brenvik: moved the saved game from %1 to %2</source>
         <translation>brenvik: opgeslagen spel verplaatst van %1 naar %2</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="127"/>
+        <location filename="../app/save_folder.cpp" line="128"/>
         <source>brenvik: copied the saved game that the link %1 leads to into %2; the link and its file are left as they are</source>
         <translation>brenvik: het opgeslagen spel waar de koppeling %1 naar wijst is gekopieerd naar %2; de koppeling en haar bestand blijven zoals ze zijn</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="133"/>
+        <location filename="../app/save_folder.cpp" line="134"/>
         <source>brenvik: %1 is left where it is: %2; the game starts from the data folder</source>
         <extracomment>%1 is the old place of the save in the home folder, %2 why it was not moved.</extracomment>
         <translation>brenvik: %1 blijft waar het is: %2; het spel start vanuit de gegevensmap</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="138"/>
+        <location filename="../app/save_folder.cpp" line="139"/>
         <source>brenvik: the saved game in %1 is used; the older one in %2 is left alone</source>
         <translation>brenvik: het opgeslagen spel in %1 wordt gebruikt; het oudere in %2 blijft onaangeroerd</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="143"/>
+        <location filename="../app/save_folder.cpp" line="144"/>
         <source>brenvik: cannot move the saved game %1 to %2: %3; it is still in %4</source>
         <translation>brenvik: kan het opgeslagen spel %1 niet naar %2 verplaatsen: %3; het staat nog in %4</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="160"/>
+        <location filename="../app/save_folder.cpp" line="161"/>
         <source>other users may rename what is in %1</source>
         <extracomment>%1 is a folder such as /tmp.</extracomment>
         <translation>andere gebruikers kunnen hernoemen wat er in %1 staat</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="166"/>
+        <location filename="../app/save_folder.cpp" line="167"/>
         <source>%1 cannot be used (%2)</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
         <translation>%1 kan niet worden gebruikt (%2)</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="170"/>
+        <location filename="../app/save_folder.cpp" line="171"/>
         <source>%1 is not a folder, or is a link</source>
         <translation>%1 is geen map, of is een koppeling</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="176"/>
+        <location filename="../app/save_folder.cpp" line="177"/>
         <source>%1 belongs to another user (user %2)</source>
         <extracomment>%1 is a folder, %2 the number of the user who made it.</extracomment>
         <translation>%1 is van een andere gebruiker (gebruiker %2)</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="182"/>
+        <location filename="../app/save_folder.cpp" line="183"/>
         <source>brenvik: %1; this game cannot tell whether another one runs with the same saved game</source>
         <extracomment>%1 says why, such as &quot;/tmp/brenvik-1000 belongs to another user (user 1001)&quot;.</extracomment>
         <translation>brenvik: %1; dit spel kan niet nagaan of er nog een draait met hetzelfde opgeslagen spel</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="199"/>
+        <location filename="../app/save_folder.cpp" line="203"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward, but this start has no launch token (XDG_ACTIVATION_TOKEN or DESKTOP_STARTUP_ID), so the desktop may only mark the window as wanting attention</source>
         <extracomment>%1 is the save file&apos;s full path. XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID are names of environment variables and stay as they are.</extracomment>
         <translation>brenvik: het spel draait al met %1; het heeft het verzoek gekregen zijn venster naar voren te halen, maar deze start heeft geen starttoken (XDG_ACTIVATION_TOKEN of DESKTOP_STARTUP_ID), dus het bureaublad laat misschien alleen zien dat het venster om aandacht vraagt</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="209"/>
+        <location filename="../app/save_folder.cpp" line="213"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>brenvik: het spel draait al met %1; het heeft het verzoek gekregen zijn venster naar voren te halen</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="221"/>
+        <location filename="../app/save_folder.cpp" line="225"/>
         <source>Brenvik is already running with the saved game %1, but it does not answer. Close that game, or end it, before you start another one with this saved game.</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>Brenvik draait al met het opgeslagen spel %1, maar reageert niet. Sluit of beëindig dat spel voordat je er nog een start met dit opgeslagen spel.</translation>

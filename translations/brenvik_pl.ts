@@ -792,101 +792,101 @@ Wcześniej zapisana gra, jeśli jest, pozostaje bez zmian.</translation>
 <context>
     <name>brenvik::SaveFolder</name>
     <message>
-        <location filename="../app/save_folder.cpp" line="74"/>
+        <location filename="../app/save_folder.cpp" line="75"/>
         <source>it cannot be read (%1)</source>
         <translation>nie można go odczytać (%1)</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="78"/>
+        <location filename="../app/save_folder.cpp" line="79"/>
         <source>it is not a saved game</source>
         <translation>nie jest zapisaną grą</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="83"/>
+        <location filename="../app/save_folder.cpp" line="84"/>
         <source>it is not a file, or a link that leads to one</source>
         <translation>nie jest plikiem ani dowiązaniem do pliku</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="96"/>
+        <location filename="../app/save_folder.cpp" line="97"/>
         <source>brenvik: the data folder %1 belongs to another user (user %2), who could replace the saved game in it; it is not used</source>
         <extracomment>%1 is the data folder, %2 the number of the user who owns it.</extracomment>
         <translation>brenvik: folder danych %1 należy do innego użytkownika (użytkownik %2), który mógłby podmienić zapisaną w nim grę; nie jest używany</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="105"/>
+        <location filename="../app/save_folder.cpp" line="106"/>
         <source>brenvik: the data folder %1 can be written by other users (mode %2), who could replace the saved game in it; it is not used (chmod go-w %1 makes it yours alone)</source>
         <extracomment>%1 is the data folder, %2 its permissions in octal, such as 0777. &quot;chmod go-w&quot; is a command and stays as it is.</extracomment>
         <translation>brenvik: inni użytkownicy mogą zapisywać w folderze danych %1 (tryb %2) i mogliby podmienić zapisaną w nim grę; nie jest używany (chmod go-w %1 zostawia go tylko dla ciebie)</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="123"/>
+        <location filename="../app/save_folder.cpp" line="124"/>
         <source>brenvik: moved the saved game from %1 to %2</source>
         <translation>brenvik: przeniesiono zapisaną grę z %1 do %2</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="127"/>
+        <location filename="../app/save_folder.cpp" line="128"/>
         <source>brenvik: copied the saved game that the link %1 leads to into %2; the link and its file are left as they are</source>
         <translation>brenvik: skopiowano do %2 zapisaną grę, na którą wskazuje dowiązanie %1; dowiązanie i jego plik pozostają bez zmian</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="133"/>
+        <location filename="../app/save_folder.cpp" line="134"/>
         <source>brenvik: %1 is left where it is: %2; the game starts from the data folder</source>
         <extracomment>%1 is the old place of the save in the home folder, %2 why it was not moved.</extracomment>
         <translation>brenvik: %1 zostaje tam, gdzie jest: %2; gra startuje z folderu danych</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="138"/>
+        <location filename="../app/save_folder.cpp" line="139"/>
         <source>brenvik: the saved game in %1 is used; the older one in %2 is left alone</source>
         <translation>brenvik: używana jest zapisana gra z %1; starsza, w %2, pozostaje nietknięta</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="143"/>
+        <location filename="../app/save_folder.cpp" line="144"/>
         <source>brenvik: cannot move the saved game %1 to %2: %3; it is still in %4</source>
         <translation>brenvik: nie można przenieść zapisanej gry %1 do %2: %3; nadal jest w %4</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="160"/>
+        <location filename="../app/save_folder.cpp" line="161"/>
         <source>other users may rename what is in %1</source>
         <extracomment>%1 is a folder such as /tmp.</extracomment>
         <translation>inni użytkownicy mogą zmieniać nazwy tego, co jest w %1</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="166"/>
+        <location filename="../app/save_folder.cpp" line="167"/>
         <source>%1 cannot be used (%2)</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
         <translation>nie można użyć %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="170"/>
+        <location filename="../app/save_folder.cpp" line="171"/>
         <source>%1 is not a folder, or is a link</source>
         <translation>%1 nie jest folderem albo jest dowiązaniem</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="176"/>
+        <location filename="../app/save_folder.cpp" line="177"/>
         <source>%1 belongs to another user (user %2)</source>
         <extracomment>%1 is a folder, %2 the number of the user who made it.</extracomment>
         <translation>%1 należy do innego użytkownika (użytkownik %2)</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="182"/>
+        <location filename="../app/save_folder.cpp" line="183"/>
         <source>brenvik: %1; this game cannot tell whether another one runs with the same saved game</source>
         <extracomment>%1 says why, such as &quot;/tmp/brenvik-1000 belongs to another user (user 1001)&quot;.</extracomment>
         <translation>brenvik: %1; ta gra nie może stwierdzić, czy z tą samą zapisaną grą działa inna</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="199"/>
+        <location filename="../app/save_folder.cpp" line="203"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward, but this start has no launch token (XDG_ACTIVATION_TOKEN or DESKTOP_STARTUP_ID), so the desktop may only mark the window as wanting attention</source>
         <extracomment>%1 is the save file&apos;s full path. XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID are names of environment variables and stay as they are.</extracomment>
         <translation>brenvik: gra jest już uruchomiona z %1; poproszono ją, by przywołała swoje okno na wierzch, ale przy tym uruchomieniu brakuje tokenu startowego (XDG_ACTIVATION_TOKEN lub DESKTOP_STARTUP_ID), więc pulpit może tylko oznaczyć okno jako wymagające uwagi</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="209"/>
+        <location filename="../app/save_folder.cpp" line="213"/>
         <source>brenvik: the game is already running with %1; it was asked to bring its window forward</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>brenvik: gra jest już uruchomiona z %1; poproszono ją, by przywołała swoje okno na wierzch</translation>
     </message>
     <message>
-        <location filename="../app/save_folder.cpp" line="221"/>
+        <location filename="../app/save_folder.cpp" line="225"/>
         <source>Brenvik is already running with the saved game %1, but it does not answer. Close that game, or end it, before you start another one with this saved game.</source>
         <extracomment>%1 is the save file&apos;s full path.</extracomment>
         <translation>Brenvik jest już uruchomiony z zapisaną grą %1, ale nie odpowiada. Zamknij lub zakończ tamtą grę, zanim uruchomisz kolejną z tą zapisaną grą.</translation>

@@ -339,5 +339,55 @@ TEST_F(FormFixture, SessionSaveThenPlayGoesOnAndTheCloseSavesTheNewGame) {
   EXPECT_FALSE(SaveFileExists());
 }
 
+// Whether another start is told that the game is ending: once its end is settled, and from the
+// moment an ending signal is sent, while it is still held back and unread: the window's thread
+// may answer the start before it reads the signal.
+struct EndingCase {
+  const char* Name;
+  int Signal;  // sent to the window's thread and held back; 0 for none
+  bool Settled;
+  bool Ending;
+};
+
+void PrintTo(const EndingCase& row, std::ostream* out) {
+  *out << row.Name;
+}
+
+class GameEnding : public FormFixture, public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(GameEnding, FromTheSignalOnBeforeItIsRead) {
+  const EndingCase& row = GetParam();
+  Form1Parts& form = Start();
+  ShutdownWatch::HoldEndingSignals(true);
+  EXPECT_FALSE(ShutdownWatch::GameEnding(form.Keeper)) << "ending before anything happened";
+  if (row.Signal != 0) {
+    ASSERT_EQ(std::raise(row.Signal), 0);
+  }
+  if (row.Settled) {
+    form.Keeper.EndUnsaved();
+  }
+  EXPECT_EQ(ShutdownWatch::GameEnding(form.Keeper), row.Ending);
+  // The held signal is taken here, so that letting the signals through ends nothing.
+  if (row.Signal != 0) {
+    sigset_t held;
+    sigemptyset(&held);
+    sigaddset(&held, row.Signal);
+    const timespec now{};
+    EXPECT_EQ(sigtimedwait(&held, nullptr, &now), row.Signal) << "the signal was not held back";
+  }
+  ShutdownWatch::HoldEndingSignals(false);
+  EXPECT_EQ(ShutdownWatch::GameEnding(form.Keeper), row.Settled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, GameEnding,
+                         ::testing::Values(EndingCase{"Playing", 0, false, false},
+                                           EndingCase{"Term", SIGTERM, false, true},
+                                           EndingCase{"Int", SIGINT, false, true},
+                                           EndingCase{"Hup", SIGHUP, false, true},
+                                           EndingCase{"Settled", 0, true, true}),
+                         [](const ::testing::TestParamInfo<EndingCase>& info) {
+                           return std::string(info.param.Name);
+                         });
+
 }  // namespace
 }  // namespace brenvik::testing

@@ -449,7 +449,11 @@ TEST(LaunchTokenFromEnvironment, TakesOnlyWhatCouldBeAToken) {
       {nullptr, nullptr, {}},
       {"abc-123", nullptr, {"abc-123", ""}},
       {nullptr, "kde-launch_TIME99", {"", "kde-launch_TIME99"}},
-      {"two words", "line\nbreak", {}},
+      {"tab\tinside", "line\nbreak", {}},
+      // A launcher's startup id with the path of a game in a folder whose name has a blank.
+      {nullptr,
+       "brenvik-42-host-/opt/my games/brenvik-0_TIME99",
+       {"", "brenvik-42-host-/opt/my games/brenvik-0_TIME99"}},
       {"", "", {}},
   };
   for (const Row& row : rows) {

@@ -15,6 +15,9 @@ the screen as a player would:
             game runs
   help      F1 shows the help and every cell of the board stays in view
   question  a save that fails at End asks, in a window titled on its own
+  second    a second start brings the game's window forward over a launcher's window with the
+            launch token that window asked for (launcher.py), and says without one that the
+            desktop may only mark it
 
   desktop_suite.py gnome|kde --game BRENVIK --sprites SPRITES.bmp --shim SHIM.so --keys KEYS
 Exits 0 when every check passed, 1 when one failed, 2 when the desktop cannot be started.
@@ -41,9 +44,9 @@ SCREEN = (1024, 768)
 CELL = 32
 # The interior of the English panel in DejaVu Sans beside the default board.
 FITTED = (359, 249)
-KEY_ESC, KEY_F1 = 1, 59
+KEY_ESC, KEY_F1, KEY_ENTER, KEY_SPACE = 1, 59, 28, 57
 # Their names on an X keyboard.
-KEY_NAMES = {KEY_ESC: 'Escape', KEY_F1: 'F1'}
+KEY_NAMES = {KEY_ESC: 'Escape', KEY_F1: 'F1', KEY_ENTER: 'Return', KEY_SPACE: 'space'}
 # Where GNOME Shell's top bar names the focused application, between Activities and the clock:
 # left, top, right, bottom. The shell has no such name from GNOME 45 on.
 APP_MENU = (110, 4, 440, 28)
@@ -374,6 +377,10 @@ class Desktop:
         if not version:
             raise Failed('kde: kwin_wayland --version says no version')
         self.kwin = int(version.group(1))
+        # What KWin's scripts call the active window and the list of windows; KWin 6 calls its
+        # clients windows.
+        self.kwin_active = 'workspace.activeWindow' if self.kwin >= 6 else 'workspace.activeClient'
+        self.kwin_windows = 'workspace.windowList()' if self.kwin >= 6 else 'workspace.clientList()'
         self.env['KDE_SESSION_VERSION'] = str(self.kwin)
         if self.kwin >= 6:
             # KWin 6 composites with OpenGL only on a GPU's render node, and without OpenGL has
@@ -608,9 +615,7 @@ class Desktop:
 
     def window_captions(self):
         """Every window's caption as KWin knows it (KDE only)."""
-        # KWin 6 calls its clients windows.
-        windows = 'windowList' if self.kwin >= 6 else 'clientList'
-        return self.kwin_print(f'var cs = workspace.{windows}();\n'
+        return self.kwin_print(f'var cs = {self.kwin_windows};\n'
                                'for (var i = 0; i < cs.length; i++) out(cs[i].caption);')
 
     def focus_env(self, platform):
@@ -628,8 +633,8 @@ class Desktop:
         keys (the game is the only application the suite runs), or from GNOME 45 on, the last
         the compositor told the game of its keyboard (the game started with focus_env)."""
         if self.kind == 'kde':
-            active = 'activeWindow' if self.kwin >= 6 else 'activeClient'
-            return self.kwin_print(f'if (workspace.{active}) out(workspace.{active}.caption);') == ['Brenvik']
+            active = self.kwin_active
+            return self.kwin_print(f'if ({active}) out({active}.caption);') == ['Brenvik']
         if game.platform == 'xcb':
             active = re.search(r'0x[0-9a-f]+', self.run('xprop', '-root', '_NET_ACTIVE_WINDOW', check=False).stdout)
             return bool(active) and x11_title(self, active.group(0)) == 'Brenvik'
@@ -1026,10 +1031,167 @@ def check_question(desktop, platform):
         game.end()
 
 
+LAUNCHER = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'launcher.py')
+# A second start that finds the game ends within this, its answer included.
+SECOND_START_SECONDS = 5
+
+
+class Launcher:
+    """launcher.py's window on the game's platform, which takes the keys when it is mapped, as a
+    window the player has just opened does; its printed lines as they come."""
+
+    def __init__(self, desktop, platform, name):
+        self.desktop = desktop
+        env = dict(desktop.env, GDK_BACKEND='wayland' if platform == 'wayland' else 'x11')
+        log = open(os.path.join(desktop.root, f'launcher-{name}.log'), 'ab')
+        self.process = subprocess.Popen([sys.executable, LAUNCHER, desktop.args.game], env=env,
+                                        stdout=subprocess.PIPE, stderr=log, text=True)
+        log.close()
+        self.lines = []
+        self.reader = threading.Thread(target=lambda: self.lines.extend(
+            line.strip() for line in self.process.stdout))
+        self.reader.start()
+
+    def said(self, prefix, seconds):
+        """What follows prefix on the last printed line that begins with it, once there is one,
+        or None."""
+        found = wait_for(lambda: [line for line in self.lines if line.startswith(prefix)], seconds, 0.05)
+        return found[-1][len(prefix):].strip() if found else None
+
+    def token(self):
+        """The token the desktop grants for a key pressed in the launcher's window."""
+        del self.lines[:]
+        self.desktop.key(KEY_SPACE)
+        token = self.said('token', 10)
+        if not token or token == 'None':
+            raise Failed(f'the launcher got no launch token ({token})')
+        return token
+
+    def enter(self):
+        """Enter pressed in the launcher's window, as in a terminal that starts a program: the
+        player's last input is the launcher's, and later than anything of the game's."""
+        del self.lines[:]
+        self.desktop.key(KEY_ENTER)
+        if self.said('key', 10) is None:
+            raise Failed('the launcher never had the key')
+
+    def end(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(20)
+        self.reader.join()
+
+
+def active_window(desktop, platform):
+    """Whose window the compositor gives the keys: 'game', 'launcher', 'other', or None for no
+    window. KWin's active window; under GNOME the X server's active window under Xwayland, and
+    under Wayland the shell's picture of its focused window, which shows the board only when it
+    is the game's (the shell tells nothing else of that window): there any other window counts
+    as the launcher's."""
+    names = {'Brenvik': 'game', 'Launcher': 'launcher'}
+    if desktop.kind == 'kde':
+        active = desktop.kwin_active
+        caption = desktop.kwin_print(f'if ({active}) out({active}.caption);')
+        return names.get(caption[0], 'other') if caption else None
+    if platform == 'xcb':
+        active = re.search(r'0x[0-9a-f]+', desktop.run('xprop', '-root', '_NET_ACTIVE_WINDOW', check=False).stdout)
+        if not active or int(active.group(0), 16) == 0:
+            return None
+        return names.get(x11_title(desktop, active.group(0)), 'other')
+    out = os.path.join(desktop.root, 'focused.png')
+    try:
+        done = desktop.call('org.gnome.Shell.Screenshot', '/org/gnome/Shell/Screenshot',
+                            'org.gnome.Shell.Screenshot', 'ScreenshotWindow',
+                            GLib.Variant('(bbbs)', (False, False, False, out)))
+        if not done.unpack()[0]:
+            return None
+        shot = np.asarray(Image.open(out).convert('RGB')).astype(np.int16)
+    except (GLib.Error, OSError):
+        return None
+    return 'game' if desktop.args.board.find(shot) is not None else 'launcher'
+
+
+def game_marked(desktop, platform):
+    """Whether the desktop marks the game's window as wanting attention; None where the suite
+    cannot ask (GNOME's Wayland windows)."""
+    if desktop.kind == 'kde':
+        return desktop.kwin_print(f'var cs = {desktop.kwin_windows};\n'
+                                  'for (var i = 0; i < cs.length; i++)\n'
+                                  '  if (cs[i].caption == "Brenvik") out(cs[i].demandsAttention);') == ['true']
+    if platform != 'xcb':
+        return None
+    listing = desktop.run('xprop', '-root', '_NET_CLIENT_LIST', check=False).stdout
+    for window in re.findall(r'0x[0-9a-f]+', listing):
+        if x11_title(desktop, window) == 'Brenvik':
+            state = desktop.run('xprop', '-id', window, '_NET_WM_STATE', check=False).stdout
+            return '_NET_WM_STATE_DEMANDS_ATTENTION' in state
+    return False
+
+
+def second_start(game, token):
+    """Starts the game again with the first one's save, its environment and token; its status
+    and what it printed, once it has ended."""
+    env = dict(game.desktop.env, QT_QPA_PLATFORM=game.platform, **token)
+    try:
+        done = subprocess.run([game.desktop.args.game], cwd=game.folder, env=env, capture_output=True,
+                              text=True, timeout=SECOND_START_SECONDS)
+    except subprocess.TimeoutExpired:
+        raise Failed(f'a second start {"with" if token else "without"} a token kept running '
+                     f'{SECOND_START_SECONDS} s') from None
+    return done.returncode, (done.stdout + done.stderr).strip()
+
+
+def check_second(desktop, platform):
+    """A second start with the save brings the first game's window forward over the window that
+    has the keys when it carries a launch token that window asked for, and says that the
+    desktop may only mark the window when it carries none. The token goes where launchers put
+    it: XDG_ACTIVATION_TOKEN (KDE's, and GLib's from 2.76), or DESKTOP_STARTUP_ID (X11's startup
+    id, and GNOME 43's Wayland token)."""
+    game = desktop.game(f'second-{platform}', platform)
+    variables = (['XDG_ACTIVATION_TOKEN'] if platform == 'wayland' else []) + ['DESKTOP_STARTUP_ID']
+    seen = []
+    try:
+        _, corner = game.board()
+        if corner is None:
+            raise Failed('no board')
+        for variable in [None] + variables:
+            launcher = Launcher(desktop, platform, f'{platform}-{variable}')
+            case = f'with {variable}' if variable else 'without a token'
+            try:
+                if launcher.said('shown', 20) is None:
+                    raise Failed('the launcher never showed its window')
+                if not wait_for(lambda: active_window(desktop, platform) == 'launcher', 10, 0.1):
+                    raise Failed(f'the launcher never had the keys ({active_window(desktop, platform)} had)')
+                if variable:
+                    token = {variable: launcher.token()}
+                else:
+                    launcher.enter()
+                    token = {}
+                status, said = second_start(game, token)
+                if status != 0:
+                    raise Failed(f'{case} a second start ended with status {status}: {said}')
+                if 'asked to bring its window forward' not in said or bool(variable) == ('may only mark' in said):
+                    raise Failed(f'{case} the second start said: {said}')
+                if game.process.poll() is not None:
+                    raise Failed(f'{case} the first game ended')
+                # Without a token the desktop decides by itself: what it does is noted, not
+                # judged; the game's line claims no more than that it asked.
+                active = wait_for(lambda: active_window(desktop, platform) == 'game', 10 if variable else 2, 0.1)
+                if variable and not active:
+                    raise Failed(f'{case} the game stayed behind ({active_window(desktop, platform)} has the keys)')
+                marked = None if active else game_marked(desktop, platform)
+                seen.append(f'{case}: {"active" if active else "not active"}'
+                            + ('' if marked is None else ', marked' if marked else ', not marked'))
+            finally:
+                launcher.end()
+        return '; '.join(seen)
+    finally:
+        game.end()
+
+
 CHECKS = [('place', check_place), ('dark', check_dark), ('text', check_text),
-          ('motion', check_motion), ('help', check_help), ('question', check_question)]
-# The second start with a launch token belongs with the single-instance work; its check joins
-# CHECKS here, with the same (desktop, platform) arguments.
+          ('motion', check_motion), ('help', check_help), ('question', check_question),
+          ('second', check_second)]
 
 desktop_board = None
 

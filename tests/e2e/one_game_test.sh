@@ -3,12 +3,14 @@
 # brings the running game forward and ends with status 0 without touching the file, also when
 # both start at once; a game that does not answer is said to be there in a dialog (status 1);
 # a killed game leaves nothing that stops the next; games in two folders are independent. And a
-# save that fails when a signal ends the game leaves status 1 and one line.
+# save that fails when a signal ends the game leaves status 1 and one line. A second start with a
+# startup id ends its launch on the root window, which the listener hears.
 #
-#   one_game_test.sh <path to brenvik>
+#   one_game_test.sh <path to brenvik> [<path to startup_listener>]
 set -euo pipefail
 
 game=$(readlink -f "$1")
+listener=${2:-}
 # shellcheck source=tests/support/x_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 require_tools Xvfb openbox xdotool xprop xmessage cmp setsid
@@ -64,12 +66,23 @@ kill -0 "$game_pid" 2>/dev/null || fail "the first game ended"
 forward() { [ "$(active_window)" = "$(printf '0x%x' "$window")" ]; }
 wait_for 20 forward || fail "the running game's window did not come forward"
 # Qt's X11 platform takes DESKTOP_STARTUP_ID out of the environment as it connects: the second
-# start must have read its launch token before that, and hand it on.
+# start must have read its launch token before that, and hand it on. It shows no window, where Qt
+# would end the launch: it sends the launch's "remove" itself, delivered before it ends.
+if [ -n "$listener" ]; then
+  "$listener" >"$work/startup.log" 2>&1 &
+  pids+=($!)
+  listening() { grep -qx listening "$work/startup.log"; }
+  wait_for 20 listening || fail "the startup listener: $(cat "$work/startup.log")"
+fi
 (cd "$work/run" && exec env DESKTOP_STARTUP_ID=launch-1_TIME4242 timeout 30 "$game") \
   >"$work/second.log" 2>&1 || fail "the second start with a startup id: $(cat "$work/second.log")"
 if ! grep -q 'asked to bring its window forward' "$work/second.log" ||
   grep -q 'may only mark' "$work/second.log"; then
   fail "with a startup id under X11 the second start said: $(cat "$work/second.log")"
+fi
+if [ -n "$listener" ]; then
+  removed() { grep -qx 'remove: ID=launch-1_TIME4242' "$work/startup.log"; }
+  wait_for 10 removed || fail "the launch was not ended on the root window: $(cat "$work/startup.log")"
 fi
 close_with_esc "Esc after a second start"
 cmp -s "$work/run/Brenvik.dat" "$work/pressed.dat" ||

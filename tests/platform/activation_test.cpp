@@ -1,5 +1,6 @@
-// Bringing the window forward for another start: the launch's time read from a startup id, and
-// a minimised window shown again with nothing of the token left behind.
+// Bringing the window forward for another start: the launch's time read from a startup id, the
+// message that ends a launch, and a minimised window shown again with nothing of the token left
+// behind.
 #include <QApplication>
 #include <QWidget>
 
@@ -34,6 +35,23 @@ TEST(StartupIdTime, ReadsTheLaunchsTimeOnly) {
   };
   for (const Row& row : rows) {
     EXPECT_EQ(StartupIdTime(row.Id), row.Time) << row.Id;
+  }
+}
+
+TEST(StartupRemoveMessage, QuotesOnlyWhatTheDesktopWouldSplit) {
+  struct Row {
+    const char* Id;
+    const char* Message;
+  };
+  const Row rows[] = {
+      {"launcher.py-2916-host-brenvik-0_TIME11405506",
+       "remove: ID=launcher.py-2916-host-brenvik-0_TIME11405506"},
+      // A quote or a backslash unescaped would end the value early or swallow the next character.
+      {"launch\"1", "remove: ID=\"launch\\\"1\""},
+      {"path\\to_TIME5", "remove: ID=\"path\\\\to_TIME5\""},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(StartupRemoveMessage(row.Id), row.Message) << row.Id;
   }
 }
 

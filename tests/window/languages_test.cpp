@@ -43,12 +43,18 @@
 #include "window/panel_layout.h"
 #include "window_test_support.h"
 
-// Qt 6.11 loses the fontconfig patterns of a face loaded with addApplicationFont(), which the
-// tests of a desktop's fonts do (the game itself never loads a face). Only there, and only
-// what was allocated inside fontconfig is let through; with Qt 6.4 and 6.8 nothing is.
+// Qt 6.11 has fontconfig load its configuration anew once a face is added with
+// addApplicationFont(), which the tests of a desktop's fonts do (the game itself never loads a
+// face), and the rules of the configuration it lets go are lost. Only what fontconfig allocated
+// while loading a configuration is let through; with Qt 6.4 and 6.8 nothing is. That function
+// is found only in full stacks: Debian builds its libraries without frame pointers, and the
+// fast unwinder stops at fontconfig.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 11, 0)
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
+  return "leak:FcInitLoadConfigAndFonts\n";
+}
+extern "C" const char* __asan_default_options() {
+  return "fast_unwind_on_malloc=0";
 }
 #endif
 
