@@ -66,15 +66,6 @@ constexpr bool DrawsBeforeReportingTheState = QT_VERSION >= QT_VERSION_CHECK(6, 
 // new surface and are left as they were, and so is every other platform.
 constexpr bool LosesFocusAfterShowingAnew = QT_VERSION >= QT_VERSION_CHECK(6, 11, 0);
 
-// A configure of the compositor's may carry a size the window no longer has: mutter 16 sends
-// one with the activated state as the window first takes the keyboard, with the size it last
-// knew of, and when the window has just grown (the desktop's text size changed as it first
-// showed) that size is the old, smaller one. Qt 6.8 takes it past the window's fixed size, and
-// the panel and the board are cut off for good. A native window smaller than the window can be,
-// in the normal state, is given the window's own size again, once for each size the window is
-// fitted to while it is shown, so that a compositor that insists on a smaller one is left with
-// it.
-
 // How long a hidden window waits for that loss before it shows again all the same, for a
 // compositor that never takes the keyboard from a hidden window.
 constexpr int FocusLossWaitMs = 1000;
@@ -97,6 +88,14 @@ class NormalStateGuard final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    // A configure of the compositor's may carry a size the window no longer has: mutter 16 sends
+    // one with the activated state as the window first takes the keyboard, with the size it last
+    // knew of, and when the window has just grown (the desktop's text size changed as it first
+    // showed) that size is the old, smaller one. Qt 6.8 takes it past the window's fixed size, and
+    // the panel and the board are cut off for good. A native window smaller than the window can be,
+    // in the normal state, is given the window's own size again, once for each size the window is
+    // fitted to while it is shown, so that a compositor that insists on a smaller one is left with
+    // it.
     if (watched == native_ && event->type() == QEvent::Resize && UndergrowsItself() &&
         !(native_->windowStates() & (Unfillable | Qt::WindowMinimized)) &&
         correctedFor_ != window_.minimumSize()) {
