@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Writes app/start_functions.txt, the game's functions that its starts run, which its link puts
+# Adds to app/start_functions.txt the game's functions that its starts run, which its link puts
 # together (app/CMakeLists.txt):
 #   bench/measure/start_functions.sh [BUILD_DIR]
 # BUILD_DIR holds a release build with the target brenvik (default build-perf next to the
@@ -68,9 +68,17 @@ profile fresh ""
 profile board False
 profile celebration True
 
+# The names already listed stay: another compiler inlines, clones and names some functions
+# otherwise, and a name the build does not have matches nothing. Remove the file first for this
+# build's names alone.
+list=$root/app/start_functions.txt
 {
-  echo "# The game's functions that its starts run (bench/measure/start_functions.sh wrote this"
-  echo "# from a build of $(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo unknown))."
-  python3 "$here/start_functions.py" "$program" "$work"/*/callgrind.out.1
-} >"$root/app/start_functions.txt"
+  echo "# The game's functions that its starts run, written by bench/measure/start_functions.sh;"
+  echo "# the last from a build of $(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo unknown) with $(c++ --version | head -n 1)."
+  {
+    python3 "$here/start_functions.py" "$program" "$work"/*/callgrind.out.1
+    [ ! -f "$list" ] || grep -v '^#' "$list"
+  } | LC_ALL=C sort -u
+} >"$work/list"
+mv "$work/list" "$list"
 wc -l "$root/app/start_functions.txt"
