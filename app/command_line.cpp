@@ -86,6 +86,11 @@ QString Columns(const QList<QPair<QString, QString>>& rows, qsizetype lineWidth 
 }  // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
+  // The program's name alone, the start from a menu or a plain command, says nothing the
+  // defaults do not; the parser's code is paged in only where there is more to read.
+  if (arguments.size() <= 1) {
+    return {};
+  }
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});

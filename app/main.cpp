@@ -1,4 +1,6 @@
 // Brenvik: a puzzle of lights and switches in one window.
+#include <malloc.h>
+
 #include <QApplication>
 
 #include "app/command_line.h"
@@ -57,5 +59,10 @@ int main(int argc, char* argv[]) {
   // failed, or the player closed without it) says so in its status.
   brenvik::ShutdownWatch watch(form, form.Session().Keeper());
   form.show();
+  // What the start freed (the icons' pictures decoded for the window system, the panel's
+  // measuring) goes back to the system rather than staying in the program's memory unused.
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
   return watch.RunEventLoop();
 }

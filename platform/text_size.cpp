@@ -54,7 +54,12 @@ double FontNamePoints(const QString& name) {
     perPoint = 96.0 / 72.0;
   }
   bool ok = false;
-  const double value = size.toDouble(&ok);
+  // Most sizes are whole points; read as a whole number first, they leave the decimal reader's
+  // tables unread, which nothing else of a start reads.
+  double value = size.toInt(&ok);
+  if (!ok) {
+    value = size.toDouble(&ok);
+  }
   return ok && value > 0 && value < 1000 ? value / perPoint : 0;
 }
 

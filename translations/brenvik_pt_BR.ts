@@ -78,22 +78,22 @@
 <context>
     <name>brenvik::CommandLine</name>
     <message>
-        <location filename="../app/command_line.cpp" line="107"/>
+        <location filename="../app/command_line.cpp" line="112"/>
         <source>Try &apos;brenvik --help&apos; for the options.</source>
         <translation>Use “brenvik --help” para ver as opções.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="114"/>
+        <location filename="../app/command_line.cpp" line="119"/>
         <source>brenvik: unknown option &apos;%1&apos;. %2</source>
         <translation>brenvik: opção desconhecida “%1”. %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="126"/>
+        <location filename="../app/command_line.cpp" line="131"/>
         <source>brenvik: unexpected argument &apos;%1&apos;. %2</source>
         <translation>brenvik: argumento inesperado “%1”. %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="148"/>
+        <location filename="../app/command_line.cpp" line="153"/>
         <source>Usage: brenvik [options]
 A puzzle of lights and switches.
 </source>
@@ -102,59 +102,59 @@ Um quebra-cabeça de luzes e interruptores.
 </translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="151"/>
+        <location filename="../app/command_line.cpp" line="156"/>
         <source>Options:</source>
         <translation>Opções:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="155"/>
+        <location filename="../app/command_line.cpp" line="160"/>
         <source>Show this help and exit.</source>
         <translation>Mostra esta ajuda e sai.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="157"/>
+        <location filename="../app/command_line.cpp" line="162"/>
         <source>Show the version and exit.</source>
         <translation>Mostra a versão e sai.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="159"/>
+        <location filename="../app/command_line.cpp" line="164"/>
         <source>Keep the saved game in the data folder (as the menu entry does).</source>
         <translation>Guarda o jogo salvo na pasta de dados (como a entrada do menu).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="163"/>
+        <location filename="../app/command_line.cpp" line="168"/>
         <source>Keys:</source>
         <translation>Teclas:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="170"/>
+        <location filename="../app/command_line.cpp" line="175"/>
         <source>Saved game:</source>
         <translation>Jogo salvo:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="173"/>
+        <location filename="../app/command_line.cpp" line="178"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
         <translation>Brenvik.dat na pasta de onde o jogo é iniciado;</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="177"/>
+        <location filename="../app/command_line.cpp" line="182"/>
         <source>with --data-dir (as from the menu) in %1.</source>
         <translation>com --data-dir (como pelo menu) em %1.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="227"/>
+        <location filename="../app/command_line.cpp" line="232"/>
         <source>%1 is not set</source>
         <extracomment>Said of an environment variable the game looked for a display in; %1 is its name (DISPLAY, WAYLAND_DISPLAY), which stays as it is.</extracomment>
         <translation>%1 não está definida</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="230"/>
+        <location filename="../app/command_line.cpp" line="235"/>
         <source>platform %1</source>
         <extracomment>What was tried, for a platform of Qt&apos;s other than X11 and Wayland; %1 is its name, such as eglfs, which stays as it is.</extracomment>
         <translation>plataforma %1</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="223"/>
+        <location filename="../app/command_line.cpp" line="228"/>
         <source>brenvik: cannot open the display (%1)</source>
         <extracomment>The one line printed when no display opens; %1 names what was tried, as in &quot;X11: DISPLAY is not set; Wayland: WAYLAND_DISPLAY=wayland-0&quot;.</extracomment>
         <translation>brenvik: não foi possível abrir a tela (%1)</translation>
@@ -285,135 +285,135 @@ O jogo salvo antes, se houver, continua como estava.</translation>
         <translation>&amp;Sair</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="176"/>
+        <location filename="../window/form1.cpp" line="181"/>
         <source>A puzzle of lights and switches</source>
         <translation>Um quebra-cabeça de luzes e interruptores</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="179"/>
+        <location filename="../window/form1.cpp" line="184"/>
         <source>Board</source>
         <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
         <translation>Tabuleiro</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="181"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Controls</source>
         <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
         <translation>Controles</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="182"/>
+        <location filename="../window/form1.cpp" line="187"/>
         <source>The puzzle&apos;s type, level and size, the count and the commands</source>
         <translation>O tipo, o nível e o tamanho do quebra-cabeça, a contagem e os comandos</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="184"/>
+        <location filename="../window/form1.cpp" line="189"/>
         <source>Type:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="184"/>
+        <location filename="../window/form1.cpp" line="189"/>
         <source>Names the type selector</source>
         <translation>Rótulo da escolha do tipo</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="191"/>
         <source>Type</source>
         <extracomment>A screen reader&apos;s name of the type list.</extracomment>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="191"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
         <translation>Tipo de quebra-cabeça, de A a D: quais luzes um interruptor inverte</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="188"/>
+        <location filename="../window/form1.cpp" line="193"/>
         <source>Level:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Nível:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="188"/>
+        <location filename="../window/form1.cpp" line="193"/>
         <source>Names the level selector</source>
         <translation>Rótulo da escolha do nível</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="195"/>
         <source>Level</source>
         <extracomment>A screen reader&apos;s name of the level list.</extracomment>
         <translation>Nível</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="192"/>
+        <location filename="../window/form1.cpp" line="197"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
         <translation>Nível, de 1 a %1: quanto mais alto, mais interruptores escondidos</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="196"/>
+        <location filename="../window/form1.cpp" line="201"/>
         <source>Width:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Largura:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="196"/>
+        <location filename="../window/form1.cpp" line="201"/>
         <source>Names the width selector</source>
         <translation>Rótulo da escolha da largura</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="198"/>
+        <location filename="../window/form1.cpp" line="203"/>
         <source>Width</source>
         <extracomment>A screen reader&apos;s name of the width list.</extracomment>
         <translation>Largura</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="200"/>
+        <location filename="../window/form1.cpp" line="205"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
         <translation>Colunas do tabuleiro, de %1 a %2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="202"/>
+        <location filename="../window/form1.cpp" line="207"/>
         <source>Height:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Altura:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="202"/>
+        <location filename="../window/form1.cpp" line="207"/>
         <source>Names the height selector</source>
         <translation>Rótulo da escolha da altura</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="204"/>
+        <location filename="../window/form1.cpp" line="209"/>
         <source>Height</source>
         <extracomment>A screen reader&apos;s name of the height list.</extracomment>
         <translation>Altura</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="206"/>
+        <location filename="../window/form1.cpp" line="211"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
         <translation>Linhas do tabuleiro, de %1 a %2; o tipo A tem uma linha só</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="209"/>
+        <location filename="../window/form1.cpp" line="214"/>
         <source>Switches set, against the target count</source>
         <translation>Interruptores ligados e a meta</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="210"/>
+        <location filename="../window/form1.cpp" line="215"/>
         <source>Builds a new puzzle</source>
         <translation>Cria um quebra-cabeça novo</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="211"/>
+        <location filename="../window/form1.cpp" line="216"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
         <translation>Desliga seus interruptores e volta ao início do quebra-cabeça</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="212"/>
+        <location filename="../window/form1.cpp" line="217"/>
         <source>Saves the game and closes the window</source>
         <translation>Salva o jogo e fecha a janela</translation>
     </message>
@@ -425,12 +425,12 @@ O jogo salvo antes, se houver, continua como estava.</translation>
         <translation>Contagem: %1/%2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="426"/>
+        <location filename="../window/form1.cpp" line="431"/>
         <source>F1: how to play</source>
         <translation>F1: como jogar</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="440"/>
+        <location filename="../window/form1.cpp" line="445"/>
         <source>Arrow keys move, Space sets or clears the switch, F1: how to play</source>
         <translation>As setas movem, Espaço liga ou desliga o interruptor, F1: como jogar</translation>
     </message>
@@ -892,19 +892,19 @@ O jogo salvo antes, se houver, continua como estava.</translation>
         <translation>O Brenvik já está aberto com o jogo salvo %1, mas não responde. Feche ou encerre esse jogo antes de abrir outro com este jogo salvo.</translation>
     </message>
     <message>
-        <location filename="../app/terminal_words.cpp" line="46"/>
+        <location filename="../app/terminal_words.cpp" line="53"/>
         <source>brenvik: cannot find the data folder: neither XDG_DATA_HOME nor HOME is an absolute path</source>
         <extracomment>XDG_DATA_HOME and HOME are environment variables and stay as they are.</extracomment>
         <translation>brenvik: não foi possível encontrar a pasta de dados: nem XDG_DATA_HOME nem HOME é um caminho absoluto</translation>
     </message>
     <message>
-        <location filename="../app/terminal_words.cpp" line="51"/>
+        <location filename="../app/terminal_words.cpp" line="57"/>
         <source>brenvik: cannot make the data folder %1: %2</source>
         <extracomment>%1 is the data folder, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
         <translation>brenvik: não foi possível criar a pasta de dados %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/terminal_words.cpp" line="54"/>
+        <location filename="../app/terminal_words.cpp" line="59"/>
         <source>brenvik: cannot enter the data folder %1: %2</source>
         <translation>brenvik: não foi possível entrar na pasta de dados %1: %2</translation>
     </message>
@@ -912,50 +912,50 @@ O jogo salvo antes, se houver, continua como estava.</translation>
 <context>
     <name>brenvik::SaveWords</name>
     <message>
-        <location filename="../app/terminal_words.cpp" line="14"/>
+        <location filename="../app/terminal_words.cpp" line="26"/>
         <source>brenvik: %1: game not saved: %2</source>
         <extracomment>A line on standard error when the game could not be saved and nothing was written; %1 is the save file, %2 the step that failed with its reason (&quot;cannot create a temporary file: Permission denied&quot;).</extracomment>
         <translation>brenvik: %1: jogo não salvo: %2</translation>
     </message>
     <message>
-        <location filename="../app/terminal_words.cpp" line="18"/>
+        <location filename="../app/terminal_words.cpp" line="29"/>
         <source>brenvik: %1: game not saved, the old file is kept: %2</source>
         <extracomment>The same line when the write failed halfway: the save file from before is still whole.</extracomment>
         <translation>brenvik: %1: jogo não salvo, o arquivo anterior foi mantido: %2</translation>
     </message>
     <message>
-        <location filename="../app/terminal_words.cpp" line="24"/>
+        <location filename="../app/terminal_words.cpp" line="34"/>
         <source>cannot create a temporary file: %1</source>
         <extracomment>The steps of a save that can fail; %1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
         <translation>não foi possível criar um arquivo temporário: %1</translation>
     </message>
     <message>
-        <location filename="../app/terminal_words.cpp" line="27"/>
+        <location filename="../app/terminal_words.cpp" line="36"/>
         <source>cannot set permissions: %1</source>
         <translation>não foi possível definir as permissões: %1</translation>
     </message>
     <message>
-        <location filename="../app/terminal_words.cpp" line="28"/>
+        <location filename="../app/terminal_words.cpp" line="37"/>
         <source>cannot write: %1</source>
         <translation>não foi possível gravar: %1</translation>
     </message>
     <message>
-        <location filename="../app/terminal_words.cpp" line="30"/>
+        <location filename="../app/terminal_words.cpp" line="38"/>
         <source>cannot flush to disk: %1</source>
         <translation>não foi possível gravar no disco: %1</translation>
     </message>
     <message>
-        <location filename="../app/terminal_words.cpp" line="31"/>
+        <location filename="../app/terminal_words.cpp" line="39"/>
         <source>cannot close: %1</source>
         <translation>não foi possível fechar: %1</translation>
     </message>
     <message>
-        <location filename="../app/terminal_words.cpp" line="33"/>
+        <location filename="../app/terminal_words.cpp" line="40"/>
         <source>cannot replace: %1</source>
         <translation>não foi possível substituir: %1</translation>
     </message>
     <message>
-        <location filename="../app/terminal_words.cpp" line="36"/>
+        <location filename="../app/terminal_words.cpp" line="44"/>
         <source>cannot move the file that was not restored out of the way: %1</source>
         <extracomment>A save file that start-up could not restore is still in the saved game&apos;s place, so nothing is written over it; %1 is the system&apos;s reason.</extracomment>
         <translation>não foi possível tirar do caminho o arquivo que não foi restaurado: %1</translation>

@@ -78,22 +78,22 @@
 <context>
     <name>brenvik::CommandLine</name>
     <message>
-        <location filename="../app/command_line.cpp" line="107"/>
+        <location filename="../app/command_line.cpp" line="112"/>
         <source>Try &apos;brenvik --help&apos; for the options.</source>
         <translation>Prova ”brenvik --help” för alternativen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="114"/>
+        <location filename="../app/command_line.cpp" line="119"/>
         <source>brenvik: unknown option &apos;%1&apos;. %2</source>
         <translation>brenvik: okänt alternativ ”%1”. %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="126"/>
+        <location filename="../app/command_line.cpp" line="131"/>
         <source>brenvik: unexpected argument &apos;%1&apos;. %2</source>
         <translation>brenvik: oväntat argument ”%1”. %2</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="148"/>
+        <location filename="../app/command_line.cpp" line="153"/>
         <source>Usage: brenvik [options]
 A puzzle of lights and switches.
 </source>
@@ -102,59 +102,59 @@ Ett pussel med lampor och brytare.
 </translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="151"/>
+        <location filename="../app/command_line.cpp" line="156"/>
         <source>Options:</source>
         <translation>Alternativ:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="155"/>
+        <location filename="../app/command_line.cpp" line="160"/>
         <source>Show this help and exit.</source>
         <translation>Visa den här hjälpen och avsluta.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="157"/>
+        <location filename="../app/command_line.cpp" line="162"/>
         <source>Show the version and exit.</source>
         <translation>Visa versionen och avsluta.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="159"/>
+        <location filename="../app/command_line.cpp" line="164"/>
         <source>Keep the saved game in the data folder (as the menu entry does).</source>
         <translation>Spara spelet i datamappen (som menyposten gör).</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="163"/>
+        <location filename="../app/command_line.cpp" line="168"/>
         <source>Keys:</source>
         <translation>Tangenter:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="170"/>
+        <location filename="../app/command_line.cpp" line="175"/>
         <source>Saved game:</source>
         <translation>Sparat spel:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="173"/>
+        <location filename="../app/command_line.cpp" line="178"/>
         <source>Brenvik.dat in the directory the game is started from;</source>
         <translation>Brenvik.dat i katalogen som spelet startas från;</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="177"/>
+        <location filename="../app/command_line.cpp" line="182"/>
         <source>with --data-dir (as from the menu) in %1.</source>
         <translation>med --data-dir (som från menyn) i %1.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="227"/>
+        <location filename="../app/command_line.cpp" line="232"/>
         <source>%1 is not set</source>
         <extracomment>Said of an environment variable the game looked for a display in; %1 is its name (DISPLAY, WAYLAND_DISPLAY), which stays as it is.</extracomment>
         <translation>%1 är inte satt</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="230"/>
+        <location filename="../app/command_line.cpp" line="235"/>
         <source>platform %1</source>
         <extracomment>What was tried, for a platform of Qt&apos;s other than X11 and Wayland; %1 is its name, such as eglfs, which stays as it is.</extracomment>
         <translation>plattformen %1</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="223"/>
+        <location filename="../app/command_line.cpp" line="228"/>
         <source>brenvik: cannot open the display (%1)</source>
         <extracomment>The one line printed when no display opens; %1 names what was tried, as in &quot;X11: DISPLAY is not set; Wayland: WAYLAND_DISPLAY=wayland-0&quot;.</extracomment>
         <translation>brenvik: kan inte öppna skärmen (%1)</translation>
@@ -285,135 +285,135 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
         <translation>&amp;Avsluta</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="176"/>
+        <location filename="../window/form1.cpp" line="181"/>
         <source>A puzzle of lights and switches</source>
         <translation>Ett pussel med lampor och brytare</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="179"/>
+        <location filename="../window/form1.cpp" line="184"/>
         <source>Board</source>
         <extracomment>What a screen reader calls the board of lights and switches.</extracomment>
         <translation>Spelplan</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="181"/>
+        <location filename="../window/form1.cpp" line="186"/>
         <source>Controls</source>
         <extracomment>What a screen reader calls the panel of lists and buttons beside the board.</extracomment>
         <translation>Reglage</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="182"/>
+        <location filename="../window/form1.cpp" line="187"/>
         <source>The puzzle&apos;s type, level and size, the count and the commands</source>
         <translation>Pusslets typ, nivå och storlek, räknaren och kommandona</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="184"/>
+        <location filename="../window/form1.cpp" line="189"/>
         <source>Type:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Type:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Typ:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="184"/>
+        <location filename="../window/form1.cpp" line="189"/>
         <source>Names the type selector</source>
         <translation>Etikett för typvalet</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="191"/>
         <source>Type</source>
         <extracomment>A screen reader&apos;s name of the type list.</extracomment>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="186"/>
+        <location filename="../window/form1.cpp" line="191"/>
         <source>Puzzle type, A to D: which lights a switch flips</source>
         <translation>Pusseltyp, A till D: vilka lampor en brytare växlar</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="188"/>
+        <location filename="../window/form1.cpp" line="193"/>
         <source>Level:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Level:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Nivå:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="188"/>
+        <location filename="../window/form1.cpp" line="193"/>
         <source>Names the level selector</source>
         <translation>Etikett för nivåvalet</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="190"/>
+        <location filename="../window/form1.cpp" line="195"/>
         <source>Level</source>
         <extracomment>A screen reader&apos;s name of the level list.</extracomment>
         <translation>Nivå</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="192"/>
+        <location filename="../window/form1.cpp" line="197"/>
         <source>Level, 1 to %1: the higher, the more switches are hidden</source>
         <extracomment>%1 is the highest level, 3 or 8.</extracomment>
         <translation>Nivå, 1 till %1: ju högre, desto fler dolda brytare</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="196"/>
+        <location filename="../window/form1.cpp" line="201"/>
         <source>Width:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Width:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Bredd:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="196"/>
+        <location filename="../window/form1.cpp" line="201"/>
         <source>Names the width selector</source>
         <translation>Etikett för breddvalet</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="198"/>
+        <location filename="../window/form1.cpp" line="203"/>
         <source>Width</source>
         <extracomment>A screen reader&apos;s name of the width list.</extracomment>
         <translation>Bredd</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="200"/>
+        <location filename="../window/form1.cpp" line="205"/>
         <source>Columns of the board, %1 to %2</source>
         <extracomment>%1 and %2 are the fewest and the most columns, 4 and 10.</extracomment>
         <translation>Spelplanens kolumner, %1 till %2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="202"/>
+        <location filename="../window/form1.cpp" line="207"/>
         <source>Height:</source>
         <extracomment>A screen reader&apos;s name of the label &quot;&amp;Height:&quot;: the same words without the &quot;&amp;&quot;.</extracomment>
         <translation>Höjd:</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="202"/>
+        <location filename="../window/form1.cpp" line="207"/>
         <source>Names the height selector</source>
         <translation>Etikett för höjdvalet</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="204"/>
+        <location filename="../window/form1.cpp" line="209"/>
         <source>Height</source>
         <extracomment>A screen reader&apos;s name of the height list.</extracomment>
         <translation>Höjd</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="206"/>
+        <location filename="../window/form1.cpp" line="211"/>
         <source>Rows of the board, %1 to %2; type A plays a single row</source>
         <extracomment>%1 and %2 are the fewest and the most rows, 4 and 10.</extracomment>
         <translation>Spelplanens rader, %1 till %2; typ A har en enda rad</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="209"/>
+        <location filename="../window/form1.cpp" line="214"/>
         <source>Switches set, against the target count</source>
         <translation>Påslagna brytare och gränsen</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="210"/>
+        <location filename="../window/form1.cpp" line="215"/>
         <source>Builds a new puzzle</source>
         <translation>Skapar ett nytt pussel</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="211"/>
+        <location filename="../window/form1.cpp" line="216"/>
         <source>Clears your switches, back to the puzzle&apos;s start</source>
         <translation>Slår av dina brytare, tillbaka till pusslets början</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="212"/>
+        <location filename="../window/form1.cpp" line="217"/>
         <source>Saves the game and closes the window</source>
         <translation>Sparar spelet och stänger fönstret</translation>
     </message>
@@ -425,12 +425,12 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
         <translation>Räknare: %1/%2</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="426"/>
+        <location filename="../window/form1.cpp" line="431"/>
         <source>F1: how to play</source>
         <translation>F1: så spelar du</translation>
     </message>
     <message>
-        <location filename="../window/form1.cpp" line="440"/>
+        <location filename="../window/form1.cpp" line="445"/>
         <source>Arrow keys move, Space sets or clears the switch, F1: how to play</source>
         <translation>Piltangenterna flyttar, Blanksteg slår på eller av brytaren, F1: så spelar du</translation>
     </message>
@@ -892,19 +892,19 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
         <translation>Brenvik körs redan med det sparade spelet %1, men svarar inte. Stäng eller avsluta det spelet innan du startar ett till med det här sparade spelet.</translation>
     </message>
     <message>
-        <location filename="../app/terminal_words.cpp" line="46"/>
+        <location filename="../app/terminal_words.cpp" line="53"/>
         <source>brenvik: cannot find the data folder: neither XDG_DATA_HOME nor HOME is an absolute path</source>
         <extracomment>XDG_DATA_HOME and HOME are environment variables and stay as they are.</extracomment>
         <translation>brenvik: hittar inte datamappen: varken XDG_DATA_HOME eller HOME är en absolut sökväg</translation>
     </message>
     <message>
-        <location filename="../app/terminal_words.cpp" line="51"/>
+        <location filename="../app/terminal_words.cpp" line="57"/>
         <source>brenvik: cannot make the data folder %1: %2</source>
         <extracomment>%1 is the data folder, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
         <translation>brenvik: kan inte skapa datamappen %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/terminal_words.cpp" line="54"/>
+        <location filename="../app/terminal_words.cpp" line="59"/>
         <source>brenvik: cannot enter the data folder %1: %2</source>
         <translation>brenvik: kan inte gå in i datamappen %1: %2</translation>
     </message>
@@ -912,50 +912,50 @@ Det tidigare sparade spelet, om det finns, är kvar som det var.</translation>
 <context>
     <name>brenvik::SaveWords</name>
     <message>
-        <location filename="../app/terminal_words.cpp" line="14"/>
+        <location filename="../app/terminal_words.cpp" line="26"/>
         <source>brenvik: %1: game not saved: %2</source>
         <extracomment>A line on standard error when the game could not be saved and nothing was written; %1 is the save file, %2 the step that failed with its reason (&quot;cannot create a temporary file: Permission denied&quot;).</extracomment>
         <translation>brenvik: %1: spelet sparades inte: %2</translation>
     </message>
     <message>
-        <location filename="../app/terminal_words.cpp" line="18"/>
+        <location filename="../app/terminal_words.cpp" line="29"/>
         <source>brenvik: %1: game not saved, the old file is kept: %2</source>
         <extracomment>The same line when the write failed halfway: the save file from before is still whole.</extracomment>
         <translation>brenvik: %1: spelet sparades inte, den gamla filen finns kvar: %2</translation>
     </message>
     <message>
-        <location filename="../app/terminal_words.cpp" line="24"/>
+        <location filename="../app/terminal_words.cpp" line="34"/>
         <source>cannot create a temporary file: %1</source>
         <extracomment>The steps of a save that can fail; %1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
         <translation>kan inte skapa en tillfällig fil: %1</translation>
     </message>
     <message>
-        <location filename="../app/terminal_words.cpp" line="27"/>
+        <location filename="../app/terminal_words.cpp" line="36"/>
         <source>cannot set permissions: %1</source>
         <translation>kan inte ställa in behörigheter: %1</translation>
     </message>
     <message>
-        <location filename="../app/terminal_words.cpp" line="28"/>
+        <location filename="../app/terminal_words.cpp" line="37"/>
         <source>cannot write: %1</source>
         <translation>kan inte skriva: %1</translation>
     </message>
     <message>
-        <location filename="../app/terminal_words.cpp" line="30"/>
+        <location filename="../app/terminal_words.cpp" line="38"/>
         <source>cannot flush to disk: %1</source>
         <translation>kan inte skriva till disken: %1</translation>
     </message>
     <message>
-        <location filename="../app/terminal_words.cpp" line="31"/>
+        <location filename="../app/terminal_words.cpp" line="39"/>
         <source>cannot close: %1</source>
         <translation>kan inte stänga: %1</translation>
     </message>
     <message>
-        <location filename="../app/terminal_words.cpp" line="33"/>
+        <location filename="../app/terminal_words.cpp" line="40"/>
         <source>cannot replace: %1</source>
         <translation>kan inte ersätta: %1</translation>
     </message>
     <message>
-        <location filename="../app/terminal_words.cpp" line="36"/>
+        <location filename="../app/terminal_words.cpp" line="44"/>
         <source>cannot move the file that was not restored out of the way: %1</source>
         <extracomment>A save file that start-up could not restore is still in the saved game&apos;s place, so nothing is written over it; %1 is the system&apos;s reason.</extracomment>
         <translation>kan inte flytta undan filen som inte återställdes: %1</translation>

@@ -1,6 +1,7 @@
 // Reading the program's own art.
 #include "window/art_files.h"
 
+#include <QFile>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
@@ -13,7 +14,13 @@
 namespace brenvik {
 
 QImage ReadArt(const QString& path) {
-  QImageReader reader(path, "bmp");
+  // Unbuffered: the decoder's reads are copied straight from the resource, and Qt's read buffer,
+  // which nothing else of a start uses, is not paged in for them.
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    return {};
+  }
+  QImageReader reader(&file, "bmp");
   reader.setAutoDetectImageFormat(false);
   return reader.read();
 }

@@ -75,8 +75,12 @@ QStringList Numbers(int first, int last) {
   return items;
 }
 
+// The panel's texts are plain: told so, a label never scans them for markup, and the code that
+// would is not paged in at start.
 QLabel* NewLabel(QWidget* parent, const QString& text, QWidget* buddy) {
-  auto* label = new QLabel(text, parent);
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setText(text);
   label->setBuddy(buddy);
   return label;
 }
@@ -150,6 +154,7 @@ void Form1::CreateControls() {
   LbHeight = NewLabel(FrMain, tr(HeightCaption), CmHeight);
 
   LbCount = new QLabel(FrMain);
+  LbCount->setTextFormat(Qt::PlainText);
   LbCount->setFrameShape(QFrame::Box);
   LbCount->setAlignment(Qt::AlignCenter);
 

@@ -198,7 +198,8 @@ def stop(process):
             process.wait()
 
 
-def run_once(program, watcher, workdir, xvfb_pid, frames_dir=None, window_s=WINDOW_S):
+def run_once(program, watcher, workdir, xvfb_pid, frames_dir=None, window_s=WINDOW_S,
+             smaps=False):
     os.makedirs(workdir, exist_ok=True)
     if program.save is not None:
         with open(os.path.join(workdir, "Brenvik.dat"), "wb") as f:
@@ -242,6 +243,11 @@ def run_once(program, watcher, workdir, xvfb_pid, frames_dir=None, window_s=WIND
             record["settled_ms"] = (settled.at_ns - start_ns) / 1e6
         watcher.forget_all()
         memory = memory_kb(process.pid)
+        if smaps:
+            # Every mapping's resident pages at the same moment, for mappings.py.
+            with open(f"/proc/{process.pid}/smaps") as f, \
+                    open(os.path.join(workdir, "smaps.txt"), "w") as out:
+                out.write(f.read())
         # The CPU the start took, up to this moment (2 s after the first paint).
         record["startup_cpu_ms"] = cpu_ns(process.pid) / 1e6
         record["rss_kb"] = memory["VmRSS"]
@@ -386,6 +392,9 @@ def main():
                         help="another build of the game, measured as 'candidate' beside it")
     parser.add_argument("--frames", action="store_true",
                         help="write the captures of the first counted round as PNG files")
+    parser.add_argument("--smaps", action="store_true",
+                        help="keep each start's /proc/PID/smaps at the moment of its memory "
+                        "figure (see mappings.py)")
     args = parser.parse_args()
 
     programs = [
@@ -426,7 +435,7 @@ def main():
             frames = (os.path.join(workdir, "frames")
                       if args.frames and round_index == 0 else None)
             record = run_once(program, watcher, workdir, xvfb_pid, frames,
-                              None if start_only else args.window)
+                              None if start_only else args.window, args.smaps)
             record["round"] = round_index
             print(json.dumps({k: v for k, v in record.items()
                               if k in ("round", "program", "created_ms", "mapped_ms",

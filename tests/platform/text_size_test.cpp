@@ -89,7 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FontNameCase{"no_size", "Cantarell", 0},
                       FontNameCase{"family_ending_in_a_word", "DejaVu Sans", 0},
                       FontNameCase{"empty", "", 0}, FontNameCase{"size_alone", "14", 0},
-                      FontNameCase{"zero", "Sans 0", 0}),
+                      FontNameCase{"zero", "Sans 0", 0}, FontNameCase{"negative", "Sans -12", 0},
+                      FontNameCase{"exponent", "Sans 1e1", 10},
+                      FontNameCase{"beyond_any_size", "Sans 99999999999", 0}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct ScaleCase {
