@@ -13,6 +13,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
 # shellcheck source=scripts/setup.sh
 source "$root/scripts/setup.sh"
+# shellcheck source=bench/measure/started.sh
+source "$root/bench/measure/started.sh"
 install_missing xvfb openbox dbus-daemon dbus-bin sgt-puzzles lightsoff xdotool python3 \
   python3-xlib
 build=$(realpath "${1:-$root/build-perf}")
@@ -33,18 +35,11 @@ rm -rf "$out"
 mkdir -p "$out/home" "$out/runtime"
 chmod 700 "$out/runtime"
 
-# The first display number that nothing holds.
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-  display=$((display + 1))
-done
+display=$(free_x_display)
 
 pids=()
 cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
+  stop_started "${pids[@]}"
 }
 trap cleanup EXIT
 

@@ -10,6 +10,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
 # shellcheck source=scripts/setup.sh
 source "$root/scripts/setup.sh"
+# shellcheck source=bench/measure/started.sh
+source "$root/bench/measure/started.sh"
 install_missing weston qt6-wayland python3
 build=$(realpath "${1:-$root/build-perf}")
 out=$(realpath -m "${2:-$build/measure-wayland}")
@@ -30,10 +32,7 @@ mkfifo "$out/input"
 
 pids=()
 cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
+  stop_started "${pids[@]}"
 }
 trap cleanup EXIT
 

@@ -12,6 +12,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
 # shellcheck source=scripts/setup.sh
 source "$root/scripts/setup.sh"
+# shellcheck source=bench/measure/started.sh
+source "$root/bench/measure/started.sh"
 install_missing xvfb openbox dbus-daemon dbus-bin xdotool valgrind python3 python3-xlib
 build=$(realpath "${1:-$root/build-perf}")
 program=$build/app/brenvik
@@ -19,16 +21,10 @@ work=$(mktemp -d "$build/start-functions.XXXXXX")
 mkdir -p "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-  display=$((display + 1))
-done
+display=$(free_x_display)
 pids=()
 cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
+  stop_started "${pids[@]}"
   rm -rf "$work"
 }
 trap cleanup EXIT
