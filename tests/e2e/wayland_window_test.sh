@@ -30,9 +30,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 
 fail() {
   echo "FAIL: $*" >&2
-  for log in game weston; do
+  for log in game report weston; do
     if [ -s "$work/$log.log" ]; then
       sed "s/^/  $log: /" "$work/$log.log" >&2
+    elif [ -s "$work/$log" ]; then
+      sed "s/^/  $log: /" "$work/$log" >&2
     fi
   done
   exit 1

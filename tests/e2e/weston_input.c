@@ -246,7 +246,8 @@ static void OnFrame(struct wl_listener* listener, void* data) {
 }
 
 /* One line a window, then the counts:
- *   window x=X y=Y width=W height=H maximized=0|1 fullscreen=0|1 shown=NS title=TITLE
+ *   window x=X y=Y width=W height=H maximized=0|1 fullscreen=0|1 keyboard=0|1 shown=NS
+ *          title=TITLE
  *   seen maximized=N fullscreen=N gone=N
  * NS: CLOCK_MONOTONIC in ns after the first repaint that showed the window since it was last
  * out of sight (0 before it). gone: the times a shown window went out of sight.
@@ -259,6 +260,8 @@ static void WriteReport(struct test_input* input) {
     weston_log("test input: cannot write %s: %s\n", scratch, strerror(errno));
     return;
   }
+  /* KEYBOARD: the window's surface has this seat's keyboard. */
+  const struct weston_keyboard* keyboard = weston_seat_get_keyboard(&input->seat);
   struct weston_view* view;
   wl_list_for_each(view, &input->compositor->view_list, link) {
     struct weston_desktop_surface* desktop = DesktopSurfaceOf(view);
@@ -270,11 +273,12 @@ static void WriteReport(struct test_input* input) {
     double y = 0;
     WindowPosition(view, &x, &y);
     fprintf(file,
-            "window x=%d y=%d width=%d height=%d maximized=%d fullscreen=%d shown=%lld "
-            "title=%s\n",
+            "window x=%d y=%d width=%d height=%d maximized=%d fullscreen=%d keyboard=%d "
+            "shown=%lld title=%s\n",
             (int)x, (int)y, view->surface->width, view->surface->height,
             weston_desktop_surface_get_maximized(desktop),
-            weston_desktop_surface_get_fullscreen(desktop), ShownAt(view->surface),
+            weston_desktop_surface_get_fullscreen(desktop),
+            keyboard != NULL && keyboard->focus == view->surface, ShownAt(view->surface),
             title ? title : "");
   }
   fprintf(file, "seen maximized=%u fullscreen=%u gone=%u\n", input->maximised_frames,
